@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the game (a contract that tests and tools rely on).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  std::string profilePath;  // "" = the user's data folder
+  std::optional<unsigned long long> seed;
+  std::string now;  // ISO date-time of the device clock at start, "" = system clock
+  std::optional<double> seconds;
+  std::optional<long long> frames;
+  bool autoplay = false;
+  std::string scene;
+  std::string level;
+  std::string hero;
+  std::string ads;  // complete|skip|unavailable
+  std::string tracePath;
+  std::string screenshotPath;
+  std::string remoteSettingsPath;  // "" = beside the profile
+  bool verbose = false;
+  // `ragfight prefs ...`: the words after "prefs".
+  std::optional<std::vector<std::string>> prefsArgs;
+};
+
+// Parses argv[1..]. On a bad command line returns nullopt and sets `error` to a one-line reason.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace app

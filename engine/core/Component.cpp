@@ -1,0 +1,66 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Object.h"
+
+namespace rf {
+
+Component::~Component() { life_->alive = false; }
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && owner_ && !IsDestroyed() && owner_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!owner_ || !awoken_ || !owner_->ActiveInHierarchy()) return;
+  if (enabled) {
+    DoEnable();
+  } else {
+    DoDisable();
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  // An inactive object runs no routines.
+  if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroyed()) return {};
+  return RoutineRunner::Start(std::move(routine), this, life_);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { RoutineRunner::Stop(handle); }
+void Component::StopAllRoutines() { RoutineRunner::StopAllOf(this); }
+
+void Component::DoAwake() {
+  if (awoken_) return;
+  awoken_ = true;
+  Awake();
+}
+
+void Component::DoEnable() {
+  if (enabledCalled_ || !enabled_ || IsDestroyed()) return;
+  enabledCalled_ = true;
+  OnEnable();
+}
+
+void Component::DoDisable() {
+  if (!enabledCalled_) return;
+  enabledCalled_ = false;
+  OnDisable();
+}
+
+void Component::DoStart() {
+  if (started_) return;
+  started_ = true;
+  Start();
+}
+
+void Component::DoDestroy() {
+  if (IsDestroyed()) return;
+  DoDisable();
+  StopAllRoutines();
+  // Components that never woke never see OnDestroy, as with an object that was never active.
+  if (awoken_) OnDestroy();
+  life_->alive = false;
+}
+
+}  // namespace rf

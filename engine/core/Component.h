@@ -1,0 +1,80 @@
+#pragma once
+// A component: behaviour attached to an object. The engine calls, in order: Awake (when its
+// object is first active), OnEnable, Start (before its first Update), Update, FixedUpdate,
+// LateUpdate, OnDisable, OnDestroy. Routines started by a component die with it, and stop when
+// its object is deactivated.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace rf {
+
+class Object;
+class Scene;
+struct Collision;
+class Collider;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object* Owner() const { return owner_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+  bool IsDestroyed() const { return !life_->alive; }
+
+  // Runs `routine` at once up to its first wait; the engine resumes it once per frame.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  std::weak_ptr<LifeToken> LifeTokenPtr() const { return life_; }
+
+  // Physics notifications (delivered after the step).
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter(Collider*) {}
+  virtual void OnTriggerStay(Collider*) {}
+  virtual void OnTriggerExit(Collider*) {}
+  virtual void OnJointBreak(float /*breakForce*/) {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Object;
+  friend class EngineAccess;
+  friend class ConstructionScope;
+
+  void DoAwake();
+  void DoEnable();
+  void DoDisable();
+  void DoStart();
+  void DoDestroy();
+
+  Object* owner_ = nullptr;
+  std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool pendingDestroy_ = false;
+};
+
+}  // namespace rf

@@ -1,0 +1,110 @@
+#include "engine/core/Engine.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Destruction.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace rf {
+namespace {
+
+struct EngineState {
+  Engine::FixedStepHook physicsStep;
+  double fixedAccumulator = 0;
+};
+
+EngineState& State() {
+  static EngineState state;
+  return state;
+}
+
+using Snapshot = std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>;
+
+void Collect(const Object& object, Snapshot& out) {
+  if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
+  for (const auto& c : object.Components()) {
+    if (c->Enabled() && !c->IsDestroyed()) out.emplace_back(c.get(), c->LifeTokenPtr());
+  }
+  for (const auto& child : object.Children()) Collect(*child, out);
+}
+
+Snapshot CollectAll() {
+  Snapshot snapshot;
+  for (Scene* scene : SceneManager::LoadedScenes()) {
+    for (const auto& root : scene->Roots()) Collect(*root, snapshot);
+  }
+  return snapshot;
+}
+
+bool Runs(const std::pair<Component*, std::weak_ptr<LifeToken>>& entry) {
+  auto token = entry.second.lock();
+  return token && token->alive && entry.first->IsActiveAndEnabled();
+}
+
+}  // namespace
+
+// Friend access to the lifecycle entry points.
+class EngineAccess {
+ public:
+  static void Start(Component* c) { c->DoStart(); }
+  static bool Started(Component* c) { return c->started_; }
+  static void Update(Component* c) { c->Update(); }
+  static void FixedUpdate(Component* c) { c->FixedUpdate(); }
+  static void LateUpdate(Component* c) { c->LateUpdate(); }
+};
+
+void Engine::Tick(double realSeconds) {
+  EngineState& s = State();
+  Time::BeginFrame(realSeconds);
+
+  Snapshot components = CollectAll();
+  for (auto& entry : components) {
+    if (Runs(entry) && !EngineAccess::Started(entry.first)) EngineAccess::Start(entry.first);
+  }
+  for (auto& entry : components) {
+    if (Runs(entry)) EngineAccess::Update(entry.first);
+  }
+
+  RoutineRunner::ResumeAll();
+
+  s.fixedAccumulator += Time::DeltaTime();
+  int steps = 0;
+  while (s.fixedAccumulator + 1e-7 >= Time::FixedDeltaTime() && steps < kMaxFixedStepsPerFrame) {
+    float step = Time::FixedDeltaTime();
+    s.fixedAccumulator -= step;
+    ++steps;
+    Time::BeginFixedStep();
+    Snapshot fixed = CollectAll();
+    for (auto& entry : fixed) {
+      if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::FixedUpdate(entry.first);
+    }
+    if (s.physicsStep) s.physicsStep(step);
+    Time::EndFixedStep();
+  }
+  if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;
+
+  Snapshot late = CollectAll();
+  for (auto& entry : late) {
+    if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::LateUpdate(entry.first);
+  }
+
+  Destruction::Flush();
+  SceneManager::ProcessLoads();
+  Destruction::Flush();
+}
+
+void Engine::SetPhysicsStep(FixedStepHook hook) { State().physicsStep = std::move(hook); }
+
+void Engine::Reset() {
+  SceneManager::UnloadAll();
+  Destruction::Flush();
+  RoutineRunner::Clear();
+  Time::Reset();
+  State().fixedAccumulator = 0;
+}
+
+}  // namespace rf

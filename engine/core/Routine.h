@@ -1,0 +1,112 @@
+#pragma once
+// Cooperative routines (C++20 coroutines). A routine runs on the main thread, resumed once per
+// frame after Update until it finishes. It can wait:
+//   co_await NextFrame{};                 // one frame
+//   co_await WaitForSeconds{0.5};         // game time: stretched by slow motion, stopped by pause
+//   co_await WaitForSecondsRealtime{0.8}; // real time: runs while paused
+//   co_await WaitUntil{[&] { return done; }};
+//   co_await SomeOtherRoutine(...);       // runs it as a child and waits for its end
+// Write routines as free or member functions taking parameters by value: a lambda's captures
+// die before the routine does.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace rf {
+
+struct LifeToken;
+
+enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, Until, Child };
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct promise_type {
+    WaitKind wait = WaitKind::None;
+    double deadline = 0;
+    std::function<bool()> until;
+    Handle child;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+
+  Routine() = default;
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  Handle Release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
+
+  // Awaiting a routine runs it as a child of the awaiting one.
+  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+  bool await_suspend(Handle parent) noexcept;
+  void await_resume() const noexcept {}
+
+ private:
+  Handle handle_;
+};
+
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = WaitKind::NextFrame; }
+  void await_resume() const noexcept {}
+};
+
+struct WaitForSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+struct WaitForSecondsRealtime {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+struct WaitUntil {
+  std::function<bool()> condition;
+  bool await_ready() const { return condition(); }
+  void await_suspend(Routine::Handle h) noexcept {
+    h.promise().wait = WaitKind::Until;
+    h.promise().until = std::move(condition);
+  }
+  void await_resume() const noexcept {}
+};
+
+// Identifies one started routine, to stop it early.
+struct RoutineHandle {
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+// The engine's list of running routines. Components start and stop theirs through
+// Component::StartRoutine; the frame loop calls ResumeAll once per frame.
+class RoutineRunner {
+ public:
+  static RoutineHandle Start(Routine routine, const void* owner, std::weak_ptr<LifeToken> life);
+  static void Stop(RoutineHandle handle);
+  static void StopAllOf(const void* owner);
+  static void ResumeAll();
+  static int RunningCount();
+  // Drops every routine (tests, process end).
+  static void Clear();
+};
+
+}  // namespace rf

@@ -1,0 +1,104 @@
+// The engine's ordering guarantees, checked with a probe that records every call.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public rf::Component {
+ public:
+  explicit Probe(std::string label) : label_(std::move(label)) {}
+
+ protected:
+  void Awake() override { calls.push_back(label_ + ".Awake"); }
+  void OnEnable() override { calls.push_back(label_ + ".OnEnable"); }
+  void Start() override { calls.push_back(label_ + ".Start"); }
+  void Update() override { calls.push_back(label_ + ".Update"); }
+  void LateUpdate() override { calls.push_back(label_ + ".LateUpdate"); }
+  void OnDisable() override { calls.push_back(label_ + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(label_ + ".OnDestroy"); }
+
+ private:
+  std::string label_;
+};
+
+class LifecycleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    rf::Engine::Reset();
+    calls.clear();
+  }
+  void TearDown() override { rf::Engine::Reset(); }
+};
+
+TEST_F(LifecycleTest, TemplateTreeExistsBeforeAnyAwakeAndStartsBeforeFirstUpdate) {
+  rf::Templates::Register("Test/Pair", [](rf::Object& root) {
+    root.AddComponent<Probe>("a");
+    // While the tree is built nothing has woken yet.
+    EXPECT_TRUE(calls.empty());
+    root.CreateChild("child")->AddComponent<Probe>("b");
+  });
+  rf::Templates::InstantiateInScene("Test/Pair", rf::SceneManager::Persistent());
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
+  calls.clear();
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update",
+                                             "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisableStopsUpdates) {
+  rf::Object* object = rf::SceneManager::Persistent().CreateObject("o");
+  object->SetActive(false);
+  object->AddComponent<Probe>("p");
+  EXPECT_TRUE(calls.empty());
+  object->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  calls.clear();
+  object->SetActive(false);
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadEmpty) {
+  rf::Object* parent = rf::SceneManager::Persistent().CreateObject("parent");
+  rf::Object* child = parent->CreateChild("child");
+  child->AddComponent<Probe>("c");
+  rf::Ref<rf::Object> childRef(child);
+  rf::Engine::Tick(1.0 / 60);
+  calls.clear();
+
+  rf::Object::Destroy(parent);
+  EXPECT_TRUE(childRef);  // still there until the frame ends
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_FALSE(childRef);
+  // Marked objects take no more updates; they are torn down when the frame ends.
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, TransformHierarchyComposesPositionRotationAndScale) {
+  rf::Object* parent = rf::SceneManager::Persistent().CreateObject("parent");
+  parent->SetLocalPosition({10, 0});
+  parent->SetLocalRotation(90);
+  parent->SetLocalScale({2, 2});
+  rf::Object* child = parent->CreateChild("child");
+  child->SetLocalPosition({1, 0});
+  EXPECT_NEAR(child->Position().x, 10, 1e-4);
+  EXPECT_NEAR(child->Position().y, 2, 1e-4);
+  child->SetPosition({0, 0});
+  EXPECT_NEAR(child->Position().x, 0, 1e-4);
+  EXPECT_NEAR(child->Position().y, 0, 1e-4);
+  child->SetParent(nullptr, true);
+  EXPECT_NEAR(child->Position().x, 0, 1e-4);
+  EXPECT_FLOAT_EQ(child->Rotation(), 90);
+}
+
+}  // namespace

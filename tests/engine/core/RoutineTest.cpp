@@ -1,0 +1,114 @@
+// Routines wait on the clock they name and die with their owner.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+class Host : public rf::Component {};
+
+rf::Routine SetAfterReal(bool* flag, double seconds) {
+  co_await rf::WaitForSecondsRealtime{seconds};
+  *flag = true;
+}
+
+rf::Routine SetAfterGame(bool* flag, double seconds) {
+  co_await rf::WaitForSeconds{seconds};
+  *flag = true;
+}
+
+rf::Routine CountFrames(int* frames) {
+  for (;;) {
+    ++*frames;
+    co_await rf::NextFrame{};
+  }
+}
+
+rf::Routine Inner(int* steps) {
+  ++*steps;
+  co_await rf::NextFrame{};
+  ++*steps;
+}
+
+rf::Routine Outer(int* steps, bool* done) {
+  co_await Inner(steps);
+  co_await Inner(steps);
+  *done = true;
+}
+
+class RoutineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    rf::Engine::Reset();
+    host = rf::SceneManager::Persistent().CreateObject("host")->AddComponent<Host>();
+  }
+  void TearDown() override { rf::Engine::Reset(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) rf::Engine::Tick(1.0 / 60);
+  }
+  Host* host = nullptr;
+};
+
+TEST_F(RoutineTest, RealTimeWaitRunsWhilePausedAndGameTimeWaitDoesNot) {
+  bool real = false;
+  bool game = false;
+  rf::Time::SetTimeScale(0);
+  host->StartRoutine(SetAfterReal(&real, 0.8));
+  host->StartRoutine(SetAfterGame(&game, 0.1));
+  Frames(47);
+  EXPECT_FALSE(real);
+  Frames(1);  // 48 frames of 1/60 s are 0.8 s
+  EXPECT_TRUE(real);
+  Frames(60);
+  EXPECT_FALSE(game);
+  rf::Time::SetTimeScale(1);
+  Frames(6);
+  EXPECT_TRUE(game);
+}
+
+TEST_F(RoutineTest, SlowMotionStretchesGameTimeWaits) {
+  bool game = false;
+  rf::Time::SetTimeScale(0.5f);
+  host->StartRoutine(SetAfterGame(&game, 0.5));
+  Frames(59);
+  EXPECT_FALSE(game);
+  Frames(1);
+  EXPECT_TRUE(game);
+}
+
+TEST_F(RoutineTest, RoutineStopsWhenOwnerIsDeactivatedOrDestroyed) {
+  int frames = 0;
+  host->StartRoutine(CountFrames(&frames));
+  EXPECT_EQ(frames, 1);  // runs at once up to its first wait
+  Frames(2);
+  EXPECT_EQ(frames, 3);
+  host->Owner()->SetActive(false);
+  Frames(2);
+  EXPECT_EQ(frames, 3);
+
+  bool fired = false;
+  host->Owner()->SetActive(true);
+  host->StartRoutine(SetAfterReal(&fired, 0.1));
+  rf::Object::Destroy(host->Owner());
+  Frames(20);
+  EXPECT_FALSE(fired);
+  EXPECT_EQ(rf::RoutineRunner::RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, AwaitingARoutineRunsItAsAChild) {
+  int steps = 0;
+  bool done = false;
+  host->StartRoutine(Outer(&steps, &done));
+  EXPECT_EQ(steps, 1);
+  Frames(1);
+  EXPECT_EQ(steps, 3);  // the first child ends and the second starts in the same frame
+  Frames(1);
+  EXPECT_EQ(steps, 4);
+  EXPECT_TRUE(done);
+}
+
+}  // namespace
