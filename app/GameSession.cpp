@@ -1,0 +1,109 @@
+#include "app/GameSession.h"
+
+#include <filesystem>
+
+#include "app/ProfilePath.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/ProfileAnalytics.h"
+#include "game/shell/GameSetup.h"
+#include "game/shell/SceneName.h"
+
+namespace app {
+
+GameSession::GameSession() = default;
+
+GameSession::~GameSession() { Stop(); }
+
+bool GameSession::Start(const CommandLine& options, std::string& error) {
+  Stop();
+  rf::Engine::Reset();
+  game::ResetProcessState();
+
+  // Headless runs are repeatable: a fixed seed unless one is given, and a clock that moves with
+  // simulated time. A windowed run seeds from the wall clock.
+  if (options.seed) {
+    rf::Random::Seed(*options.seed);
+  } else {
+    rf::Random::Seed(options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr)));
+  }
+  rf::DeviceClock::UseSystemClock();
+  rf::DeviceClock::SetFollowsSimulatedTime(options.headless);
+  if (!options.now.empty()) {
+    auto now = rf::DateTime::ParseIso(options.now);
+    if (!now) {
+      error = "--now needs a date-time like 2026-12-23T08:30:00, not \"" + options.now + "\"";
+      return false;
+    }
+    rf::DeviceClock::Set(*now);
+  }
+  rf::UrlOpener::SetHeadless(options.headless);
+
+  if (!options.tracePath.empty() && !rf::Trace::Open(options.tracePath)) {
+    error = "cannot write the trace file " + options.tracePath;
+    return false;
+  }
+
+  std::string profilePath = options.profilePath.empty() ? DefaultProfilePath() : options.profilePath;
+  profile_ = rf::PrefsStore::Open(profilePath);
+  if (!profile_) {
+    error = "cannot open or create the profile " + profilePath;
+    return false;
+  }
+  rf::Prefs::SetCurrent(profile_.get());
+  analytics_ = std::make_unique<rf::ProfileAnalytics>(*profile_);
+  rf::Analytics::AddChannel(analytics_.get());
+
+  std::filesystem::path remote = options.remoteSettingsPath.empty()
+                                     ? std::filesystem::path(profilePath).parent_path() / rf::RemoteSettings::kFileName
+                                     : std::filesystem::path(options.remoteSettingsPath);
+  rf::RemoteSettings::SetFile(remote.string());
+
+  game::RegisterGame();
+  if (!options.scene.empty()) {
+    if (!rf::SceneManager::FindDefinition(options.scene)) {
+      error = "unknown scene \"" + options.scene + "\"";
+      return false;
+    }
+    rf::SceneManager::LoadScene(options.scene);
+  } else {
+    rf::SceneManager::LoadSceneByIndex(static_cast<int>(game::SceneName::Preload));
+  }
+  // The first scene comes in at the end of the first frame, like every scene load.
+  running_ = true;
+  return true;
+}
+
+void GameSession::Tick(double realSeconds) {
+  if (running_) rf::Engine::Tick(realSeconds);
+}
+
+void GameSession::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Tick(kHeadlessFrameSeconds);
+}
+
+void GameSession::StepSeconds(double seconds) {
+  StepFrames(static_cast<int>(seconds / kHeadlessFrameSeconds + 0.5));
+}
+
+void GameSession::Stop() {
+  if (!running_ && !profile_) return;
+  running_ = false;
+  rf::Engine::Reset();
+  game::ResetProcessState();
+  if (analytics_) rf::Analytics::RemoveChannel(analytics_.get());
+  analytics_.reset();
+  rf::Prefs::SetCurrent(nullptr);
+  profile_.reset();
+  rf::Trace::Close();
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// One run of the game inside this process: profile, clocks, random seed, trace and the first
+// scene. The runner drives it with a front end; scenario tests drive it directly, frame by frame.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace rf {
+class PrefsStore;
+class ProfileAnalytics;
+}  // namespace rf
+
+namespace app {
+
+class GameSession {
+ public:
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Sets everything up and queues the first scene (loaded by the first frame). False, with
+  // `error` set to a one-line reason, when the run cannot start.
+  bool Start(const CommandLine& options, std::string& error);
+  // Runs `frames` frames of 1/60 s each (headless timing).
+  void StepFrames(int frames);
+  void StepSeconds(double seconds);
+  // One frame of `realSeconds` (the windowed loop).
+  void Tick(double realSeconds);
+  // Ends the run: scenes destroyed, trace closed, profile closed.
+  void Stop();
+
+  rf::PrefsStore* Profile() const { return profile_.get(); }
+  static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+ private:
+  std::unique_ptr<rf::PrefsStore> profile_;
+  std::unique_ptr<rf::ProfileAnalytics> analytics_;
+  bool running_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "app/HeadlessFrontEnd.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiRouter.h"
+
+namespace app {
+
+struct HeadlessFrontEnd::Impl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<rf::SdlRenderDevice> device;
+  bool failed = false;
+
+  ~Impl() {
+    device.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+HeadlessFrontEnd::HeadlessFrontEnd(int widthPx, int heightPx)
+    : impl_(std::make_unique<Impl>()),
+      widthPx_(widthPx > 0 ? widthPx : 1280),
+      heightPx_(heightPx > 0 ? heightPx : 720) {}
+
+HeadlessFrontEnd::~HeadlessFrontEnd() = default;
+
+bool HeadlessFrontEnd::Open() {
+  // Whatever else starts SDL video in this process must not open a window.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  rf::Screen::SetSize(widthPx_, heightPx_);
+  return true;
+}
+
+bool HeadlessFrontEnd::PumpEvents() {
+  rf::Input::BeginFrame();
+  rf::UiRouter::Process();
+  return true;
+}
+
+rf::RenderDevice* HeadlessFrontEnd::Device() {
+  if (impl_->device) return impl_->device.get();
+  if (impl_->failed) return nullptr;
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, widthPx_, heightPx_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (!impl_->renderer) {
+    rf::Log::Error(std::string("cannot make the headless render surface: ") + SDL_GetError());
+    impl_->failed = true;
+    return nullptr;
+  }
+  impl_->device = std::make_unique<rf::SdlRenderDevice>(impl_->renderer);
+  return impl_->device.get();
+}
+
+bool HeadlessFrontEnd::RenderNow() {
+  rf::RenderDevice* device = Device();
+  if (!device) return false;
+  rf::RenderPass::Render(*device, widthPx_, heightPx_);
+  SDL_RenderFlush(impl_->renderer);
+  return true;
+}
+
+void HeadlessFrontEnd::RenderFrame() {
+  if (renderEveryFrame_) RenderNow();
+}
+
+bool HeadlessFrontEnd::SaveScreenshot(const std::string& path) {
+  if (!RenderNow()) {
+    rf::Log::Error("screenshot " + path + ": nothing to draw on");
+    return false;
+  }
+  return rf::Screenshot::Capture(*impl_->device, path);
+}
+
+bool HeadlessFrontEnd::ReadPixels(rf::PixelBuffer& out) {
+  rf::RenderDevice* device = Device();
+  return device && device->ReadPixels(out);
+}
+
+}  // namespace app

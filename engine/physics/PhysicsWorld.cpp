@@ -1,0 +1,415 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace rf {
+namespace {
+
+// Never freed at process end: components destroyed during static destruction may still ask
+// for it. Reset() frees it.
+PhysicsWorld* gWorld = nullptr;
+
+Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
+
+BodyLink* LinkOf(b2Body* body) { return reinterpret_cast<BodyLink*>(body->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+Joint* JointOf(b2Joint* joint) { return reinterpret_cast<Joint*>(joint->GetUserData().pointer); }
+
+int Depth(const Object* object) {
+  int depth = 0;
+  for (const Object* o = object->Parent(); o; o = o->Parent()) ++depth;
+  return depth;
+}
+
+enum class ContactKind { Enter, Stay, Exit };
+
+// One contact event, recorded inside the step and delivered after it. Colliders are held by
+// handle: a callback may destroy one before its later events are delivered.
+struct ContactEvent {
+  ContactKind kind = ContactKind::Enter;
+  bool trigger = false;
+  Ref<Collider> a;
+  Ref<Collider> b;
+  int pointCount = 0;
+  Vec2 points[2];
+  float separations[2] = {0, 0};
+  Vec2 normal;  // from A to B
+  Vec2 velocityA;
+  Vec2 velocityB;
+};
+
+ContactEvent Capture(b2Contact* contact, ContactKind kind) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  ContactEvent e;
+  e.kind = kind;
+  e.trigger = fa->IsSensor() || fb->IsSensor();
+  e.a = ColliderOf(fa);
+  e.b = ColliderOf(fb);
+  if (kind == ContactKind::Exit || e.trigger) return e;
+  b2Body* ba = fa->GetBody();
+  b2Body* bb = fb->GetBody();
+  b2WorldManifold world;
+  contact->GetWorldManifold(&world);
+  e.pointCount = std::min(contact->GetManifold()->pointCount, 2);
+  e.normal = ToVec(world.normal);
+  for (int i = 0; i < e.pointCount; ++i) {
+    e.points[i] = ToVec(world.points[i]);
+    e.separations[i] = world.separations[i];
+  }
+  if (e.pointCount > 0) {
+    e.velocityA = ToVec(ba->GetLinearVelocityFromWorldPoint(world.points[0]));
+    e.velocityB = ToVec(bb->GetLinearVelocityFromWorldPoint(world.points[0]));
+  } else {
+    e.velocityA = ToVec(ba->GetLinearVelocity());
+    e.velocityB = ToVec(bb->GetLinearVelocity());
+  }
+  return e;
+}
+
+struct BreakEvent {
+  Ref<Joint> joint;
+  float limit = 0;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  // Records contacts; Box2D is locked here, so it only writes down what happened.
+  class Listener : public b2ContactListener {
+   public:
+    explicit Listener(Impl& impl) : impl_(impl) {}
+    void BeginContact(b2Contact* contact) override {
+      if (!ColliderOf(contact->GetFixtureA()) || !ColliderOf(contact->GetFixtureB())) return;
+      impl_.events.push_back(Capture(contact, ContactKind::Enter));
+      impl_.begun.emplace(contact->GetFixtureA(), contact->GetFixtureB());
+    }
+    void EndContact(b2Contact* contact) override {
+      if (!ColliderOf(contact->GetFixtureA()) || !ColliderOf(contact->GetFixtureB())) return;
+      impl_.events.push_back(Capture(contact, ContactKind::Exit));
+    }
+
+   private:
+    Impl& impl_;
+  };
+
+  // Box2D's group rule first (same negative group: never, same positive group: always), then
+  // the layer matrix, then Box2D's category bits (all on; kept for completeness).
+  class Filter : public b2ContactFilter {
+   public:
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
+      const b2Filter& fa = fixtureA->GetFilterData();
+      const b2Filter& fb = fixtureB->GetFilterData();
+      if (fa.groupIndex == fb.groupIndex && fa.groupIndex != 0) return fa.groupIndex > 0;
+      Collider* ca = ColliderOf(fixtureA);
+      Collider* cb = ColliderOf(fixtureB);
+      if (ca && cb && !PhysicsLayers::LayersCollide(ca->filterLayer_, cb->filterLayer_)) {
+        return false;
+      }
+      return (fa.maskBits & fb.categoryBits) != 0 && (fa.categoryBits & fb.maskBits) != 0;
+    }
+  };
+
+  // Fixtures and joints that Box2D removes along with a destroyed body.
+  class Goodbyes : public b2DestructionListener {
+   public:
+    explicit Goodbyes(Impl& impl) : impl_(impl) {}
+    void SayGoodbye(b2Joint* joint) override {
+      if (Joint* owner = JointOf(joint)) owner->joint_ = nullptr;
+    }
+    void SayGoodbye(b2Fixture* fixture) override {
+      if (Collider* collider = ColliderOf(fixture)) {
+        collider->fixture_ = nullptr;
+        collider->attached_.Reset();
+        // It may belong to another body now (a Rigidbody further up, or a static one of its
+        // own); sorted out before the next step, when the destruction that caused this is over.
+        impl_.rebuilds.emplace_back(collider);
+      }
+    }
+
+   private:
+    Impl& impl_;
+  };
+
+  Impl() : world(b2Vec2(0.0f, -9.81f)), listener(*this), goodbyes(*this) {
+    world.SetContactListener(&listener);
+    world.SetContactFilter(&filter);
+    world.SetDestructionListener(&goodbyes);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    ground = world.CreateBody(&def);
+    matrixVersion = PhysicsLayers::MatrixVersion();
+  }
+
+  // Tells every component that its Box2D object is gone; the world is about to be freed.
+  void ForgetAll() {
+    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
+      if (Joint* owner = JointOf(j)) owner->joint_ = nullptr;
+    }
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        if (Collider* collider = ColliderOf(f)) collider->fixture_ = nullptr;
+      }
+      BodyLink* link = LinkOf(b);
+      if (!link) continue;
+      link->body = nullptr;
+      if (link->rigidbody) link->rigidbody->body_ = nullptr;
+      if (link->collider) link->collider->ownBody_ = nullptr;
+    }
+  }
+
+  b2World world;
+  b2Body* ground = nullptr;
+  Listener listener;
+  Filter filter;
+  Goodbyes goodbyes;
+  uint32_t matrixVersion = 0;
+  float lastStep = 0;
+
+  std::vector<ContactEvent> events;
+  // Fixture pairs that began since the last delivery: they get Enter, not Stay. Looked up only.
+  std::set<std::pair<b2Fixture*, b2Fixture*>> begun;
+  std::vector<Ref<Collider>> rebuilds;
+  std::vector<std::pair<int, BodyLink*>> writeOrder;  // scratch, kept to avoid reallocations
+};
+
+PhysicsWorld& PhysicsWorld::Instance() {
+  if (!gWorld) {
+    gWorld = new PhysicsWorld();
+    Engine::SetPhysicsStep([](float seconds) {
+      if (gWorld) gWorld->Step(seconds);
+    });
+  }
+  return *gWorld;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() { return gWorld; }
+
+void PhysicsWorld::Reset() {
+  if (gWorld) {
+    gWorld->impl_->ForgetAll();
+    delete gWorld;
+    gWorld = nullptr;
+  }
+  Engine::SetPhysicsStep(nullptr);
+  PhysicsLayers::Reset();
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::Gravity() const { return ToVec(impl_->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
+
+b2World* PhysicsWorld::NativeWorld() { return &impl_->world; }
+b2Body* PhysicsWorld::GroundBody() { return impl_->ground; }
+
+float PhysicsWorld::LastStepSeconds() const {
+  return impl_->lastStep > 0 ? impl_->lastStep : Time::FixedDeltaTime();
+}
+
+int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount() - 1; }
+int PhysicsWorld::JointCount() const { return impl_->world.GetJointCount(); }
+
+void PhysicsWorld::QueueColliderRebuild(Collider* collider) { impl_->rebuilds.emplace_back(collider); }
+
+void PhysicsWorld::SyncTransforms() {
+  Impl& s = *impl_;
+  if (s.world.IsLocked()) return;
+  if (!s.rebuilds.empty()) {
+    auto rebuilds = std::move(s.rebuilds);
+    s.rebuilds.clear();
+    for (const Ref<Collider>& collider : rebuilds) {
+      if (Collider* c = collider.Get()) c->Build();
+    }
+  }
+  bool refilterAll = s.matrixVersion != PhysicsLayers::MatrixVersion();
+  s.matrixVersion = PhysicsLayers::MatrixVersion();
+  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
+    BodyLink* link = LinkOf(b);
+    if (!link) continue;
+    Vec2 position = link->object->Position();
+    float rotation = link->object->Rotation();
+    if (position != link->syncedPosition || rotation != link->syncedRotation) {
+      b->SetTransform(b2Vec2(position.x, position.y), rotation * kDegToRad);
+      b->SetAwake(true);
+      link->syncedPosition = position;
+      link->syncedRotation = rotation;
+    }
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      Collider* c = ColliderOf(f);
+      if (!c) continue;
+      int layer = c->Owner()->Layer();
+      if (layer != c->filterLayer_) {
+        c->filterLayer_ = layer;
+        f->Refilter();
+      } else if (refilterAll) {
+        f->Refilter();
+      }
+    }
+  }
+}
+
+void PhysicsWorld::Step(float seconds) {
+  Impl& s = *impl_;
+  if (!(seconds > 0) || s.world.IsLocked()) return;
+
+  // 1. What code changed goes in.
+  SyncTransforms();
+  for (b2Joint* j = s.world.GetJointList(); j; j = j->GetNext()) {
+    if (Joint* owner = JointOf(j)) owner->PreStep();
+  }
+  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
+    BodyLink* link = LinkOf(b);
+    if (link && link->rigidbody) link->rigidbody->BeginMove(seconds);
+  }
+
+  // 2. The step. Callbacks only record.
+  s.world.Step(seconds, kVelocityIterations, kPositionIterations);
+  s.lastStep = seconds;
+
+  // 3. Poses go out, parents before children so a child's world pose is not moved again by
+  // its parent after it was written.
+  s.writeOrder.clear();
+  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
+    BodyLink* link = LinkOf(b);
+    if (!link || !link->rigidbody) continue;
+    link->rigidbody->EndMove();
+    if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    s.writeOrder.emplace_back(Depth(link->object), link);
+  }
+  std::stable_sort(s.writeOrder.begin(), s.writeOrder.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [depth, link] : s.writeOrder) {
+    const b2Transform& xf = link->body->GetTransform();
+    link->object->SetPosition(ToVec(xf.p));
+    link->object->SetRotation(link->body->GetAngle() * kRadToDeg);
+    // What the object reads back (rounded through its parents), so an unchanged object never
+    // looks moved.
+    link->syncedPosition = link->object->Position();
+    link->syncedRotation = link->object->Rotation();
+  }
+
+  // 4. Break forces. Box2D has none: compare what each joint carried in this step.
+  std::vector<BreakEvent> breaks;
+  float inverseStep = 1.0f / seconds;
+  for (b2Joint* j = s.world.GetJointList(); j;) {
+    b2Joint* next = j->GetNext();
+    Joint* owner = JointOf(j);
+    if (owner && j->GetBodyA()->IsEnabled() && j->GetBodyB()->IsEnabled()) {
+      float force = j->GetReactionForce(inverseStep).Length();
+      float torque = std::fabs(j->GetReactionTorque(inverseStep));
+      bool broke = false;
+      float limit = 0;
+      if (force > owner->breakForce_) {
+        broke = true;
+        limit = owner->breakForce_;
+      } else if (torque > owner->breakTorque_) {
+        broke = true;
+        limit = owner->breakTorque_;
+      }
+      if (broke) {
+        owner->broken_ = true;
+        owner->joint_ = nullptr;
+        s.world.DestroyJoint(j);
+        breaks.push_back({Ref<Joint>(owner), limit});
+      }
+    }
+    j = next;
+  }
+
+  // 5. Contacts that go on: Stay, unless they began in this step or both bodies sleep.
+  for (b2Contact* c = s.world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    if (!ColliderOf(fa) || !ColliderOf(fb)) continue;
+    if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
+    if (s.begun.count({fa, fb})) continue;
+    s.events.push_back(Capture(c, ContactKind::Stay));
+  }
+  s.begun.clear();
+
+  // 6. Delivery. Callbacks may destroy anything now; events they cause wait for the next step.
+  auto events = std::move(s.events);
+  s.events.clear();
+  for (const ContactEvent& e : events) {
+    for (int side = 0; side < 2; ++side) {
+      Collider* own = side == 0 ? e.a.Get() : e.b.Get();
+      Collider* other = side == 0 ? e.b.Get() : e.a.Get();
+      if (!own || !other) break;
+      Collision collision;
+      if (!e.trigger) {
+        float sign = side == 0 ? -1.0f : 1.0f;  // towards this side
+        collision.collider = other;
+        collision.rigidbody = other->AttachedRigidbody();
+        collision.object = other->Owner();
+        collision.ownCollider = own;
+        collision.contactCount = e.pointCount;
+        collision.normal = e.normal * sign;
+        for (int i = 0; i < e.pointCount; ++i) {
+          collision.contacts[static_cast<size_t>(i)] = {e.points[i], e.normal * sign,
+                                                        e.separations[i]};
+        }
+        collision.relativeVelocity = side == 0 ? e.velocityA - e.velocityB : e.velocityB - e.velocityA;
+      }
+      // The collider's object, and its body's object when that is another one.
+      Rigidbody* body = own->AttachedRigidbody();
+      Ref<Object> recipients[2] = {own->Owner(), body ? body->Owner() : nullptr};
+      if (recipients[1] == recipients[0]) recipients[1].Reset();
+      for (const Ref<Object>& recipientRef : recipients) {
+        Object* recipient = recipientRef.Get();
+        if (!recipient) continue;
+        std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+        for (const auto& c : recipient->Components()) components.emplace_back(c.get(), c->LifeTokenPtr());
+        for (auto& [component, token] : components) {
+          auto alive = token.lock();
+          if (!alive || !alive->alive || !component->Enabled()) continue;
+          // A callback may have destroyed either collider: then the event is over.
+          if (!e.a || !e.b) break;
+          if (e.trigger) {
+            if (e.kind == ContactKind::Enter) component->OnTriggerEnter(other);
+            else if (e.kind == ContactKind::Stay) component->OnTriggerStay(other);
+            else component->OnTriggerExit(other);
+          } else {
+            if (e.kind == ContactKind::Enter) component->OnCollisionEnter(collision);
+            else if (e.kind == ContactKind::Stay) component->OnCollisionStay(collision);
+            else component->OnCollisionExit(collision);
+          }
+        }
+      }
+    }
+  }
+
+  for (const BreakEvent& b : breaks) {
+    Joint* joint = b.joint.Get();
+    if (!joint || !joint->Owner()) continue;
+    std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+    for (const auto& c : joint->Owner()->Components()) components.emplace_back(c.get(), c->LifeTokenPtr());
+    for (auto& [component, token] : components) {
+      auto alive = token.lock();
+      if (alive && alive->alive && component->Enabled()) component->OnJointBreak(b.limit);
+    }
+  }
+}
+
+}  // namespace rf

@@ -1,0 +1,68 @@
+#pragma once
+// The one physics world of the process: a Box2D world stepped by the engine once per fixed step
+// (it installs itself with rf::Engine::SetPhysicsStep when first used). A step:
+//   1. code-made changes go in: objects moved by code put their bodies there (teleports),
+//      changed layers and the collision matrix filter contacts again, MovePosition targets;
+//   2. Box2D steps (8 velocity, 3 position iterations);
+//   3. body poses go out to their objects, parents before children;
+//   4. joints whose reaction exceeds their break force are destroyed;
+//   5. contact and trigger callbacks, then OnJointBreak, are delivered to the components.
+// Box2D callbacks only record; nothing is created or destroyed inside them.
+// Units: metres, kilograms, seconds, newtons; angles in degrees at this interface.
+#include <memory>
+
+#include "engine/core/Math.h"
+
+class b2World;
+class b2Body;
+
+namespace rf {
+
+class Collider;
+
+class PhysicsWorld {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  // Created on first use.
+  static PhysicsWorld& Instance();
+  // The world if one exists, else nullptr (teardown paths that must not create one).
+  static PhysicsWorld* Existing();
+  // Destroys the world with every body, joint and pending callback, resets the layers and the
+  // collision matrix and removes the engine hook: a new process, for tests. Components that
+  // still hold bodies are told their bodies are gone.
+  static void Reset();
+
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  Vec2 Gravity() const;
+  void SetGravity(Vec2 metresPerSecondSquared);
+
+  // One fixed step of `seconds` of game time (the engine calls this; tests and benches may).
+  void Step(float seconds);
+  // Puts bodies where code moved their objects, without stepping. Casts call it first.
+  void SyncTransforms();
+
+  // The length of the last step taken (the fixed step before the first).
+  float LastStepSeconds() const;
+
+  // Bodies in the world, not counting the hidden ground body that world-pinned joints use.
+  int BodyCount() const;
+  int JointCount() const;
+
+  // For engine/physics only.
+  b2World* NativeWorld();
+  b2Body* GroundBody();
+  void QueueColliderRebuild(Collider* collider);
+
+ private:
+  PhysicsWorld();
+  ~PhysicsWorld();
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rf

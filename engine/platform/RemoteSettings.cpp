@@ -1,0 +1,75 @@
+#include "engine/platform/RemoteSettings.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "engine/content/AssetReader.h"
+#include "engine/core/Log.h"
+
+namespace rf {
+namespace {
+
+struct RemoteState {
+  std::string file;
+  Asset values;
+  std::vector<std::pair<int, RemoteSettings::Listener>> listeners;
+  int nextId = 1;
+};
+
+RemoteState& State() {
+  static RemoteState state;
+  return state;
+}
+
+}  // namespace
+
+void RemoteSettings::SetFile(std::string path) { State().file = std::move(path); }
+const std::string& RemoteSettings::File() { return State().file; }
+
+int RemoteSettings::AddListener(Listener listener) {
+  RemoteState& s = State();
+  int id = s.nextId++;
+  s.listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void RemoteSettings::RemoveListener(int id) {
+  std::erase_if(State().listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool RemoteSettings::Fetch() {
+  RemoteState& s = State();
+  if (s.file.empty()) return false;
+  std::ifstream in(s.file, std::ios::binary);
+  if (!in) return false;  // no remote values: the local defaults stand
+  std::stringstream text;
+  text << in.rdbuf();
+  Asset parsed = Asset::Parse(text.str(), s.file);
+  if (!parsed.Ok()) return false;  // Parse has logged the file and line
+  if (!parsed.Root().IsObject()) {
+    Log::Error("remote settings " + s.file + ": expected a JSON object; keeping the defaults");
+    return false;
+  }
+  s.values = std::move(parsed);
+  auto listeners = s.listeners;
+  for (auto& [id, listener] : listeners) listener();
+  return true;
+}
+
+bool RemoteSettings::GetBool(std::string_view key, bool fallback) {
+  return State().values.Root().GetBool(key, fallback);
+}
+
+int RemoteSettings::GetInt(std::string_view key, int fallback) {
+  return State().values.Root().GetInt(key, fallback);
+}
+
+std::string RemoteSettings::GetString(std::string_view key, std::string_view fallback) {
+  return State().values.Root().GetString(key, fallback);
+}
+
+void RemoteSettings::Reset() { State() = RemoteState{}; }
+
+}  // namespace rf

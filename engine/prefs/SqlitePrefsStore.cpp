@@ -1,0 +1,578 @@
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace rf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stored type codes: the values of PrefType.
+constexpr int kTypeInt = static_cast<int>(PrefType::Int);
+constexpr int kTypeFloat = static_cast<int>(PrefType::Float);
+constexpr int kTypeString = static_cast<int>(PrefType::String);
+
+// Another process (the prefs tool, a second game) may hold the write lock for a moment.
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kStatementSql[] = {
+    "SELECT type, value FROM prefs WHERE key = ?1",
+    "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+    "DELETE FROM prefs WHERE key = ?1",
+    "SELECT key, type, value FROM prefs ORDER BY key",
+    "INSERT INTO analytics(name, time) VALUES(?1, ?2)",
+    "SELECT id, name, time FROM analytics ORDER BY id",
+};
+
+const char* TypeWithArticle(int type) {
+  switch (type) {
+    case kTypeInt: return "an int";
+    case kTypeFloat: return "a float";
+    case kTypeString: return "a string";
+  }
+  return nullptr;
+}
+
+std::string FloatText(float value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  int size = sqlite3_column_bytes(statement, column);
+  return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+}
+
+// Binds text without copying; the text lives until the statement is reset.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // A default-constructed view has no data pointer, which SQLite would bind as NULL.
+  const char* data = text.data() ? text.data() : "";
+  sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Resets a statement when it goes out of scope, so no read transaction stays open.
+struct StatementScope {
+  sqlite3_stmt* statement;
+  ~StatementScope() {
+    if (statement) {
+      sqlite3_reset(statement);
+      sqlite3_clear_bindings(statement);
+    }
+  }
+};
+
+// Fills type and dump text of `entry` from the (type, value) columns starting at `typeColumn`;
+// false for a type code this store does not know.
+bool FillEntry(sqlite3_stmt* row, int typeColumn, PrefEntry& entry) {
+  int type = sqlite3_column_int(row, typeColumn);
+  int storage = sqlite3_column_type(row, typeColumn + 1);
+  switch (type) {
+    case kTypeInt:
+      entry.type = PrefType::Int;
+      entry.text = ColumnText(row, typeColumn + 1);
+      return true;
+    case kTypeFloat:
+      entry.type = PrefType::Float;
+      entry.text = storage == SQLITE_FLOAT || storage == SQLITE_INTEGER
+                       ? FloatText(static_cast<float>(sqlite3_column_double(row, typeColumn + 1)))
+                       : ColumnText(row, typeColumn + 1);
+      return true;
+    case kTypeString:
+      entry.type = PrefType::String;
+      entry.text = ColumnText(row, typeColumn + 1);
+      return true;
+  }
+  return false;
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The check's report may run over many lines; a log line is one.
+std::string OneLine(std::string text) {
+  constexpr std::size_t kMaxLength = 160;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      line += "; ";
+    } else {
+      line += c;
+    }
+  }
+  if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + "...";
+  return line;
+}
+
+enum class Verdict { Readable, Unreadable, Failed };
+
+struct Inspection {
+  Verdict verdict = Verdict::Readable;
+  std::string reason;
+};
+
+Inspection FromError(sqlite3* db, int rc) {
+  int primary = rc & 0xff;
+  Verdict verdict =
+      primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::Unreadable : Verdict::Failed;
+  std::string reason = primary == SQLITE_NOTADB ? "the file is not a database" : sqlite3_errmsg(db);
+  return {verdict, reason};
+}
+
+// Decides, reading only, whether an existing file is a profile we may write to. Nothing here
+// writes to the file, so an unreadable one can be kept aside exactly as it was found.
+Inspection Inspect(sqlite3* db) {
+  bool hasPrefs = false;
+  bool hasForeignTable = false;
+  {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
+                                &statement, nullptr);
+    if (rc != SQLITE_OK) {
+      Inspection result = FromError(db, rc);
+      sqlite3_finalize(statement);
+      return result;
+    }
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      std::string name = ColumnText(statement, 0);
+      if (name == "prefs") {
+        hasPrefs = true;
+      } else if (name != "analytics" && !name.starts_with("sqlite_")) {
+        hasForeignTable = true;
+      }
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return FromError(db, rc);
+  }
+  {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+      Inspection result = FromError(db, rc);
+      sqlite3_finalize(statement);
+      return result;
+    }
+    rc = sqlite3_step(statement);
+    std::string answer = rc == SQLITE_ROW ? ColumnText(statement, 0) : std::string();
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_ROW) return FromError(db, rc);
+    if (answer != "ok") return {Verdict::Unreadable, "the database is damaged: " + OneLine(answer)};
+  }
+  if (!hasPrefs) {
+    if (hasForeignTable) return {Verdict::Unreadable, "the database holds no \"prefs\" table"};
+    return {};
+  }
+  {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+      Inspection result = FromError(db, rc);
+      sqlite3_finalize(statement);
+      return result;
+    }
+    // Columns: cid, name, type, notnull, dflt_value, pk.
+    std::string columns;
+    bool keyIsPrimary = false;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      std::string name = ColumnText(statement, 1);
+      if (name == "key" && sqlite3_column_int(statement, 5) == 1) keyIsPrimary = true;
+      columns += columns.empty() ? name : "," + name;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return FromError(db, rc);
+    if (columns != "key,type,value" || !keyIsPrimary) {
+      return {Verdict::Unreadable, "the \"prefs\" table has the columns (" + columns +
+                                       ") instead of (key,type,value) keyed by key"};
+    }
+  }
+  return {};
+}
+
+// WAL is kept in the file; synchronous is per connection and must be set on every open.
+bool Configure(sqlite3* db, bool inMemory, std::string& error) {
+  if (!inMemory) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &statement, nullptr) != SQLITE_OK ||
+        sqlite3_step(statement) != SQLITE_ROW || ColumnText(statement, 0) != "wal") {
+      error = std::string("cannot switch to WAL mode: ") + sqlite3_errmsg(db);
+      sqlite3_finalize(statement);
+      return false;
+    }
+    sqlite3_finalize(statement);
+  }
+  if (!Exec(db, "PRAGMA synchronous=FULL") ||
+      !Exec(db,
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+            "type INTEGER NOT NULL, value)") ||
+      !Exec(db,
+            "CREATE TABLE IF NOT EXISTS analytics(id INTEGER PRIMARY KEY AUTOINCREMENT, "
+            "name TEXT NOT NULL, time INTEGER NOT NULL)")) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  return true;
+}
+
+bool AnyExists(const std::string& base) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    if (fs::exists(base + suffix, ec) || ec) return true;
+  }
+  return false;
+}
+
+// Renames the unreadable file (with the journal files SQLite keeps beside it, which belong to
+// it and would otherwise be replayed into the fresh profile) to the first free
+// "<path>.unreadable-<N>". Never removes or overwrites anything.
+bool MoveAside(const std::string& path, const std::string& reason) {
+  std::string aside;
+  for (int n = 1;; ++n) {
+    aside = path + ".unreadable-" + std::to_string(n);
+    if (!AnyExists(aside)) break;
+  }
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    Log::Error("profile " + path + ": not a readable profile (" + reason +
+               ") and it cannot be moved aside to " + aside + " (" + ec.message() +
+               "); left it untouched");
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+  }
+  Log::Error("profile " + path + ": not a readable profile (" + reason + "); kept it as " + aside +
+             " and started a fresh profile");
+  return true;
+}
+
+}  // namespace
+
+struct SqlitePrefsStore::Stored {
+  int type = 0;
+  int storage = SQLITE_NULL;  // SQLite's storage class of the value
+  sqlite3_int64 integer = 0;
+  double real = 0;
+  std::string text;
+};
+
+struct SqlitePrefsStore::Value {
+  int type;
+  sqlite3_int64 integer = 0;
+  double real = 0;
+  std::string_view text;
+};
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::string& path) {
+  std::error_code ec;
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty() && !fs::exists(parent, ec)) {
+    fs::create_directories(parent, ec);
+    if (ec) {
+      Log::Error("profile " + path + ": cannot create its folder " + parent.string() + " (" +
+                 ec.message() + ")");
+      return nullptr;
+    }
+  }
+  if (fs::is_directory(path, ec)) {
+    Log::Error("profile " + path + ": is a folder, not a profile file");
+    return nullptr;
+  }
+  // Two rounds at most: the file as found, then a fresh one after moving it aside.
+  for (int round = 0; round < 2; ++round) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+      Log::Error("profile " + path + ": cannot open (" +
+                 (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ")");
+      sqlite3_close(db);
+      return nullptr;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Closing must not checkpoint a file we may still move aside untouched.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Inspection inspection = Inspect(db);
+    if (inspection.verdict == Verdict::Readable) {
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      std::string error;
+      if (!Configure(db, false, error)) {
+        Log::Error("profile " + path + ": cannot prepare the profile (" + error + ")");
+        sqlite3_close(db);
+        return nullptr;
+      }
+      return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(db, path));
+    }
+    sqlite3_close(db);
+    if (inspection.verdict == Verdict::Failed || round > 0) {
+      Log::Error("profile " + path + ": cannot read (" + inspection.reason + ")");
+      return nullptr;
+    }
+    if (!MoveAside(path, inspection.reason)) return nullptr;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenMemory() {
+  sqlite3* db = nullptr;
+  std::string error;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+          SQLITE_OK ||
+      !Configure(db, true, error)) {
+    // Only an out-of-memory condition gets here.
+    Log::Error("profile (in memory): cannot create (" + error + ")");
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(db, ""));
+}
+
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path)
+    : db_(db), path_(std::move(path)) {}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+  for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
+  sqlite3_close(db_);
+}
+
+std::string SqlitePrefsStore::LogName() const {
+  return path_.empty() ? "profile (in memory)" : "profile " + path_;
+}
+
+sqlite3_stmt* SqlitePrefsStore::Prepared(Statement which) {
+  sqlite3_stmt*& statement = statements_[which];
+  if (!statement) {
+    sqlite3_prepare_v3(db_, kStatementSql[which], -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                       nullptr);
+  }
+  return statement;
+}
+
+void SqlitePrefsStore::ReportUnreadable(std::string_view key, std::string_view problem,
+                                        std::string_view expected, std::string_view defaultText) {
+  std::string mark = std::string(key) + "\n" + std::string(expected);
+  if (!reported_.insert(mark).second) return;
+  Log::Warning(LogName() + ": key \"" + std::string(key) + "\" " + std::string(problem) +
+               "; reading default " + std::string(defaultText));
+}
+
+std::string SqlitePrefsStore::WrongType(int storedType, std::string_view expected) {
+  const char* held = TypeWithArticle(storedType);
+  return (held ? std::string("holds ") + held
+               : "holds a value of unknown type " + std::to_string(storedType)) +
+         ", expected " + std::string(expected);
+}
+
+bool SqlitePrefsStore::Lookup(std::string_view key, Stored& stored, std::string_view expected,
+                              std::string_view defaultText) {
+  sqlite3_stmt* statement = Prepared(kGet);
+  StatementScope scope{statement};
+  if (!statement) {
+    ReportUnreadable(key, std::string("cannot be read (") + sqlite3_errmsg(db_) + ")", expected,
+                     defaultText);
+    return false;
+  }
+  BindText(statement, 1, key);
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return false;
+  if (rc != SQLITE_ROW) {
+    ReportUnreadable(key, std::string("cannot be read (") + sqlite3_errmsg(db_) + ")", expected,
+                     defaultText);
+    return false;
+  }
+  stored.type = sqlite3_column_int(statement, 0);
+  stored.storage = sqlite3_column_type(statement, 1);
+  if (stored.storage == SQLITE_INTEGER) stored.integer = sqlite3_column_int64(statement, 1);
+  if (stored.storage == SQLITE_FLOAT) stored.real = sqlite3_column_double(statement, 1);
+  if (stored.storage == SQLITE_TEXT) stored.text = ColumnText(statement, 1);
+  return true;
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
+  std::string defaultText = std::to_string(defaultValue);
+  Stored stored;
+  if (!Lookup(key, stored, "int", defaultText)) return defaultValue;
+  if (stored.type != kTypeInt) {
+    ReportUnreadable(key, WrongType(stored.type, "int"), "int", defaultText);
+    return defaultValue;
+  }
+  if (stored.storage != SQLITE_INTEGER || stored.integer < std::numeric_limits<int>::min() ||
+      stored.integer > std::numeric_limits<int>::max()) {
+    ReportUnreadable(key, "holds a malformed int value", "int", defaultText);
+    return defaultValue;
+  }
+  return static_cast<int>(stored.integer);
+}
+
+float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) {
+  std::string defaultText = FloatText(defaultValue);
+  Stored stored;
+  if (!Lookup(key, stored, "float", defaultText)) return defaultValue;
+  if (stored.type != kTypeFloat) {
+    ReportUnreadable(key, WrongType(stored.type, "float"), "float", defaultText);
+    return defaultValue;
+  }
+  // A value written by hand as a whole number is still a number.
+  if (stored.storage == SQLITE_INTEGER) return static_cast<float>(stored.integer);
+  if (stored.storage != SQLITE_FLOAT) {
+    ReportUnreadable(key, "holds a malformed float value", "float", defaultText);
+    return defaultValue;
+  }
+  return static_cast<float>(stored.real);
+}
+
+std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
+  std::string defaultText = "\"" + std::string(defaultValue) + "\"";
+  Stored stored;
+  if (!Lookup(key, stored, "string", defaultText)) return std::string(defaultValue);
+  if (stored.type != kTypeString) {
+    ReportUnreadable(key, WrongType(stored.type, "string"), "string", defaultText);
+    return std::string(defaultValue);
+  }
+  if (stored.storage != SQLITE_TEXT) {
+    ReportUnreadable(key, "holds a malformed string value", "string", defaultText);
+    return std::string(defaultValue);
+  }
+  return stored.text;
+}
+
+bool SqlitePrefsStore::HasKey(std::string_view key) {
+  sqlite3_stmt* statement = Prepared(kGet);
+  StatementScope scope{statement};
+  if (!statement) return false;
+  BindText(statement, 1, key);
+  return sqlite3_step(statement) == SQLITE_ROW;
+}
+
+void SqlitePrefsStore::Put(std::string_view key, const Value& value) {
+  sqlite3_stmt* statement = Prepared(kPut);
+  StatementScope scope{statement};
+  int rc = SQLITE_ERROR;
+  if (statement) {
+    BindText(statement, 1, key);
+    sqlite3_bind_int(statement, 2, value.type);
+    if (value.type == kTypeInt) sqlite3_bind_int64(statement, 3, value.integer);
+    if (value.type == kTypeFloat) sqlite3_bind_double(statement, 3, value.real);
+    if (value.type == kTypeString) BindText(statement, 3, value.text);
+    rc = sqlite3_step(statement);
+  }
+  if (rc != SQLITE_DONE) {
+    Log::Error(LogName() + ": cannot store key \"" + std::string(key) + "\" (" +
+               sqlite3_errmsg(db_) + ")");
+    return;
+  }
+  // A rewritten key may be read (and reported) afresh.
+  std::erase_if(reported_, [&](const std::string& mark) {
+    return mark.size() > key.size() && mark.compare(0, key.size(), key) == 0 &&
+           mark[key.size()] == '\n';
+  });
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value) {
+  Put(key, Value{kTypeInt, value, 0, {}});
+}
+
+void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    // SQLite would store NaN as NULL, which no later read could use.
+    Log::Error(LogName() + ": not storing NaN under key \"" + std::string(key) + "\"");
+    return;
+  }
+  Put(key, Value{kTypeFloat, 0, static_cast<double>(value), {}});
+}
+
+void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
+  Put(key, Value{kTypeString, 0, 0, value});
+}
+
+void SqlitePrefsStore::DeleteKey(std::string_view key) {
+  sqlite3_stmt* statement = Prepared(kDelete);
+  StatementScope scope{statement};
+  if (!statement) return;
+  BindText(statement, 1, key);
+  if (sqlite3_step(statement) != SQLITE_DONE) {
+    Log::Error(LogName() + ": cannot delete key \"" + std::string(key) + "\" (" +
+               sqlite3_errmsg(db_) + ")");
+  }
+}
+
+// Every write is an autocommit transaction that is on disk when it returns (WAL with
+// synchronous=FULL), so there is nothing left to flush.
+void SqlitePrefsStore::Save() {}
+
+std::vector<PrefEntry> SqlitePrefsStore::All() {
+  std::vector<PrefEntry> entries;
+  sqlite3_stmt* statement = Prepared(kAll);
+  StatementScope scope{statement};
+  if (!statement) return entries;
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    PrefEntry entry;
+    entry.key = ColumnText(statement, 0);
+    if (FillEntry(statement, 1, entry)) {
+      entries.push_back(std::move(entry));
+    } else {
+      Log::Warning(LogName() + ": key \"" + entry.key + "\" has the unknown type " +
+                   std::to_string(sqlite3_column_int(statement, 1)) + "; left out");
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    Log::Error(LogName() + ": cannot list the keys (" + sqlite3_errmsg(db_) + ")");
+  }
+  return entries;
+}
+
+std::optional<PrefEntry> SqlitePrefsStore::Find(std::string_view key) {
+  sqlite3_stmt* statement = Prepared(kGet);
+  StatementScope scope{statement};
+  if (!statement) return std::nullopt;
+  BindText(statement, 1, key);
+  PrefEntry entry;
+  entry.key = std::string(key);
+  if (sqlite3_step(statement) != SQLITE_ROW || !FillEntry(statement, 0, entry)) {
+    return std::nullopt;
+  }
+  return entry;
+}
+
+bool SqlitePrefsStore::AppendAnalyticsRow(std::string_view name, std::int64_t unixTime) {
+  sqlite3_stmt* statement = Prepared(kAppendRow);
+  StatementScope scope{statement};
+  if (statement) {
+    BindText(statement, 1, name);
+    sqlite3_bind_int64(statement, 2, unixTime);
+    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+  }
+  // One line per session: a broken analytics table must not flood the log.
+  if (!analyticsReported_) {
+    analyticsReported_ = true;
+    Log::Error(LogName() + ": cannot append to the \"analytics\" table (" + sqlite3_errmsg(db_) +
+               "); analytics events are not kept");
+  }
+  return false;
+}
+
+std::vector<AnalyticsRow> SqlitePrefsStore::AnalyticsRows() {
+  std::vector<AnalyticsRow> rows;
+  sqlite3_stmt* statement = Prepared(kRows);
+  StatementScope scope{statement};
+  if (!statement) return rows;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    rows.push_back({sqlite3_column_int64(statement, 0), ColumnText(statement, 1),
+                    sqlite3_column_int64(statement, 2)});
+  }
+  return rows;
+}
+
+}  // namespace rf

@@ -1,0 +1,68 @@
+#pragma once
+// The preferences store on SQLite: one table prefs(key TEXT PRIMARY KEY, type INTEGER, value)
+// plus the local analytics table, in one file per profile. The file is kept in WAL mode with
+// synchronous=FULL, so every Set is an autocommit write that is on disk when it returns.
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefsStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace rf {
+
+class SqlitePrefsStore final : public PrefsStore {
+ public:
+  // See PrefsStore::Open. nullptr (logged) when the file cannot be opened at all.
+  static std::unique_ptr<SqlitePrefsStore> OpenFile(const std::string& path);
+  static std::unique_ptr<SqlitePrefsStore> OpenMemory();
+
+  ~SqlitePrefsStore() override;
+  SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+  SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue) override;
+  float GetFloat(std::string_view key, float defaultValue) override;
+  std::string GetString(std::string_view key, std::string_view defaultValue) override;
+  bool HasKey(std::string_view key) override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+  void Save() override;
+  std::vector<PrefEntry> All() override;
+  const std::string& Path() const override { return path_; }
+  std::optional<PrefEntry> Find(std::string_view key) override;
+  bool AppendAnalyticsRow(std::string_view name, std::int64_t unixTime) override;
+  std::vector<AnalyticsRow> AnalyticsRows() override;
+
+ private:
+  enum Statement { kGet, kPut, kDelete, kAll, kAppendRow, kRows, kStatementCount };
+  struct Stored;
+  struct Value;
+
+  SqlitePrefsStore(sqlite3* db, std::string path);
+  sqlite3_stmt* Prepared(Statement which);
+  // Looks `key` up; false when absent or unreadable (the latter logged with `expected`).
+  bool Lookup(std::string_view key, Stored& stored, std::string_view expected,
+              std::string_view defaultText);
+  // Logs that `key` cannot be read as `expected`, once per key and expected type until the key
+  // is written again.
+  void ReportUnreadable(std::string_view key, std::string_view problem, std::string_view expected,
+                        std::string_view defaultText);
+  void Put(std::string_view key, const Value& value);
+  static std::string WrongType(int storedType, std::string_view expected);
+  std::string LogName() const;
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  std::array<sqlite3_stmt*, kStatementCount> statements_{};
+  std::set<std::string> reported_;  // "<key>\n<expected>" already logged as unreadable
+  bool analyticsReported_ = false;
+};
+
+}  // namespace rf

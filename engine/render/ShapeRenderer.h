@@ -1,0 +1,32 @@
+#pragma once
+// A world-space shape drawn in its object's local units: the "sprite" of code-drawn art
+// (body parts of a stick figure, weapons, crates). Flips mirror it about its object's axes.
+#include <vector>
+
+#include "engine/render/Drawable.h"
+
+namespace rf {
+
+enum class ShapeKind { Box, RoundedBox, Circle, Capsule, Polygon };
+enum class CapsuleDirection { Vertical, Horizontal };
+
+class ShapeRenderer : public Drawable {
+ public:
+  void Draw(RenderDevice& device) const override;
+
+  ShapeKind shape = ShapeKind::Box;
+  // Full size in local units. Circle: size.x is the diameter. Capsule: the diameter across
+  // and the full length along `direction` (caps included).
+  Vec2 size{1, 1};
+  Vec2 offset;
+  float cornerRadius = 0.1f;  // RoundedBox
+  CapsuleDirection direction = CapsuleDirection::Vertical;
+  std::vector<Vec2> points;  // Polygon: convex, local units
+  bool flipX = false;
+  bool flipY = false;
+  // Drawn behind the shape, `outlineWidth` wider on every side; 0 = none.
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 255};
+};
+
+}  // namespace rf

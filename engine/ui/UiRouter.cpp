@@ -1,0 +1,137 @@
+#include "engine/ui/UiRouter.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/RenderPass.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Widget.h"
+
+namespace rf {
+namespace {
+
+struct RouterState {
+  std::map<int, Ref<Component>> pressed;  // pointer id -> handler it went down on
+  Ref<Component> hovered;
+};
+
+RouterState& State() {
+  static RouterState state;
+  return state;
+}
+
+PointerEventData DataFor(int pointerId, Vec2 position) {
+  PointerEventData data;
+  data.pointerId = pointerId;
+  data.position = position;
+  const Pointer* pointer = Input::FindPointer(pointerId);
+  data.pressPosition = pointer ? pointer->pressPosition : position;
+  return data;
+}
+
+void Press(RouterState& s, const PointerEvent& e) {
+  Component* target = UiRouter::HandlerAt(e.position);
+  PointerHandler* handler = UiRouter::AsHandler(target);
+  if (!handler || !handler->IsInteractable()) return;
+  s.pressed[e.pointerId] = target;
+  PointerEventData data = DataFor(e.pointerId, e.position);
+  data.pressPosition = e.position;
+  handler->OnPointerDown(data);
+}
+
+void Release(RouterState& s, const PointerEvent& e) {
+  auto it = s.pressed.find(e.pointerId);
+  if (it == s.pressed.end()) return;
+  Ref<Component> target = it->second;
+  s.pressed.erase(it);
+  Component* component = target.Get();
+  if (!component) return;
+  PointerHandler* handler = UiRouter::AsHandler(component);
+  PointerEventData data = DataFor(e.pointerId, e.position);
+  // The pointer may have moved since the last frame's drag: deliver where it came up first,
+  // so a slider released mid-move keeps its final value.
+  if (component->IsActiveAndEnabled()) handler->OnPointerDrag(data);
+  if (!target) return;
+  handler->OnPointerUp(data);
+  // The release callback may have changed the UI: look again.
+  if (!target) return;
+  if (UiRouter::HandlerAt(e.position) == component && handler->IsInteractable()) {
+    handler->OnPointerClick(data);
+  }
+}
+
+void UpdateHover(RouterState& s) {
+  const Pointer* mouse = nullptr;
+  for (const Pointer& p : Input::Pointers()) {
+    if (p.isMouse) mouse = &p;
+  }
+  Component* now = mouse ? UiRouter::HandlerAt(mouse->position) : nullptr;
+  Component* before = s.hovered.Get();
+  if (now == before) return;
+  s.hovered.Reset(now);
+  if (PointerHandler* h = UiRouter::AsHandler(before)) h->OnPointerExit();
+  if (PointerHandler* h = UiRouter::AsHandler(now)) h->OnPointerEnter();
+}
+
+}  // namespace
+
+PointerHandler* UiRouter::AsHandler(Component* component) {
+  return component ? dynamic_cast<PointerHandler*>(component) : nullptr;
+}
+
+Widget* UiRouter::RaycastWidget(Vec2 canvas) {
+  std::vector<Drawable*> screen;
+  RenderPass::CollectScreen(screen);
+  for (auto it = screen.rbegin(); it != screen.rend(); ++it) {
+    auto* widget = dynamic_cast<Widget*>(*it);
+    if (widget && widget->IsRaycastable() && widget->ContainsCanvasPoint(canvas)) return widget;
+  }
+  return nullptr;
+}
+
+Component* UiRouter::HandlerAt(Vec2 canvas) {
+  Widget* widget = RaycastWidget(canvas);
+  if (!widget) return nullptr;
+  for (const Object* o = widget->Owner(); o; o = o->Parent()) {
+    for (const auto& component : o->Components()) {
+      if (component->IsDestroyed() || !component->Enabled()) continue;
+      if (dynamic_cast<PointerHandler*>(component.get())) return component.get();
+    }
+  }
+  return nullptr;
+}
+
+void UiRouter::Process() {
+  RouterState& s = State();
+  // Copy: handlers may queue input or change the UI while we go.
+  std::vector<PointerEvent> events = Input::PointerEvents();
+  for (const PointerEvent& e : events) {
+    if (e.kind == PointerEventKind::Down) Press(s, e);
+    if (e.kind == PointerEventKind::Up) Release(s, e);
+  }
+  // Presses still going on: a handler that was deactivated or disabled meanwhile loses its
+  // press (it gets the release, never the click); the others follow their pointer.
+  std::vector<std::pair<int, Ref<Component>>> held(s.pressed.begin(), s.pressed.end());
+  for (auto& [pointerId, target] : held) {
+    Component* component = target.Get();
+    const Pointer* pointer = Input::FindPointer(pointerId);
+    if (!component || !pointer) {
+      s.pressed.erase(pointerId);
+      continue;
+    }
+    if (!component->IsActiveAndEnabled()) {
+      s.pressed.erase(pointerId);
+      AsHandler(component)->OnPointerUp(DataFor(pointerId, pointer->position));
+      continue;
+    }
+    if (pointer->held) AsHandler(component)->OnPointerDrag(DataFor(pointerId, pointer->position));
+  }
+  UpdateHover(s);
+}
+
+void UiRouter::Reset() { State() = RouterState{}; }
+
+}  // namespace rf

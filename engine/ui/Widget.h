@@ -1,0 +1,36 @@
+#pragma once
+// A UI element on the canvas: a screen-space drawable with a size in canvas units around its
+// object's position (the pivot is the centre). Its rectangle follows the object's world
+// rotation and scale, for drawing and for hit tests alike.
+#include "engine/render/Drawable.h"
+
+namespace rf {
+
+class PointerHandler;
+
+class Widget : public Drawable {
+ public:
+  Widget();
+
+  Vec2 size{100, 100};
+  // Catches pointers (blocks what is under it). Labels start false, images true.
+  bool raycastTarget = true;
+
+  // The local rectangle: centre (0, 0), full size `size`.
+  Rect LocalRect() const { return {{0, 0}, size}; }
+  bool ContainsCanvasPoint(Vec2 canvas) const;
+  // Active and enabled, a raycast target, and no CanvasGroup above says otherwise.
+  bool IsRaycastable() const;
+
+  // The owner's transform, scaled about pressed buttons on the way up (their press look).
+  Transform2D DrawTransform() const override;
+  // The product of the CanvasGroup alphas above.
+  float DrawOpacity() const override;
+
+ protected:
+  // `c` times the tint of the pointer handler on this object (a button's pressed or dimmed
+  // look), if any.
+  Color Tinted(Color c) const;
+};
+
+}  // namespace rf

@@ -1,0 +1,74 @@
+#include "game/shell/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/core/Trace.h"
+
+namespace game {
+
+std::string_view EventName(EventID id) {
+  switch (id) {
+    case EventID::None: return "None";
+    case EventID::ChangeHealth: return "ChangeHealth";
+    case EventID::SlowMotion: return "SlowMotion";
+    case EventID::OnEndGame: return "OnEndGame";
+    case EventID::NotEnoughCoin: return "NotEnoughCoin";
+    case EventID::OpenDoor: return "OpenDoor";
+    case EventID::HealthLower: return "HealthLower";
+    case EventID::PauseButton: return "PauseButton";
+    case EventID::TutorialPow: return "TutorialPow";
+    case EventID::ChangeSetting: return "ChangeSetting";
+    case EventID::RequestShop: return "RequestShop";
+    case EventID::BreakWeapon: return "BreakWeapon";
+    case EventID::PingWeapon: return "PingWeapon";
+    case EventID::UpdateVip: return "UpdateVip";
+  }
+  return "";
+}
+
+void EventDispatcher::RegisterListener(EventID eventID, const EventCallback& callback) {
+  // No duplicate check: a callback registered twice runs twice.
+  _listeners[eventID].push_back(callback);
+}
+
+void EventDispatcher::PostEvent(EventID eventID, const EventParam& param) {
+  rf::Trace::Event(EventName(eventID), param.ToTraceText());
+  auto entry = _listeners.find(eventID);
+  if (entry == _listeners.end()) return;
+  if (entry->second.empty()) {
+    _listeners.erase(entry);
+    return;
+  }
+  // Fixed when the post starts: changes made by listeners count from the next post.
+  std::vector<EventCallback> callbacks = entry->second;
+  for (const EventCallback& callback : callbacks) {
+    if (callback && *callback) (*callback)(param);
+  }
+}
+
+void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback) {
+  auto entry = _listeners.find(eventID);
+  if (entry == _listeners.end()) return;
+  auto& list = entry->second;
+  auto last = std::find(list.rbegin(), list.rend(), callback);
+  if (last != list.rend()) list.erase(std::next(last).base());
+}
+
+void EventDispatcher::ClearAllListener() { _listeners.clear(); }
+
+void EventDispatcher::OnDestroy() {
+  // Its own destruction step: a later Instance() makes a new, empty dispatcher.
+  ClearAllListener();
+}
+
+void EventDispatcher::Register(EventID eventID, const EventCallback& callback) {
+  if (EventDispatcher* instance = Instance()) instance->RegisterListener(eventID, callback);
+}
+
+void EventDispatcher::Post(EventID eventID, const EventParam& param) {
+  if (EventDispatcher* instance = Instance()) instance->PostEvent(eventID, param);
+}
+
+void EventDispatcher::Post(EventID eventID) { Post(eventID, EventParam{}); }
+
+}  // namespace game

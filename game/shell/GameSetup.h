@@ -1,0 +1,12 @@
+#pragma once
+// Registers everything the game needs before its first frame (scenes and templates), and
+// resets the process-wide state of the game (tests run many games in one process).
+
+namespace game {
+
+// Safe to call more than once.
+void RegisterGame();
+// Statics, singletons and cross-scene holders back to a new process's values.
+void ResetProcessState();
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "game/shell/Manager.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "game/economy/UINotEnoughStamina.h"
+#include "game/shell/CacheScene.h"
+#include "game/shell/LoadProgress.h"
+#include "game/shell/PopupManager.h"
+#include "game/shell/UIToast.h"
+
+namespace game {
+
+namespace {
+// The pause before a direct or held load starts, in seconds of real time.
+constexpr float kLoadDelay = 0.25f;
+}  // namespace
+
+Manager* Manager::Instance() {
+  if (!instance) {
+    rf::Object* object =
+        rf::Templates::InstantiateInScene(kTemplatePath, rf::SceneManager::Persistent());
+    if (!object) return nullptr;
+    object->SetName(kObjectName);
+    if (!instance) instance.Reset(object->GetComponent<Manager>());
+  }
+  return instance.Get();
+}
+
+bool Manager::HasInstance() { return static_cast<bool>(instance); }
+
+void Manager::ResetStatics() { instance.Reset(); }
+
+void Manager::Awake() {
+  if (instance && instance.Get() != this) {
+    rf::Object::Destroy(Owner());
+    return;
+  }
+  instance.Reset(this);
+  rf::SceneManager::DontDestroyOnLoad(Owner());
+  // The not-enough pop-up listens from the start of the process on.
+  PopupManager::Instance();
+}
+
+void Manager::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void Manager::LoadScene(SceneName sceneName, bool Preload) {
+  if (Preload) {
+    CacheScene::indexScene = static_cast<int>(sceneName);
+    rf::SceneManager::LoadSceneByIndex(static_cast<int>(SceneName::Preload));
+    return;
+  }
+  StartRoutine(DirectLoad(static_cast<int>(sceneName)));
+}
+
+rf::Routine Manager::DirectLoad(int buildIndex) {
+  co_await rf::WaitForSecondsRealtime{kLoadDelay};
+  auto operation = rf::SceneManager::LoadSceneAsyncByIndex(buildIndex);
+  operation->SetAllowSceneActivation(true);
+  while (!operation->IsDone()) {
+    if (operation->Progress() < 0.9f) loadProgress = LoadProgress::Percent(operation->Progress());
+    LoadProgress::LogIfChanged(loadProgress, lastLoadProgress);
+    co_await rf::NextFrame{};
+  }
+  loadProgress = LoadProgress::kComplete;
+  LoadProgress::LogIfChanged(loadProgress, lastLoadProgress);
+}
+
+void Manager::LoadSceneBefore(int indexLevel) {
+  AcceptLoadScene = false;
+  StartRoutine(HeldLoad(indexLevel));
+}
+
+rf::Routine Manager::HeldLoad(int buildIndex) {
+  co_await rf::WaitForSecondsRealtime{kLoadDelay};
+  auto operation = rf::SceneManager::LoadSceneAsyncByIndex(buildIndex);
+  operation->SetAllowSceneActivation(false);
+  while (!operation->IsDone()) {
+    if (operation->Progress() < 0.9f) {
+      loadProgress = LoadProgress::Percent(operation->Progress());
+    } else {
+      if (AcceptLoadScene) operation->SetAllowSceneActivation(true);
+      loadProgress = LoadProgress::kReady;
+    }
+    LoadProgress::LogIfChanged(loadProgress, lastLoadProgress);
+    co_await rf::NextFrame{};
+  }
+  loadProgress = LoadProgress::kComplete;
+  LoadProgress::LogIfChanged(loadProgress, lastLoadProgress);
+}
+
+void Manager::LoadVideoReward() {
+  rf::SceneManager::LoadScene(SceneNameText(SceneName::Video), rf::LoadMode::Additive);
+}
+
+void Manager::HideVideoReward() { rf::SceneManager::UnloadSceneAsync(SceneNameText(SceneName::Video)); }
+
+void Manager::HideWaiting() {
+  if (tWaiting) tWaiting->SetActive(false);
+}
+
+void Manager::NotEnoughStamina(const std::string& text) {
+  rf::Object* parent = tWaiting ? tWaiting->Parent() : Owner();
+  rf::Object* popup = rf::Templates::Instantiate(UINotEnoughStamina::kTemplatePath, parent);
+  if (!popup) return;
+  if (auto* panel = popup->GetComponent<UINotEnoughStamina>()) panel->Show(text);
+}
+
+void Manager::ShowToast_TypeReward(TypeReward type, const std::string& text, bool bplus) {
+  if (!uIToast) return;
+  switch (type) {
+    case TypeReward::Gold: uIToast->AddCoin(text, bplus); break;
+    case TypeReward::Gem: uIToast->AddGem(text, bplus); break;
+    case TypeReward::Stamina: uIToast->AddStamina(text, bplus); break;
+    default: break;  // experience and heroes have no toast
+  }
+}
+
+}  // namespace game

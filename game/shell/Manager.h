@@ -1,0 +1,56 @@
+#pragma once
+// The one global manager of the process: scene changes (through the loading scene or
+// directly), the waiting overlay, the three reward toasts and the not-enough-stamina pop-up.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/Enums.h"
+#include "game/shell/SceneName.h"
+
+namespace game {
+
+class UIToast;
+
+class Manager : public rf::Component {
+ public:
+  static constexpr const char* kTemplatePath = "Manager/Manager";
+  static constexpr const char* kObjectName = "Singleton - Manager";
+
+  // The process's manager, created from its template on first use.
+  static Manager* Instance();
+  static bool HasInstance();
+
+  rf::Object* tWaiting = nullptr;
+  std::string loadProgress = "Loading...";
+  std::string lastLoadProgress;
+  bool AcceptLoadScene = false;
+  UIToast* uIToast = nullptr;
+
+  // With Preload: remember the scene and go through the loading scene; else load it directly.
+  void LoadScene(SceneName sceneName, bool Preload);
+  // Loads in the background and activates only once AcceptLoadScene is set.
+  void LoadSceneBefore(int indexLevel);
+  void LoadVideoReward();
+  void HideVideoReward();
+  void HideWaiting();
+  // Shows nothing: waits are short and the overlay would only flicker.
+  void ShowWaiting() {}
+  void NotEnoughStamina(const std::string& text);
+  void ShowToast_TypeReward(TypeReward type, const std::string& text, bool bplus);
+
+  // Forgets the instance (tests; the object itself goes with its scene).
+  static void ResetStatics();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  rf::Routine DirectLoad(int buildIndex);
+  rf::Routine HeldLoad(int buildIndex);
+
+  static inline rf::Ref<Manager> instance;
+};
+
+}  // namespace game

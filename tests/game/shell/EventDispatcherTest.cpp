@@ -1,0 +1,96 @@
+// The bus: order, duplicates, removal by identity, changes during a post, the trace.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/shell/EventDispatcher.h"
+#include "game/shell/GameSetup.h"
+
+namespace game {
+namespace {
+
+class EventDispatcherTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    rf::Engine::Reset();
+    ResetProcessState();
+    bus = EventDispatcher::Instance();
+    ASSERT_NE(bus, nullptr);
+  }
+  void TearDown() override {
+    rf::Engine::Reset();
+    ResetProcessState();
+  }
+  EventDispatcher* bus = nullptr;
+  std::vector<std::string> heard;
+};
+
+TEST_F(EventDispatcherTest, DuplicateRegistrationRunsTwiceAndOneRemovalLeavesOne) {
+  auto callback = MakeEventCallback([this](const EventParam& p) { heard.push_back(p.Text()); });
+  bus->RegisterListener(EventID::OnEndGame, callback);
+  bus->RegisterListener(EventID::OnEndGame, callback);
+  bus->PostEvent(EventID::OnEndGame, "W");
+  EXPECT_EQ(heard, (std::vector<std::string>{"W", "W"}));
+  bus->RemoveListener(EventID::OnEndGame, callback);
+  heard.clear();
+  bus->PostEvent(EventID::OnEndGame, "L");
+  EXPECT_EQ(heard, (std::vector<std::string>{"L"}));
+}
+
+TEST_F(EventDispatcherTest, RemovalIsByCallbackObjectNotBySameLookingFunction) {
+  auto first = MakeEventCallback([this](const EventParam&) { heard.push_back("first"); });
+  auto lookalike = MakeEventCallback([this](const EventParam&) { heard.push_back("first"); });
+  bus->RegisterListener(EventID::OpenDoor, first);
+  bus->RemoveListener(EventID::OpenDoor, lookalike);  // never registered: nothing changes
+  bus->RemoveListener(EventID::HealthLower, first);   // no entry: nothing changes
+  bus->PostEvent(EventID::OpenDoor);
+  EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(EventDispatcherTest, EmptiedEntryStaysUntilTheNextPostRemovesIt) {
+  auto callback = MakeEventCallback([this](const EventParam&) { heard.push_back("x"); });
+  bus->RegisterListener(EventID::SlowMotion, callback);
+  bus->RemoveListener(EventID::SlowMotion, callback);
+  EXPECT_TRUE(bus->HasEntry(EventID::SlowMotion));
+  bus->PostEvent(EventID::SlowMotion, "T");
+  EXPECT_FALSE(bus->HasEntry(EventID::SlowMotion));
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(EventDispatcherTest, ChangesMadeDuringAPostCountFromTheNextPost) {
+  EventCallback self;
+  self = MakeEventCallback([this, &self](const EventParam&) {
+    heard.push_back("self");
+    bus->RemoveListener(EventID::OnEndGame, self);
+    bus->RegisterListener(EventID::OnEndGame, MakeEventCallback([this](const EventParam&) { heard.push_back("late"); }));
+  });
+  auto second = MakeEventCallback([this](const EventParam&) { heard.push_back("second"); });
+  bus->RegisterListener(EventID::OnEndGame, self);
+  bus->RegisterListener(EventID::OnEndGame, second);
+  bus->PostEvent(EventID::OnEndGame, "W");
+  EXPECT_EQ(heard, (std::vector<std::string>{"self", "second"}));
+  heard.clear();
+  bus->PostEvent(EventID::OnEndGame, "W");
+  EXPECT_EQ(heard, (std::vector<std::string>{"second", "late"}));
+}
+
+TEST_F(EventDispatcherTest, AFailingListenerStopsThePostAndReachesThePoster) {
+  bus->RegisterListener(EventID::ChangeSetting, MakeEventCallback([](const EventParam&) { throw std::runtime_error("boom"); }));
+  bus->RegisterListener(EventID::ChangeSetting, MakeEventCallback([this](const EventParam&) { heard.push_back("after"); }));
+  EXPECT_THROW(bus->PostEvent(EventID::ChangeSetting), std::runtime_error);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(EventDispatcherTest, DestroyedDispatcherIsReplacedByAFreshEmptyOne) {
+  bus->RegisterListener(EventID::OpenDoor, MakeEventCallback([this](const EventParam&) { heard.push_back("old"); }));
+  rf::Object::DestroyImmediate(bus->Owner());
+  EventDispatcher* fresh = EventDispatcher::Instance();
+  ASSERT_NE(fresh, nullptr);
+  fresh->PostEvent(EventID::OpenDoor);
+  EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
+}  // namespace game
