@@ -147,10 +147,8 @@ void BM_BridgeStep(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < kStepsPerRun; ++i) world.Step(kStep);
   }
-  state.PauseTiming();
-  rf::Engine::Reset();
+  rf::Engine::Reset();  // after the timed loop
   rf::PhysicsWorld::Reset();
-  state.ResumeTiming();
   ReportSteps(state);
 }
 BENCHMARK(BM_BridgeStep)->Unit(benchmark::kMillisecond);
@@ -164,10 +162,8 @@ void BM_BridgeEngineTick(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < kStepsPerRun; ++i) rf::Engine::Tick(kStep);
   }
-  state.PauseTiming();
-  rf::Engine::Reset();
+  rf::Engine::Reset();  // after the timed loop
   rf::PhysicsWorld::Reset();
-  state.ResumeTiming();
   ReportSteps(state);
 }
 BENCHMARK(BM_BridgeEngineTick)->Unit(benchmark::kMillisecond);

@@ -230,8 +230,6 @@ float PhysicsWorld::LastStepSeconds() const {
 int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount() - 1; }
 int PhysicsWorld::JointCount() const { return impl_->world.GetJointCount(); }
 
-void PhysicsWorld::QueueColliderRebuild(Collider* collider) { impl_->rebuilds.emplace_back(collider); }
-
 void PhysicsWorld::SyncTransforms() {
   Impl& s = *impl_;
   if (s.world.IsLocked()) return;

@@ -8,6 +8,11 @@
 //   4. joints whose reaction exceeds their break force are destroyed;
 //   5. contact and trigger callbacks, then OnJointBreak, are delivered to the components.
 // Box2D callbacks only record; nothing is created or destroyed inside them.
+// Delivery: each side of a contact goes to the enabled components of the collider's object and,
+// when it is another object, of its Rigidbody's object. Stay is not sent while both bodies
+// sleep. An event whose collider was destroyed before delivery is dropped (a contact ended by a
+// destroyed collider gives the survivor no Exit). Contacts that end outside a step (a collider
+// disabled in Update) are delivered after the next step.
 // Units: metres, kilograms, seconds, newtons; angles in degrees at this interface.
 #include <memory>
 
@@ -17,8 +22,6 @@ class b2World;
 class b2Body;
 
 namespace rf {
-
-class Collider;
 
 class PhysicsWorld {
  public:
@@ -55,7 +58,6 @@ class PhysicsWorld {
   // For engine/physics only.
   b2World* NativeWorld();
   b2Body* GroundBody();
-  void QueueColliderRebuild(Collider* collider);
 
  private:
   PhysicsWorld();

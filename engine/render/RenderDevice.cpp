@@ -181,13 +181,13 @@ void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color
                                 bool closed) {
   if (points.size() < 2) return;
   size_t segments = closed ? points.size() : points.size() - 1;
-  bool roundJoins = width * PixelScale() > 3;
+  // Joins: a disc at each inner vertex hides the notch between segments. Translucent lines
+  // go without: the disc would show as a brighter dot where it overlaps the segments.
+  bool roundJoins = width * PixelScale() > 3 && Faded(color).a == 255;
   for (size_t i = 0; i < segments; ++i) {
     Vec2 a = points[i];
     Vec2 b = points[(i + 1) % points.size()];
     DrawLine(a, b, width, color);
-    // Joins: a disc at each inner vertex hides the notch between segments. With alpha the
-    // overlaps show slightly; opaque lines are the common case.
     if (roundJoins && (closed || i + 1 < segments)) FillCircle(b, width / 2, color);
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/ColorOps.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapePoints.h"
 
@@ -64,8 +65,11 @@ void Image::Draw(RenderDevice& device) const {
   }
   const Piece& body = border > 0 ? inner : outer;
 
+  // The alpha of `color` fades the whole picture, border and gradient included, so a fade
+  // that drives color.a acts on everything the image shows.
   Color top = Tinted(color);
-  Color bottom = Tinted(gradientBottom);
+  Color fade{255, 255, 255, color.a};
+  Color bottom = Tinted(MultiplyColor(gradientBottom, fade));
   for (const Piece& piece : FilledPieces(body, rect, Clamp01(fillAmount), fillMethod)) {
     if (gradient) {
       device.FillPolygonGradient(piece, top, bottom, h.y, -h.y);
@@ -73,7 +77,7 @@ void Image::Draw(RenderDevice& device) const {
       device.FillPolygon(piece, top);
     }
   }
-  if (border > 0) device.FillRing(outer, inner, Tinted(borderColor));
+  if (border > 0) device.FillRing(outer, inner, Tinted(MultiplyColor(borderColor, fade)));
 }
 
 }  // namespace rf

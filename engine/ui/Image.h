@@ -2,6 +2,7 @@
 // A coloured UI shape: a rectangle with optionally rounded corners, or an ellipse; an
 // optional border; an optional vertical gradient; and a fill amount that shows only part of
 // it (a loading bar fills from the left, a cooldown fills round from the top clockwise).
+// The alpha of `color` fades all of it, border and gradient included.
 #include "engine/ui/Widget.h"
 
 namespace rf {

@@ -58,7 +58,7 @@ void Release(RouterState& s, const PointerEvent& e) {
   handler->OnPointerUp(data);
   // The release callback may have changed the UI: look again.
   if (!target) return;
-  if (UiRouter::HandlerAt(e.position) == component && handler->IsInteractable()) {
+  if (handler->IsInteractable()) {
     handler->OnPointerClick(data);
   }
 }

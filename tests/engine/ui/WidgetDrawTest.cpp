@@ -82,6 +82,11 @@ TEST_F(WidgetDrawTest, ImageBorderCornersAndGradient) {
   pixels = Render();
   EXPECT_GT(At(pixels, {0, 45}).r, 220);
   EXPECT_GT(At(pixels, {0, -45}).b, 220);
+
+  // Fading the colour's alpha fades border and gradient with it.
+  image->borderWidth = 6;
+  image->color = kRed.WithAlpha(0);
+  EXPECT_TRUE(testing::Changed(Render(), kBack).Empty());
 }
 
 TEST_F(WidgetDrawTest, LabelAlignsInsideItsRectangle) {

@@ -1,0 +1,120 @@
+// The ragfight executable as tools and players run it: exit status, trace lines, the prefs
+// tool, and a real window under a (virtual) display.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+  std::string command = environment + " " RAGFIGHT_BINARY " " + arguments + " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+  int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::vector<nlohmann::json> ReadTrace(const std::string& path) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+TEST(CommandLineRun, HeadlessFirstLaunchTracesEachSceneLoadAndStoresTheVersion) {
+  testsupport::TempDir dir;
+  std::string profile = dir.File("p.db");
+  RunResult run = RunGame("--headless --seed 1 --seconds 2 --profile " + profile + " --trace " + dir.File("t.jsonl"));
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  std::vector<std::string> scenes;
+  bool sawLog = false;
+  for (const nlohmann::json& line : ReadTrace(dir.File("t.jsonl"))) {
+    ASSERT_TRUE(line.contains("frame") && line.contains("t") && line.contains("kind"));
+    if (line["kind"] == "scene") scenes.push_back(line["name"].get<std::string>() + ":" + line["mode"].get<std::string>());
+    if (line["kind"] == "log" && line["text"] == "qel version moi nay") sawLog = true;
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Preload:single", "Main:single"}));
+  EXPECT_TRUE(sawLog);
+
+  RunResult version = RunGame("prefs get LateVersion --profile " + profile);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "1.0\n");
+  EXPECT_EQ(RunGame("prefs get SyncDataQel1.0 --profile " + profile).output, "1\n");
+  EXPECT_EQ(RunGame("prefs get CheckUpdate_Qel --profile " + profile).status, 1);
+}
+
+TEST(CommandLineRun, BadCommandLinesFailWithOneLineReasons) {
+  struct Case {
+    const char* arguments;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"--headless --frames ten", "--frames needs a whole number"},
+                        Case{"--headless --now yesterday --frames 1", "--now needs a date-time"},
+                        Case{"--wings", "unknown option"},
+                        Case{"--headless --scene Nowhere --frames 1", "unknown scene"}}) {
+    testsupport::TempDir dir;
+    RunResult run = RunGame(std::string(c.arguments) + " --profile " + dir.File("p.db"));
+    EXPECT_NE(run.status, 0) << c.arguments;
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.arguments << ": " << run.output;
+  }
+}
+
+// Distinct colours in a coarse sample of the picture: a blank frame has one or two.
+int DistinctColours(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return 0;
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  std::set<uint32_t> colours;
+  auto* pixels = static_cast<const uint8_t*>(image->pixels);
+  for (int y = 0; y < image->h; y += 7) {
+    for (int x = 0; x < image->w; x += 7) {
+      const uint8_t* p = pixels + y * image->pitch + x * 4;
+      colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    }
+  }
+  SDL_FreeSurface(image);
+  return static_cast<int>(colours.size());
+}
+
+TEST(CommandLineRun, WindowShowsTheLoadingScreen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
+  testsupport::TempDir dir;
+  std::string shot = dir.File("window.png");
+  // Half a second in: the loading scene is up, its bar empty and its tip shown.
+  RunResult run = RunGame("--seconds 0.5 --profile " + dir.File("p.db") + " --screenshot " + shot,
+                      "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GT(DistinctColours(shot), 20);
+}
+
+TEST(CommandLineRun, HeadlessScreenshotOfTheLoadingBarMidLoad) {
+  testsupport::TempDir dir;
+  std::string shot = dir.File("loading.png");
+  RunResult run = RunGame("--headless --frames 62 --profile " + dir.File("p.db") + " --screenshot " + shot);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GT(DistinctColours(shot), 20);
+}
+
+}  // namespace
