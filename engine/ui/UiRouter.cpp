@@ -58,7 +58,7 @@ void Release(RouterState& s, const PointerEvent& e) {
   handler->OnPointerUp(data);
   // The release callback may have changed the UI: look again.
   if (!target) return;
-  if (handler->IsInteractable()) {
+  if (UiRouter::HandlerAt(e.position) == component && handler->IsInteractable()) {
     handler->OnPointerClick(data);
   }
 }
