@@ -59,7 +59,9 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
     return false;
   }
   rf::Prefs::SetCurrent(profile_.get());
-  analytics_ = std::make_unique<rf::ProfileAnalytics>(*profile_);
+  // Rows are stamped with the game's device clock, so a run with --now is repeatable.
+  analytics_ = std::make_unique<rf::ProfileAnalytics>(
+      *profile_, [] { return rf::DeviceClock::Now().Seconds(); });
   rf::Analytics::AddChannel(analytics_.get());
 
   std::filesystem::path remote = options.remoteSettingsPath.empty()

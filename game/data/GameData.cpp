@@ -1,5 +1,7 @@
 #include "game/data/GameData.h"
 
+#include "engine/platform/AppInfo.h"
+
 #include "game/data/AchievementData.h"
 #include "game/data/ProfileIO.h"
 
@@ -65,9 +67,9 @@ void GameData::SetCheckUpdate(bool value) { profile::WriteFlag("CheckUpdate_Qel"
 bool GameData::RateUSNow() { return profile::ReadFlag("RateUSNow"); }
 void GameData::SetRateUSNow(bool value) { profile::WriteFlag("RateUSNow", value); }
 // The build's version text is the running application's version.
-bool GameData::SyncData() { return profile::ReadFlag(Key("SyncDataQel", RAGFIGHT_VERSION_TEXT)); }
+bool GameData::SyncData() { return profile::ReadFlag(Key("SyncDataQel", rf::AppInfo::Version())); }
 void GameData::SetSyncData(bool value) {
-  profile::WriteFlag(Key("SyncDataQel", RAGFIGHT_VERSION_TEXT), value);
+  profile::WriteFlag(Key("SyncDataQel", rf::AppInfo::Version()), value);
 }
 bool GameData::StaminaStart() { return profile::FirstRead("StaminaStart"); }
 

@@ -1,7 +1,14 @@
 // Back to a new process's state: tests run many games in one process, and every game must
 // start from the values a fresh launch has.
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/RemoteSettings.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiRouter.h"
+#include "game/data/CharacterData.h"
 #include "game/data/CharacterLibrary.h"
+#include "game/data/LevelData.h"
+#include "game/data/SurvivalData.h"
+#include "game/data/WeaponData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/MainPanel.h"
 #include "game/services/QelRemote.h"
@@ -14,6 +21,9 @@
 namespace game {
 
 void ResetProcessState() {
+  rf::Input::Reset();
+  rf::UiRouter::Reset();
+  rf::PhysicsWorld::Reset();
   BadLogic::Reset();
   PlayerLogic::Reset();
   CacheScene::Reset();
@@ -24,6 +34,12 @@ void ResetProcessState() {
   QelRemote::ResetStatics();
   rf::RemoteSettings::Reset();
   CharacterLibrary::Clear();
+  CharacterData::bSexy = false;
+  CharacterData::TryCharacterID.clear();
+  CharacterData::IFocusCharId = 0;
+  LevelData::CurrentLevel.reset();
+  SurvivalData::bSkip = false;
+  WeaponData::bWeaponAvailaible = false;
 }
 
 }  // namespace game
