@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/GameSetup.h"
+#include "engine/core/Trace.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,19 @@ TEST_F(EventDispatcherTest, DestroyedDispatcherIsReplacedByAFreshEmptyOne) {
   ASSERT_NE(fresh, nullptr);
   fresh->PostEvent(EventID::OpenDoor);
   EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(EventDispatcherTest, EveryPostIsTracedWithItsPayloadHeardOrNot) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(rf::Trace::Open(dir.File("t.jsonl")));
+  bus->PostEvent(EventID::OnEndGame, "W");
+  bus->PostEvent(EventID::OpenDoor);
+  bus->PostEvent(EventID::PauseButton, true);
+  rf::Trace::Close();
+  std::string trace = testsupport::ReadFile(dir.File("t.jsonl"));
+  EXPECT_NE(trace.find(R"("kind":"event","name":"OnEndGame","payload":"W"})"), std::string::npos) << trace;
+  EXPECT_NE(trace.find(R"("kind":"event","name":"OpenDoor","payload":null})"), std::string::npos) << trace;
+  EXPECT_NE(trace.find(R"("kind":"event","name":"PauseButton","payload":"true"})"), std::string::npos) << trace;
 }
 
 }  // namespace
