@@ -15,6 +15,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
 #include "game/shell/GameSetup.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
 
 namespace app {
@@ -69,7 +70,13 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
                                      : std::filesystem::path(options.remoteSettingsPath);
   rf::RemoteSettings::SetFile(remote.string());
 
+  game::LaunchOptions::headless = options.headless;
+  game::LaunchOptions::autoplay = options.autoplay;
+  game::LaunchOptions::hero = options.hero;
+  game::LaunchOptions::level = options.level;
+  game::LaunchOptions::ads = options.ads;
   game::RegisterGame();
+  game::StartProcessServices();
   if (!options.scene.empty()) {
     if (!rf::SceneManager::FindDefinition(options.scene)) {
       error = "unknown scene \"" + options.scene + "\"";

@@ -13,4 +13,6 @@ void RegisterGame() {
   RegisterShortageStaminaPopup();
 }
 
+void StartProcessServices() {}
+
 }  // namespace game

@@ -6,6 +6,9 @@ namespace game {
 
 // Safe to call more than once.
 void RegisterGame();
+// Process-wide services that must run before any scene reads them (the game clock's day
+// check, for one). Called once per run, after the profile is open and before the first scene.
+void StartProcessServices();
 // Statics, singletons and cross-scene holders back to a new process's values.
 void ResetProcessState();
 

@@ -15,6 +15,7 @@
 #include "game/shell/CacheScene.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/GameSetup.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PopupManager.h"
 
@@ -27,6 +28,7 @@ void ResetProcessState() {
   BadLogic::Reset();
   PlayerLogic::Reset();
   CacheScene::Reset();
+  LaunchOptions::Reset();
   EventDispatcher::ResetStatics();
   Manager::ResetStatics();
   PopupManager::ResetStatics();

@@ -18,6 +18,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screenshot.h"
+#include "tests/support/TempDir.h"
 #include "tests/engine/render/SoftwareTarget.h"
 
 namespace rf {
@@ -56,7 +57,9 @@ class ScreenshotTest : public ::testing::Test {
   }
 
   int draws = 0;
-  std::string path = ::testing::TempDir() + "ragfight_render_shot.png";
+  // A folder of its own: test runs may go on side by side.
+  testsupport::TempDir dir;
+  std::string path = dir.File("shot.png");
 };
 
 TEST_F(ScreenshotTest, HeadlessScreenshotSavesTheCurrentFrameAsPng) {

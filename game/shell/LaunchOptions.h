@@ -1,0 +1,23 @@
+#pragma once
+// What the command line asked of this run, for the scenes that honour it (development
+// scenes, the battle started directly, the autoplay bot, the local advertising service).
+#include <string>
+
+namespace game {
+
+struct LaunchOptions {
+  static inline bool headless = false;
+  static inline bool autoplay = false;
+  static inline std::string hero;   // "C5"; "" = the profile's choice
+  static inline std::string level;  // "map1/Normal/1"; "" = none
+  static inline std::string ads;    // "complete", "skip", "unavailable"; "" = the default
+
+  static void Reset() {
+    headless = autoplay = false;
+    hero.clear();
+    level.clear();
+    ads.clear();
+  }
+};
+
+}  // namespace game
