@@ -1,6 +1,7 @@
 #include "engine/core/DeviceClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -133,7 +134,8 @@ DateTime DeviceClock::Now() {
                        ? Time::RealTime() - s.startRealTime
                        : std::chrono::duration<double>(std::chrono::steady_clock::now() - s.startWall)
                              .count();
-  return DateTime::FromSeconds(s.startSeconds + static_cast<int64_t>(elapsed));
+  // A little slack: 180 frames of 1/60 s add up to a hair under 3 s in floating point.
+  return DateTime::FromSeconds(s.startSeconds + static_cast<int64_t>(std::floor(elapsed + 1e-6)));
 }
 
 void DeviceClock::Set(const DateTime& start) {
