@@ -18,6 +18,8 @@
 #include "game/shell/ToastScript.h"
 #include "game/shell/UIToast.h"
 #include "game/shell/UILoadingCantro.h"
+#include "engine/core/Log.h"
+#include "game/shell/SceneName.h"
 
 namespace game {
 namespace {
@@ -118,6 +120,29 @@ TEST_F(ManagerTest, NotEnoughCoinOpensThePopUpOnlyInTheMenu) {
   ASSERT_TRUE(rf::Ui::ClickButton("btnExit"));
   Frames(1);
   EXPECT_EQ(manager->Owner()->FindDescendant("UINotEnoughCoin"), nullptr);
+}
+
+TEST_F(ManagerTest, LoadSceneBeforeHoldsTheSceneUntilItIsAccepted) {
+  rf::LogCapture log;
+  manager->LoadSceneBefore(static_cast<int>(SceneName::Survival));
+  Frames(15 + 20);  // 0.25 s wait, then the 17 preload steps
+  EXPECT_FALSE(rf::SceneManager::IsLoaded("Survival"));
+  EXPECT_EQ(manager->loadProgress, "Loading ready for activation, Press any key to continue");
+  manager->AcceptLoadScene = true;
+  Frames(2);
+  EXPECT_TRUE(rf::SceneManager::IsLoaded("Survival"));
+  Frames(1);
+  EXPECT_EQ(manager->loadProgress, "Load complete.");
+  EXPECT_EQ(log.Count("Load complete."), 1);
+}
+
+TEST_F(ManagerTest, DirectLoadWaitsAQuarterSecondOfRealTime) {
+  rf::Time::SetTimeScale(0);  // a paused game still changes scene
+  manager->LoadScene(SceneName::Menu, false);
+  Frames(14);
+  EXPECT_FALSE(rf::SceneManager::IsLoaded("Menu"));
+  Frames(25);
+  EXPECT_TRUE(rf::SceneManager::IsLoaded("Menu"));
 }
 
 TEST_F(ManagerTest, LoadingPanelButtonWakesAfterFiveSecondsOfRealTime) {
