@@ -4,10 +4,11 @@
 // keeps the mass right (a box plus two circles would count the overlaps twice) and is the
 // cheapest to collide.
 #include "engine/physics/Collider.h"
+// rf::CapsuleDirection is shared with the capsule sprite (one enum, so a fighter part can carry
+// both a capsule collider and a capsule sprite of the same direction).
+#include "engine/render/ShapeRenderer.h"
 
 namespace rf {
-
-enum class CapsuleDirection { Vertical, Horizontal };
 
 class CapsuleCollider : public Collider {
  public:

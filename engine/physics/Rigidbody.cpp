@@ -275,17 +275,26 @@ void Rigidbody::BeginMove(float stepSeconds) {
     return;
   }
   moving_ = true;
+  movedPosition_ = hasMoveTarget_;
+  movedRotation_ = hasRotationTarget_;
   velocityBeforeMove_ = ToVec(body_->GetLinearVelocity());
   angularVelocityBeforeMove_ = body_->GetAngularVelocity();
   // Velocities that land the body origin on the target pose in this step. Box2D integrates
   // the centre of mass, so the centre's path adds how far the turn swings it about the origin.
   // Exact for kinematic bodies; gravity, drag and contacts act on dynamic ones as usual.
   float turn = hasRotationTarget_ ? rotationTarget_ * kDegToRad - body_->GetAngle() : 0.0f;
-  b2Vec2 delta = hasMoveTarget_ ? ToB2(moveTarget_) - body_->GetPosition() : b2Vec2_zero;
   b2Vec2 centerOffset = body_->GetWorldCenter() - body_->GetPosition();
   b2Vec2 swung = b2Mul(b2Rot(turn), centerOffset) - centerOffset;
-  body_->SetLinearVelocity((1.0f / stepSeconds) * (delta + swung));
-  body_->SetAngularVelocity(turn / stepSeconds);
+  swingVelocity_ = ToVec((1.0f / stepSeconds) * swung);
+  if (hasMoveTarget_) {
+    b2Vec2 delta = ToB2(moveTarget_) - body_->GetPosition();
+    body_->SetLinearVelocity((1.0f / stepSeconds) * (delta + swung));
+  } else {
+    // A turn alone keeps the body travelling: its own velocity plus the swing of the centre.
+    body_->SetLinearVelocity(body_->GetLinearVelocity() + ToB2(swingVelocity_));
+  }
+  // A move alone keeps the body's spin.
+  if (hasRotationTarget_) body_->SetAngularVelocity(turn / stepSeconds);
   body_->SetAwake(true);
   hasMoveTarget_ = hasRotationTarget_ = false;
 }
@@ -294,8 +303,14 @@ void Rigidbody::EndMove() {
   if (!moving_) return;
   moving_ = false;
   if (!body_) return;
-  body_->SetLinearVelocity(ToB2(velocityBeforeMove_));
-  body_->SetAngularVelocity(angularVelocityBeforeMove_);
+  if (movedPosition_) {
+    body_->SetLinearVelocity(ToB2(velocityBeforeMove_));
+  } else {
+    // What gravity, drag and contacts did to the velocity in this step stays; only the swing
+    // that the turn needed is taken back out.
+    body_->SetLinearVelocity(body_->GetLinearVelocity() - ToB2(swingVelocity_));
+  }
+  if (movedRotation_) body_->SetAngularVelocity(angularVelocityBeforeMove_);
 }
 
 bool Rigidbody::IsAwake() const { return body_ && body_->IsAwake(); }

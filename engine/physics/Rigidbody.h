@@ -76,7 +76,9 @@ class Rigidbody : public Component {
 
   // Moves the body to this pose during the next step, sweeping (it pushes what is in the way)
   // instead of teleporting; the velocity it had is kept afterwards. A body moves at most 2 m
-  // per step. The last call before a step wins.
+  // per step. The last call before a step wins. A turn without a position target leaves the
+  // body's travel to its velocity (gravity and contacts act as usual), and a position target
+  // without a turn leaves its spin alone.
   void MovePosition(Vec2 world);
   void MoveRotation(float worldDegrees);
 
@@ -128,6 +130,9 @@ class Rigidbody : public Component {
   bool hasRotationTarget_ = false;
   float rotationTarget_ = 0;
   bool moving_ = false;
+  bool movedPosition_ = false;
+  bool movedRotation_ = false;
+  Vec2 swingVelocity_;
   Vec2 velocityBeforeMove_;
   float angularVelocityBeforeMove_ = 0;
 

@@ -1,35 +1,68 @@
 #include "game/economy/UINotEnoughStamina.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/shell/AnimatorPopUpScript.h"
+#include "game/shell/Manager.h"
+#include "game/shell/PopUpKit.h"
 #include "game/shell/Registration.h"
 #include "game/shell/RewardIcon.h"
+#include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 
 namespace game {
 
 void UINotEnoughStamina::Show(const std::string& text) {
   if (textStamina) textStamina->text = text;
-  Owner()->SetActive(true);
+  if (animPop) {
+    animPop->show();
+  } else {
+    Owner()->SetActive(true);
+  }
 }
 
-void UINotEnoughStamina::Hide() { rf::Object::Destroy(Owner()); }
+void UINotEnoughStamina::BuyMore() {
+  if (rf::SceneManager::ActiveScene()->BuildIndex() == static_cast<int>(SceneName::Menu)) {
+    EconomyLinks::Call(EconomyLinks::hideBeforePlay);
+    if (EconomyLinks::openShop) EconomyLinks::openShop(ShopPage::Stamina);
+  } else {
+    if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Menu, true);
+    EconomyLinks::backToBuyStamina = true;
+  }
+  Hide();
+}
+
+void UINotEnoughStamina::Hide() {
+  if (animPop) {
+    animPop->hide();
+  } else {
+    Owner()->SetActive(false);
+  }
+}
+
+void UINotEnoughStamina::OnDisable() { rf::Object::Destroy(Owner()); }
 
 void RegisterShortageStaminaPopup() {
   rf::Templates::Register(UINotEnoughStamina::kTemplatePath, [](rf::Object& root) {
     auto* popup = root.AddComponent<UINotEnoughStamina>();
-    ui::AddDimmer(&root);
-    rf::Object* frame = ui::AddPanel(&root, "Frame", {0, 0}, {640, 380})->Owner();
-    ui::AddLabel(frame, "Title", "Not enough stamina", {0, 120}, 46, ui::Palette::kStamina, true, 600);
-    rf::Object* iconObject = frame->CreateChild("Icon");
-    iconObject->SetLocalPosition({-120, 20});
+    PopUpParts parts = ui::AddPopUp(root, {640, 400});
+    popup->animPop = parts.anim;
+    ui::AddLabel(parts.content, "Title", "Not enough stamina", {0, 130}, 46, ui::Palette::kStamina, true, 600);
+    rf::Object* iconObject = parts.content->CreateChild("Icon");
+    iconObject->SetLocalPosition({-120, 30});
     auto* icon = iconObject->AddComponent<RewardIcon>();
     icon->kind = TypeReward::Stamina;
     icon->size = {80, 80};
-    popup->textStamina = ui::AddLabel(frame, "textStamina", "", {60, 20}, 44, ui::Palette::kText, true, 300);
-    ui::AddButton(frame, "btnExit", "OK", {0, -120}, {240, 70}, ui::Palette::kAction, [popup] { popup->Hide(); });
+    popup->textStamina = ui::AddLabel(parts.content, "textStamina", "", {60, 30}, 44, ui::Palette::kText, true, 300);
+    popup->btnBuy = ui::AddPressButton(parts.content, "btnBuyStamina", "Buy more", {-130, -130}, {230, 70},
+                                       ui::Palette::kStamina, [popup] { popup->BuyMore(); });
+    popup->btnExit = ui::AddPressButton(parts.content, "btnExit", "Close", {130, -130}, {230, 70},
+                                        ui::Palette::kAction, [popup] { popup->Hide(); });
   });
 }
 

@@ -1,5 +1,6 @@
 // Back to a new process's state: tests run many games in one process, and every game must
 // start from the values a fresh launch has.
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/ui/Input.h"
@@ -12,11 +13,15 @@
 #include "game/fighter/BadLogic.h"
 #include "game/menus/MainPanel.h"
 #include "game/services/QelRemote.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/AudioUIManager.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/GameSetup.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
+#include "game/shell/MusicManager.h"
+#include "game/shell/MusicMenuManager.h"
 #include "game/shell/PopupManager.h"
 
 namespace game {
@@ -31,6 +36,11 @@ void ResetProcessState() {
   LaunchOptions::Reset();
   EventDispatcher::ResetStatics();
   Manager::ResetStatics();
+  AudioManager::ResetStatics();
+  AudioUIManager::ResetStatics();
+  MusicManager::ResetStatics();
+  MusicMenuManager::ResetStatics();
+  rf::AudioSystem::Reset();
   PopupManager::ResetStatics();
   MainPanel::instance.Reset();
   QelRemote::ResetStatics();

@@ -1,0 +1,58 @@
+#pragma once
+// A sound as mono 16-bit samples. Clips are loaded by resource path: "<path>.wav" from the
+// resources when that file exists, otherwise from a generator registered for the path (the
+// game synthesizes its sounds at load time). Loaded clips are shared and cached by path.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rf {
+
+class AudioClip {
+ public:
+  // The rate of synthesized clips.
+  static constexpr int kSynthRate = 22050;
+
+  AudioClip(std::string name, int frequency, std::vector<int16_t> samples);
+
+  // The resource path it was loaded from (or the name it was made with).
+  const std::string& Name() const { return name_; }
+  // Samples per second.
+  int Frequency() const { return frequency_; }
+  const std::vector<int16_t>& Samples() const { return samples_; }
+  // Seconds.
+  float Length() const;
+  // The largest absolute sample, 0 … 32768.
+  int PeakAmplitude() const { return peak_; }
+
+  // Floats in -1 … 1 become samples (clipped), at `frequency`.
+  static std::shared_ptr<AudioClip> FromFloats(std::string name, int frequency, const std::vector<float>& samples);
+
+  // A generator makes the samples of one clip at kSynthRate, in -1 … 1.
+  using Generator = std::function<std::vector<float>()>;
+  // Later registrations for the same path replace earlier ones (and drop a cached clip).
+  static void RegisterGenerator(std::string path, Generator generator);
+  static bool HasGenerator(std::string_view path);
+  // Every path with a generator, sorted.
+  static std::vector<std::string> GeneratorPaths();
+
+  // "<path>.wav" if present, else the generator; null (with one log line) when neither works.
+  static std::shared_ptr<AudioClip> Load(std::string_view path);
+  // A fresh clip from the generator alone, bypassing the cache and any file (tools, tests).
+  static std::shared_ptr<AudioClip> Generate(std::string_view path);
+  // Forgets cached clips (sources keep the ones they hold).
+  static void ClearCache();
+  // Forgets cached clips and generators (a new process, for tests).
+  static void Reset();
+
+ private:
+  std::string name_;
+  int frequency_;
+  std::vector<int16_t> samples_;
+  int peak_ = 0;
+};
+
+}  // namespace rf

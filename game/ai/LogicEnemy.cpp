@@ -1,0 +1,66 @@
+#include "game/ai/LogicEnemy.h"
+
+#include "engine/core/Log.h"
+#include "game/data/CharacterLibrary.h"
+#include "game/survival/SurvivalManager.h"
+
+namespace game {
+
+void LogicEnemy::Awake() {
+  if (!instance) instance.Reset(this);
+}
+
+void LogicEnemy::SendHealthEnemy(const std::string& text, float ratio) {
+  if (LogicEnemy* self = Instance()) {
+    self->lastHealthText = text;
+    self->lastHealthRatio = ratio;
+  }
+}
+
+bool LogicEnemy::RemoveEnemy() {
+  // The campaign queue and the survival waves decide this once they exist in the scene; a
+  // lone fight simply clears the body away.
+  return true;
+}
+
+bool LogicEnemy::CheckCinematic() {
+  // The campaign's enemy queue answers this (its last enemy); without one no kill is the last.
+  return false;
+}
+
+CharacterStat LogicEnemy::BaseStat(std::string_view ID) {
+  CharacterStat stat;
+  const Character* hero = CharacterLibrary::Find(ID);
+  if (!hero || hero->formats.empty()) {
+    rf::Log::Error("EnemyManager non info " + std::string(ID));
+    return stat;
+  }
+  stat.ATK = hero->Get(UPGRADE_TYPE::ATK, 0);
+  stat.DEF = hero->Get(UPGRADE_TYPE::DEF, 0);
+  stat.HP = hero->Get(UPGRADE_TYPE::HP, 0);
+  stat.SPD = hero->Get(UPGRADE_TYPE::SPEED, 0);
+  return stat;
+}
+
+CharacterStat LogicEnemy::GetStat(std::string_view ID) { return BaseStat(ID); }
+
+std::string LogicEnemy::GetLayerGraphics(ClassChar classChar) {
+  (void)classChar;
+  return "p1";
+}
+
+void LogicEnemy::DamageOfPlayer(int v) {
+  if (LogicEnemy* self = Instance()) self->_DamageOfPlayer += v;
+}
+
+void LogicEnemy::DamageOfEnemy(int v) {
+  if (LogicEnemy* self = Instance()) self->_DamageOfEnemy += v;
+}
+
+void LogicEnemy::OnKillEnemy(rf::Object* pos) {
+  LogicEnemy* self = Instance();
+  if (!self || self->ModeGame_ != ModeGame::Survival) return;
+  if (SurvivalManager* survival = SurvivalManager::Instance()) survival->RewardOnKill(pos);
+}
+
+}  // namespace game

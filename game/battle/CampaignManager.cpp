@@ -1,0 +1,29 @@
+#include "game/battle/CampaignManager.h"
+
+#include "engine/core/Log.h"
+#include "game/fighter/BadLogic.h"
+
+namespace game {
+
+void CampaignManager::Awake() {
+  if (!instance) instance.Reset(this);
+}
+
+bool CampaignManager::CheckRevival() {
+  if (bRevivalOffered) return false;
+  rf::Log::Info("Create Revival");
+  BadLogic::PAUSE();
+  rf::Log::Info("Create Revival Done");
+  bRevivalOffered = true;
+  return true;
+}
+
+void CampaignManager::Revival() { Answer(true); }
+void CampaignManager::NonRevival() { Answer(false); }
+
+void CampaignManager::Answer(bool revive) {
+  BadLogic::UNPAUSE();
+  if (auto cb = cbRevival) cb(revive);
+}
+
+}  // namespace game

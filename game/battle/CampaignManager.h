@@ -1,0 +1,35 @@
+#pragma once
+// The campaign battle's manager, as the fighters see it: the one revival offer of a battle.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class CampaignManager : public rf::Component {
+ public:
+  // The first instance to wake; null outside a campaign battle.
+  static CampaignManager* Instance() { return instance.Get(); }
+
+  // The player's answer handler for an open revival offer (true: revive).
+  std::function<void(bool)> cbRevival;
+  bool bRevivalOffered = false;
+
+  // Asked when the player's fighter dies: the first time in the battle the offer opens (the
+  // game pauses) and the answer is true; false afterwards.
+  bool CheckRevival();
+  void RegisterRevival(std::function<void(bool)> callback) { cbRevival = std::move(callback); }
+  // The offer's two answers: resume the game and tell the fighter.
+  void Revival();
+  void NonRevival();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Answer(bool revive);
+  static inline rf::Ref<CampaignManager> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The item bar of the battle HUD: four buff icons, lit while their effect runs.
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/Enums.h"
+
+namespace rf {
+class Object;
+}
+
+namespace game {
+
+class UIItem : public rf::Component {
+ public:
+  // The first instance to wake; may be null.
+  static UIItem* Instance() { return instance.Get(); }
+
+  rf::Object* activeATK = nullptr;
+  rf::Object* activeDEF = nullptr;
+  rf::Object* activeHP = nullptr;
+  rf::Object* activeSPD = nullptr;
+
+  void Active(UPGRADE_TYPE type);
+  void Disable(UPGRADE_TYPE type);
+  // Whether that icon is lit (tests and tools).
+  bool IsActive(UPGRADE_TYPE type) const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  rf::Object* Icon(UPGRADE_TYPE type) const;
+  std::array<bool, 5> lit_{};
+  static inline rf::Ref<UIItem> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/economy/Stamina.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/StaminaManager.h"
+
+namespace game {
+
+void Stamina::Awake() {
+  if (btnBuy) btnBuy->onClick.AddListener([this] { Buy(); });
+}
+
+void Stamina::Setup(int stamina, int price, int index) {
+  iStamina = stamina;
+  iPrice = price;
+  indexBtn = index;
+  if (textStamina) textStamina->text = CoinManager::Convert(stamina);
+  if (textPrice) textPrice->text = CoinManager::Convert(price);
+  if (bonus) bonus->SetActive(false);
+}
+
+void Stamina::Buy() {
+  CoinManager* wallet = CoinManager::Instance();
+  if (!wallet || !wallet->CheckGem(iPrice)) return;
+  wallet->PurchaseGem(-iPrice, false);
+  if (StaminaManager* stamina = StaminaManager::Instance()) stamina->BuyStamina(iStamina);
+}
+
+}  // namespace game

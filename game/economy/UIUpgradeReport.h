@@ -1,0 +1,27 @@
+#pragma once
+// The report pop-up of the upgrade panel: a title and a text ("Not enough level! ...").
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace rf {
+class Button;
+class Label;
+}  // namespace rf
+
+namespace game {
+
+class AnimatorPopUpScript;
+
+class UIUpgradeReport : public rf::Component {
+ public:
+  AnimatorPopUpScript* animPop = nullptr;
+  rf::Label* txtTitle = nullptr;
+  rf::Label* txtSub = nullptr;
+  rf::Button* btnOk = nullptr;
+
+  void Show(const std::string& title, const std::string& sub);
+  void Hide();
+};
+
+}  // namespace game

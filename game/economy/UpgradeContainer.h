@@ -1,0 +1,28 @@
+#pragma once
+// The two pages of the upgrade panel. Next and previous slide the shown page out and the other
+// in, and move the panel to the next or previous hero.
+#include <array>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class TabUpgrade;
+
+class UpgradeContainer : public rf::Component {
+ public:
+  std::array<TabUpgrade*, 2> tabs{};
+  int current = 0;
+
+  void Next();
+  void Prev();
+  TabUpgrade* Current() const { return tabs[static_cast<size_t>(current)]; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void Switch(bool next);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/economy/UpgradeMenu.h"
+
+#include "engine/core/Object.h"
+#include "game/economy/UpgradeHeroManager.h"
+#include "game/shell/AnimatorPopUpScript.h"
+#include "game/shell/Manager.h"
+#include "game/shell/UiSound.h"
+
+namespace game {
+
+void UpgradeMenu::Start() {
+  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+  UiSound::Play("UI_Popup_Open");
+}
+
+void UpgradeMenu::Open() {
+  if (animPop) {
+    animPop->show();
+  } else {
+    Owner()->SetActive(true);
+  }
+  if (UpgradeHeroManager* manager = Owner()->GetComponent<UpgradeHeroManager>()) {
+    manager->SetID();
+    manager->GetData();
+  }
+}
+
+void UpgradeMenu::ClickBack() {
+  UiSound::Play("ClickBack");
+  if (animPop) {
+    animPop->hide();
+  } else {
+    Owner()->SetActive(false);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/fighter/CacheAttack.h"
+
+namespace game {
+
+void CacheAttack::OnAttack(rf::Vec2 dir) {
+  hited = true;
+  if (onAttack) onAttack(dir);
+}
+
+}  // namespace game

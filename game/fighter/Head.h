@@ -1,0 +1,15 @@
+#pragma once
+// Marks the head of a template: when it starts, its body's rotational inertia becomes 0.4.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class Head : public rf::Component {
+ public:
+  static constexpr float kInertia = 0.4f;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace game

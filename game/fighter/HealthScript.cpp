@@ -1,0 +1,184 @@
+#include "game/fighter/HealthScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/ai/AIMovement.h"
+#include "game/ai/LogicEnemy.h"
+#include "game/battle/CampaignManager.h"
+#include "game/data/GameData.h"
+#include "game/fighter/BadLogic.h"
+#include "game/fighter/PlayerControl.h"
+#include "game/fighter/PropertisContact.h"
+#include "game/fighter/RagdollControl.h"
+#include "game/fighter/RgContainer.h"
+#include "game/fighter/StatusDz.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/EventDispatcher.h"
+#include "game/shell/Manager.h"
+#include "game/shell/TaskUtil.h"
+#include "game/skills/CinematicLastHit.h"
+#include "game/survival/SurvivalManager.h"
+
+namespace game {
+
+std::string HealthScript::NumberText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+float HealthScript::Ratio() const {
+  return maxHealth > 0 ? std::clamp(health / maxHealth, 0.0f, 1.0f) : 0.0f;
+}
+
+std::string HealthScript::HealthText() const { return NumberText(health) + "_" + NumberText(Ratio()); }
+
+void HealthScript::PostHealth() const { EventDispatcher::Post(EventID::ChangeHealth, EventParam(HealthText())); }
+
+void HealthScript::Start() {
+  bSendMessage = false;
+  maxHealth = health;
+  if (auto* status = Owner()->GetComponent<StatusDz>()) classChar = status->classChar;
+  if (classChar == ClassChar::Enemy) {
+    LogicEnemy::SendHealthEnemy(NumberText(health), 1);
+  } else {
+    if (PropertisContact* contact = PropertisContact::Instance()) {
+      rf::Ref<HealthScript> self(this);
+      contact->RegisterRestoreHealth([self](float ratio) {
+        if (self) self->RestoreHealth(ratio);
+      });
+      contact->RegisterBoosterHp([self] {
+        if (self) self->UpBoosterHp();
+      });
+    }
+    if (GameData::GetBeforeUP(UPGRADE_TYPE::HP)) {
+      maxHealth += std::trunc(maxHealth * kBoosterRatio);
+      health = maxHealth;
+    }
+    EventDispatcher::Post(EventID::ChangeHealth, EventParam(NumberText(health) + "_1"));
+    CinematicLastHit::rateHealth = 1;
+  }
+  Check = true;
+  bCheckRevival = false;
+}
+
+bool HealthScript::ChangeHealth(float dame) {
+  if (death || !Check || bCheckRevival) return true;
+  health -= dame;
+  if (health <= 0) {
+    death = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Dead");
+  } else {
+    death = false;
+  }
+  float ratio = Ratio();
+  if (health < 0) health = 0;
+
+  if (classChar != ClassChar::Enemy) {
+    if (!bSendMessage && ratio <= kLowHealthRatio) {
+      EventDispatcher::Post(EventID::HealthLower);
+      bSendMessage = true;
+    }
+    PostHealth();
+    if (death) {
+      GameData::Reset();
+      std::string endText;
+      rf::Ref<HealthScript> self(this);
+      auto answer = [self](bool b) {
+        if (self) self->CallbackRevival(b);
+      };
+      if (BadLogic::bSurvival) {
+        SurvivalManager* survival = SurvivalManager::Instance();
+        if (survival && survival->CheckRevival()) {
+          bCheckRevival = true;
+          PlayerLogic::bAvailaible = false;
+          survival->cbRevival = answer;
+          return false;
+        }
+        rf::Log::Info("Not Revival");
+        endText = "SURVIVAL";
+      } else {
+        CampaignManager* campaign = CampaignManager::Instance();
+        if (campaign && campaign->CheckRevival()) {
+          bCheckRevival = true;
+          PlayerLogic::bAvailaible = false;
+          campaign->cbRevival = answer;
+          return false;
+        }
+        endText = "L";
+      }
+      EventDispatcher::Post(EventID::OnEndGame, EventParam(endText));
+      EndPlayer(true);
+      PlayerLogic::bAvailaible = false;
+    }
+    CinematicLastHit::rateHealth = ratio;
+  } else {
+    LogicEnemy::SendHealthEnemy(NumberText(health), ratio);
+    if (death) {
+      if (auto* ai = Owner()->GetComponent<AIMovement>()) ai->SetEnabled(false);
+    }
+  }
+  return death;
+}
+
+void HealthScript::EndPlayer(bool dismember) {
+  if (auto* control = Owner()->GetComponent<PlayerControl>()) control->Freeze();
+  if (dismember) {
+    if (auto* container = Owner()->GetComponent<RgContainer>()) container->DealthNormal();
+  }
+}
+
+void HealthScript::RestoreHealth(float ratio) {
+  health += std::trunc(maxHealth * ratio / 100);
+  health = std::clamp(health, 0.0f, std::max(0.0f, maxHealth));
+  PostHealth();
+}
+
+void HealthScript::UpBoosterHp() {
+  if (!GameData::GetBeforeUP(UPGRADE_TYPE::HP)) return;
+  maxHealth += std::trunc(maxHealth * kBoosterRatio);
+  health = maxHealth;
+}
+
+void HealthScript::CallbackRevival(bool b) {
+  if (b) {
+    if (Manager::HasInstance()) Manager::Instance()->ShowWaiting();
+    TaskUtil::Schedule(this, [this] {
+      bCheckRevival = false;
+      if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+      PlayerLogic::bAvailaible = true;
+      death = false;
+      health = std::max(0.0f, std::min(health + maxHealth * kRevivalShare, maxHealth));
+      PostHealth();
+      rf::Prefs::SetInt("PW50", 1);
+      rf::Prefs::Save();
+    }, kRevivalDelay);
+    return;
+  }
+  TaskUtil::Schedule(this, [this] {
+    if (SurvivalManager::Instance()) {
+      EventDispatcher::Post(EventID::OnEndGame, EventParam("SURVIVAL"));
+    } else if (CampaignManager::Instance()) {
+      EventDispatcher::Post(EventID::OnEndGame, EventParam("L"));
+      PlayerLogic::bAvailaible = false;
+    }
+    EndPlayer(true);
+  }, kRevivalDelay);
+}
+
+void HealthScript::RemoveEnemy() {
+  if (LogicEnemy::RemoveEnemy()) {
+    rf::Ref<rf::Object> fighter(Owner());
+    TaskUtil::ScheduleWithTimeScale(this, [fighter] {
+      if (fighter) rf::Object::Destroy(fighter.Get());
+    }, kRemoveDelay);
+  }
+  if (auto* ragdoll = Owner()->GetComponent<RagdollControl>()) ragdoll->RemoveTarget();
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/fighter/PlayerManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+namespace {
+
+rf::Routine ResetLater(PlayerManager* bar, float seconds) {
+  co_await rf::WaitForSeconds{seconds};
+  bar->Reset();
+}
+
+}  // namespace
+
+void PlayerManager::Awake() {
+  for (rf::Image* bar : {imgFillbar, imgFillbar1, imgFillEffect}) {
+    if (bar) bar->fillAmount = 1;
+  }
+  _ChangeHealth = MakeEventCallback([this](const EventParam& p) { ChangeHealth(p.Text()); });
+  EventDispatcher::Register(EventID::ChangeHealth, _ChangeHealth);
+}
+
+void PlayerManager::OnDestroy() {
+  if (EventDispatcher::HasInstance()) EventDispatcher::Instance()->RemoveListener(EventID::ChangeHealth, _ChangeHealth);
+}
+
+void PlayerManager::ChangeHealth(const std::string& health) {
+  size_t cut = health.find('_');
+  if (cut == std::string::npos) {
+    rf::Log::Warning("PlayerManager: health text \"" + health + "\" has no ratio");
+    return;
+  }
+  std::string amount = health.substr(0, cut);
+  char* end = nullptr;
+  float ratio = std::strtof(health.c_str() + cut + 1, &end);
+  if (!std::isfinite(ratio)) ratio = 0;
+  if (textHealth) textHealth->text = "HP" + amount;
+  for (rf::Image* bar : {imgFillbar, imgFillbar1, imgFillEffect}) {
+    if (bar) bar->fillAmount = rf::Clamp01(ratio);
+  }
+  if (imgFillEffect) imgFillEffect->SetEnabled(true);
+  if (textRatioHealth) {
+    textRatioHealth->text = std::to_string(static_cast<int>(std::trunc(std::max(ratio, 0.0f) * 100))) + "%";
+  }
+  if (flash_) StopRoutine(flash_);
+  flash_ = StartRoutine(ResetLater(this, kFlashSeconds));
+}
+
+void PlayerManager::Reset() {
+  if (imgFillEffect) imgFillEffect->SetEnabled(false);
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/fighter/StatusDz.h"
+
+#include "game/ai/LogicEnemy.h"
+
+namespace game {
+
+void StatusDz::Awake() {
+  if (classChar == ClassChar::Enemy) _layerGraphics = LogicEnemy::GetLayerGraphics(classChar);
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// Builds the progression content: the experience table "PlayerLevel/PlayerLevel", the
+// gold-and-experience texts "GoldExp/map<n>/GoldExpMap<n>" (n = 1 ... 5) and, from those
+// texts, the twenty assets "GoldExp/map<n>/GoldExp<MODE>".
+//
+//   build_progression_tables [--resources DIR] [--texts] [--check]
+//
+// Without options the assets are rebuilt from the texts. --texts first writes the texts from
+// the growth rules below (the texts may then be tuned by hand; run without --texts after
+// that). --check writes nothing: the exit status says whether the shipped assets equal a fresh
+// build of the shipped texts (0) or not (1); with --texts it also compares the texts with the
+// rules. A fault in a text gives exit status 2 without writing.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Resources.h"
+#include "game/economy/GoldExp.h"
+#include "game/economy/PlayerLevelManager.h"
+
+namespace {
+
+constexpr game::MODE kModes[] = {game::MODE::Normal, game::MODE::Hard, game::MODE::SrazyHard, game::MODE::Nightmare};
+constexpr int kPlayerLevels = 100;
+
+// Gold and experience grow with the level, the map and the mode.
+constexpr double kModeFactor[] = {1.0, 1.4, 1.9, 2.5};
+
+int Gold(int map, int mode, int level) {
+  double value = (60.0 + 12.0 * (level - 1)) * (1.0 + 0.35 * (map - 1)) * kModeFactor[mode];
+  return static_cast<int>(std::lround(value / 5.0)) * 5;
+}
+
+int Exp(int map, int mode, int level) {
+  double value = (15.0 + 3.0 * (level - 1)) * (1.0 + 0.3 * (map - 1)) * kModeFactor[mode];
+  return static_cast<int>(std::lround(value));
+}
+
+// The experience from level L - 1 to L (L = 2 ... 100), a multiple of 5.
+long long Step(int level) {
+  double n = level - 2;
+  return std::llround((50.0 + 15.0 * n + 0.6 * n * n) / 5.0) * 5;
+}
+
+std::string PlayerLevelText() {
+  std::string text = "1\t0";
+  for (int level = 2; level <= kPlayerLevels; ++level) {
+    text += "\n" + std::to_string(level) + "\t" + std::to_string(Step(level));
+  }
+  return text;
+}
+
+std::string GoldExpText(int map) {
+  std::string text;
+  for (int level = 1; level <= game::GoldExp::kLevels; ++level) {
+    if (level > 1) text += "\n";
+    for (int mode = 0; mode < 4; ++mode) {
+      if (mode > 0) text += "\t";
+      text += std::to_string(Gold(map, mode, level)) + "\t" + std::to_string(Exp(map, mode, level));
+    }
+  }
+  return text;
+}
+
+bool Write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "build_progression_tables: cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("wrote %s\n", path.c_str());
+  return true;
+}
+
+// Compares or writes one resource; `ext` is "txt" or "json".
+int Handle(const std::string& resource, const std::string& ext, const std::string& text, bool check) {
+  if (check) {
+    std::optional<std::string> shipped = ext == "txt" ? rf::Resources::LoadText(resource)
+                                                      : rf::Resources::LoadAssetText(resource);
+    if (shipped && *shipped == text) return 0;
+    std::printf("%s.%s differs from a fresh build\n", resource.c_str(), ext.c_str());
+    return 1;
+  }
+  return Write(rf::Resources::FullPath(resource, ext), text) ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool texts = false;
+  bool check = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--texts") {
+      texts = true;
+    } else if (arg == "--check") {
+      check = true;
+    } else if (arg == "--resources" && i + 1 < argc) {
+      rf::Resources::SetRoot(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: build_progression_tables [--resources DIR] [--texts] [--check]\n");
+      return 2;
+    }
+  }
+
+  int status = 0;
+  if (texts) {
+    status = std::max(status, Handle(game::PlayerLevelManager::kTablePath, "txt", PlayerLevelText(), check));
+    for (int map = 1; map <= game::GoldExp::kMaps; ++map) {
+      std::string mapPath = "map" + std::to_string(map);
+      status = std::max(status, Handle(game::GoldExp::TextPath(mapPath), "txt", GoldExpText(map), check));
+    }
+    if (status == 2) return 2;
+  }
+  for (int map = 1; map <= game::GoldExp::kMaps; ++map) {
+    for (game::MODE mode : kModes) {
+      game::GoldExp data;
+      data.mode = mode;
+      if (!data.LoadData("map" + std::to_string(map))) {
+        std::fprintf(stderr, "build_progression_tables: the text of map%d has faults; nothing written\n", map);
+        return 2;
+      }
+      int result = Handle(game::GoldExp::AssetPath(map, mode), "json", data.ToAssetText(), check);
+      if (result == 2) return 2;
+      status = std::max(status, result);
+    }
+  }
+  if (check && status == 0) std::printf("progression tables are up to date\n");
+  return status;
+}
