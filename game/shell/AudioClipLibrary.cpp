@@ -465,7 +465,7 @@ std::vector<SeqNote> Degrees(std::string_view steps, const Scale& scale, int roo
   return notes;
 }
 
-struct LoopSpec {
+struct LoopRecipe {
   float bpm;
   int rootMidi;  // the key's root, around the lead's octave
   Scale scale;
@@ -479,7 +479,7 @@ struct LoopSpec {
   float leadGain, bassGain;
 };
 
-Buffer RenderLoop(const LoopSpec& s) {
+Buffer RenderLoop(const LoopRecipe& s) {
   SeqTrack lead{s.lead, s.leadGain, {}};
   SeqTrack bass{Instrument::Bass, s.bassGain, {}};
   SeqTrack pad{Instrument::Pad, 0.16f, {}};
@@ -507,8 +507,8 @@ Buffer RenderLoop(const LoopSpec& s) {
   return b;
 }
 
-const std::map<std::string, LoopSpec, std::less<>>& Loops() {
-  static const std::map<std::string, LoopSpec, std::less<>> loops = {
+const std::map<std::string, LoopRecipe, std::less<>>& Loops() {
+  static const std::map<std::string, LoopRecipe, std::less<>> loops = {
       // Map 1: a driving minor march.
       {"map1",
        {132, 69, kMinor, {0, 5, 2, 6}, 8, Instrument::Lead,
@@ -597,8 +597,8 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
 
     r["BGWin"] = VictoryTune;
     r["BGLose"] = DefeatTune;
-    for (const auto& [name, spec] : Loops()) {
-      const LoopSpec* loop = &spec;
+    for (const auto& [name, piece] : Loops()) {
+      const LoopRecipe* loop = &piece;
       r[name] = [loop] { return RenderLoop(*loop); };
     }
     return r;

@@ -1,5 +1,6 @@
 // Sources and the voices they start: volume and pitch, play/stop/pause, one-shots, loops, what
 // the play log records, the silent fallback without a device, and the mixed output on disk.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,6 +225,9 @@ TEST_F(AudioSourceTest, MixedOutputOnTheDiskDriverCarriesTheSound) {
   testsupport::TempDir dir;
   std::string file = dir.File("mix.raw");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  // The disk driver announces itself on the console at critical level; keep the run quiet.
+  SDL_LogPriority savedPriority = SDL_LogGetPriority(SDL_LOG_CATEGORY_AUDIO);
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
   AudioDriverScope scope("disk");
   source->clip = Clip("tone", 0.3f);
   source->SetVolume(1.0f);
@@ -239,6 +243,7 @@ TEST_F(AudioSourceTest, MixedOutputOnTheDiskDriverCarriesTheSound) {
   EXPECT_GE(peak, 4000) << "the 8000-amplitude tone should reach the mixed output";
   AudioSystem::Close();
   unsetenv("SDL_DISKAUDIOFILE");
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, savedPriority);
 }
 
 }  // namespace
