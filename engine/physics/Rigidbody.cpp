@@ -108,6 +108,9 @@ void Rigidbody::ApplyMass() {
   float inertia = inertia_ >= 0 ? inertia_
                   : shapeMass > 0 ? shapeInertia * (wanted.mass / shapeMass)
                                   : 0.0f;
+  // Box2D needs a turning body to have some inertia. A mass given to a body whose shapes weigh
+  // nothing (sensors, density 0) turns like a disc of 0.3 m radius of that mass.
+  if (!(inertia > 0) && !fixedRotation_ && wanted.mass > 0) inertia = 0.5f * wanted.mass * 0.09f;
   wanted.I = inertia + wanted.mass * b2Dot(wanted.center, wanted.center);
   body_->SetMassData(&wanted);
 }
@@ -310,7 +313,11 @@ void Rigidbody::EndMove() {
     // that the turn needed is taken back out.
     body_->SetLinearVelocity(body_->GetLinearVelocity() - ToB2(swingVelocity_));
   }
-  if (movedRotation_) body_->SetAngularVelocity(angularVelocityBeforeMove_);
+  // A dynamic body turned without a position target keeps turning at the rate of the turn
+  // (what the solver left of it), like a body spun by a motor: its angular velocity tells how
+  // fast it is being turned.
+  bool keepTurnRate = movedRotation_ && !movedPosition_ && type_ == RigidbodyType::Dynamic;
+  if (movedRotation_ && !keepTurnRate) body_->SetAngularVelocity(angularVelocityBeforeMove_);
 }
 
 bool Rigidbody::IsAwake() const { return body_ && body_->IsAwake(); }

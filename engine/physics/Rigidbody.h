@@ -77,8 +77,9 @@ class Rigidbody : public Component {
   // Moves the body to this pose during the next step, sweeping (it pushes what is in the way)
   // instead of teleporting; the velocity it had is kept afterwards. A body moves at most 2 m
   // per step. The last call before a step wins. A turn without a position target leaves the
-  // body's travel to its velocity (gravity and contacts act as usual), and a position target
-  // without a turn leaves its spin alone.
+  // body's travel to its velocity (gravity and contacts act as usual) and, on a dynamic body,
+  // leaves it spinning at the rate of the turn; a position target without a turn leaves its
+  // spin alone.
   void MovePosition(Vec2 world);
   void MoveRotation(float worldDegrees);
 

@@ -57,7 +57,7 @@ DamageNumber* EffectManager::FreeNumber() {
   }
   rf::Object* o = Owner()->CreateChild("textDame");
   auto* text = o->AddComponent<rf::TextRenderer>();
-  text->style.size = 0.8f;
+  text->style.size = 0.6f;
   text->style.bold = true;
   auto* number = o->AddComponent<DamageNumber>();
   number->textMesh = text;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"

@@ -156,7 +156,7 @@ void TimeManager::Start() {
 
 rf::Routine TimeManager::Query(std::string url) {
   rf::Log::Info("connecting to php");
-  auto request = std::make_unique<WebTextRequest>(url, WebTextRequest::Limits{kConnectTimeoutMs, kTotalTimeoutMs});
+  auto request = std::make_unique<WebTextRequest>(url, WebTextRequest::Limits{connectTimeoutMs, totalTimeoutMs});
   // One non-blocking step per frame until the answer is in.
   while (request->Poll() == WebTextRequest::State::Running) co_await rf::NextFrame{};
   if (request->Current() == WebTextRequest::State::Failed) {

@@ -35,6 +35,8 @@ class TimeManager : public rf::Component {
   static void ResetStatics() { instance.Reset(); }
 
   std::string _url;
+  long connectTimeoutMs = kConnectTimeoutMs;
+  long totalTimeoutMs = kTotalTimeoutMs;
   std::string _timeData;
   std::string _currentDate;
   std::string _currentTime;

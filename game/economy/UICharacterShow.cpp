@@ -1,5 +1,6 @@
 #include "game/economy/UICharacterShow.h"
 
+#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"

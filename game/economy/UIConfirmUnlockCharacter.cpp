@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -71,9 +72,9 @@ void RegisterConfirmUnlockCharacter() {
     popup->figure = figure->AddComponent<HeroFigure>();
     popup->txtName = ui::AddLabel(parts.content, "txtName", "", {0, -100}, 38, ui::Palette::kText, true, 580);
     popup->txtPrice = ui::AddLabel(parts.content, "txtPrice", "", {0, -145}, 30, ui::Palette::kTextDim, false, 580);
-    popup->btnYes = ui::AddPressButton(parts.content, "btnYes", "Unlock", {-130, -210}, {220, 64},
+    popup->btnYes = ui::AddPressButton(parts.content, "btnYesUnlock", "Unlock", {-130, -210}, {220, 64},
                                        ui::Palette::kStamina, [popup] { popup->ClickYes(); });
-    popup->btnNo = ui::AddPressButton(parts.content, "btnNo", "No", {130, -210}, {220, 64}, ui::Palette::kAction,
+    popup->btnNo = ui::AddPressButton(parts.content, "btnNoUnlock", "No", {130, -210}, {220, 64}, ui::Palette::kAction,
                                       [popup] { popup->ClickNo(); });
   });
 }

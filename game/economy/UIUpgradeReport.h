@@ -19,6 +19,10 @@ class UIUpgradeReport : public rf::Component {
   rf::Label* txtTitle = nullptr;
   rf::Label* txtSub = nullptr;
   rf::Button* btnOk = nullptr;
+  // The report as sent; the label shows it without control characters other than line feeds
+  // (the level text carries a backspace that a font would draw as a box).
+  std::string title;
+  std::string sub;
 
   void Show(const std::string& title, const std::string& sub);
   void Hide();

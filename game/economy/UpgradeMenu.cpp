@@ -1,6 +1,7 @@
 #include "game/economy/UpgradeMenu.h"
 
 #include "engine/core/Object.h"
+#include "game/economy/TabUpgrade.h"
 #include "game/economy/UpgradeHeroManager.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/Manager.h"
@@ -22,6 +23,7 @@ void UpgradeMenu::Open() {
   if (UpgradeHeroManager* manager = Owner()->GetComponent<UpgradeHeroManager>()) {
     manager->SetID();
     manager->GetData();
+    if (manager->tabUpgrade) manager->CheckLock(manager->tabUpgrade->Owner());
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/shell/GameSetup.h"
 
+#include "game/economy/StaminaManager.h"
+#include "game/economy/TimeManager.h"
 #include "game/shell/Registration.h"
 
 namespace game {
@@ -11,8 +13,16 @@ void RegisterGame() {
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();
   RegisterShortageStaminaPopup();
+  RegisterEconomyTemplates();
+  RegisterFighters();
+  RegisterPracticeScene();
 }
 
-void StartProcessServices() {}
+void StartProcessServices() {
+  // The game clock runs the day check at every start, whatever scene comes first; the stamina
+  // manager reads its verdict when it starts.
+  TimeManager::Create();
+  StaminaManager::Instance();
+}
 
 }  // namespace game

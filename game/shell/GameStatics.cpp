@@ -4,13 +4,23 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiRouter.h"
 #include "game/data/CharacterData.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/LevelData.h"
 #include "game/data/SurvivalData.h"
 #include "game/data/WeaponData.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/PlayerLevelManager.h"
+#include "game/economy/StaminaManager.h"
+#include "game/economy/TimeManager.h"
+#include "game/economy/UpgradeHeroManager.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/FighterTemplates.h"
+#include "game/fighter/PlayerControl.h"
+#include "game/skills/CinematicLastHit.h"
 #include "game/menus/MainPanel.h"
 #include "game/services/QelRemote.h"
 #include "game/shell/AudioManager.h"
@@ -23,6 +33,7 @@
 #include "game/shell/MusicManager.h"
 #include "game/shell/MusicMenuManager.h"
 #include "game/shell/PopupManager.h"
+#include "game/shell/UiSound.h"
 
 namespace game {
 
@@ -52,6 +63,17 @@ void ResetProcessState() {
   LevelData::CurrentLevel.reset();
   SurvivalData::bSkip = false;
   WeaponData::bWeaponAvailaible = false;
+  CoinManager::ResetStatics();
+  TimeManager::ResetStatics();
+  StaminaManager::ResetStatics();
+  PlayerLevelManager::ResetStatics();
+  UpgradeHeroManager::ResetStatics();
+  EconomyLinks::Reset();
+  UiSound::Reset();
+  rf::Joystick::Reset();
+  FighterTemplates::ClearCache();
+  PlayerControl::curAngleVelocity = 0;
+  CinematicLastHit::rateHealth = 1;
 }
 
 }  // namespace game

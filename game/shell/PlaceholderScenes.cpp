@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/CharacterLibrary.h"
+#include "game/economy/EconomyMenuBar.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/MainPanel.h"
 #include "game/shell/Manager.h"
@@ -91,6 +92,7 @@ void RegisterPlaceholderScenes() {
                  {"btnVideo", "Videos", [] { if (Manager* m = Manager::Instance()) m->LoadVideoReward(); }},
                  {"btnProfile", "Profile", [] { OpenPanel(SceneName::StartGame); }}});
     scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
+    EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
   }, true);
   Register(SceneName::Main, [](rf::Scene& scene) {
     BuildScreen(scene, "Main", BadLogic::bTutorial ? "Tutorial fight" : "Campaign battle",

@@ -9,5 +9,11 @@ void RegisterPlaceholderScenes();
 void RegisterUpdatePrompt();
 void RegisterShortageCoinPopup();
 void RegisterShortageStaminaPopup();
+// The wallet, stamina, hero-upgrade and player-level screens (game/economy).
+void RegisterEconomyTemplates();
+// The fighter templates: heroes, enemies, the shield effect, the weapon sensor (game/fighter).
+void RegisterFighters();
+// The development scene "Practice", build index 20 (game/battle/PracticeArena).
+void RegisterPracticeScene();
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/shell/UiSound.h"
 
+#include <string>
 #include <utility>
+
+#include "game/shell/AudioUIManager.h"
 
 namespace game {
 namespace {
@@ -14,8 +17,12 @@ UiSound::Sink& CurrentSink() {
 
 void UiSound::Play(std::string_view name) {
   // A copy: the sink may replace itself while it plays.
-  Sink sink = CurrentSink();
-  if (sink) sink(name);
+  if (Sink sink = CurrentSink()) {
+    sink(name);
+    return;
+  }
+  if (AudioUIManager::ApplicationIsQuitting()) return;
+  if (AudioUIManager* player = AudioUIManager::Instance()) player->Play(std::string(name));
 }
 
 void UiSound::SetSink(Sink sink) { CurrentSink() = std::move(sink); }

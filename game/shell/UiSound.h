@@ -1,7 +1,7 @@
 #pragma once
-// Interface sounds by name ("Click", "UI_Back", "UI_AddGold", ...). The screens ask for a sound
-// here; the interface sound player installs itself as the sink when it exists. Until one does,
-// a request goes nowhere, and a screen never waits for a sound.
+// Interface sounds by name ("Click", "UI_Back", "UI_AddGold", ...): the screens ask here, and
+// the request goes to the interface sound player (AudioUIManager). A sink set here takes the
+// requests instead (tests listen with one); a screen never waits for a sound.
 #include <functional>
 #include <string_view>
 
@@ -12,9 +12,9 @@ class UiSound {
   using Sink = std::function<void(std::string_view name)>;
 
   static void Play(std::string_view name);
-  // Replaces the sink; an empty one drops every request.
+  // Replaces the interface sound player; an empty sink gives the requests back to it.
   static void SetSink(Sink sink);
-  // No sink (a new process, tests).
+  // Back to the interface sound player (a new process, tests).
   static void Reset();
 };
 

@@ -1,0 +1,330 @@
+#include "game/battle/PracticeArena.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
+#include "game/ai/LogicEnemy.h"
+#include "game/battle/CameraControl.h"
+#include "game/battle/EffectManager.h"
+#include "game/battle/UIItem.h"
+#include "game/data/CharacterData.h"
+#include "game/data/SettingData.h"
+#include "game/fighter/ButtonSkill.h"
+#include "game/fighter/FighterLayers.h"
+#include "game/fighter/FighterTemplates.h"
+#include "game/fighter/HealthScript.h"
+#include "game/fighter/JoystickSetting.h"
+#include "game/fighter/PlayerButtonConnect.h"
+#include "game/fighter/PlayerManager.h"
+#include "game/fighter/PropertisContact.h"
+#include "game/fighter/StatusDz.h"
+#include "game/shell/EventDispatcher.h"
+#include "game/shell/LaunchOptions.h"
+#include "game/shell/Manager.h"
+#include "game/shell/SceneName.h"
+#include "game/shell/Registration.h"
+#include "game/shell/UiKit.h"
+#include "game/weapons/PlayerWeaponPick.h"
+#include "game/weapons/WeaponManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kCameraSize = 7.5f;
+
+rf::ShapeRenderer* AddScenery(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 position,
+                              rf::Vec2 size, rf::Color color, const char* layer, int order) {
+  rf::Object* o = parent->CreateChild(name);
+  o->SetLocalPosition(position);
+  auto* s = o->AddComponent<rf::ShapeRenderer>();
+  s->shape = kind;
+  s->size = size;
+  s->color = color;
+  s->sortingLayer = layer;
+  s->orderInLayer = order;
+  return s;
+}
+
+// A solid, drawn piece of the arena's frame, tagged "Ground".
+void AddBlock(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::Vec2 size, rf::Color color) {
+  rf::Object* block = arena->CreateChild(name);
+  block->SetPosition(center);
+  block->SetTag("Ground");
+  block->SetLayer(FighterLayers::Ground());
+  auto* box = block->AddComponent<rf::BoxCollider>(size);
+  box->SetFriction(0.7f);
+  auto* look = block->AddComponent<rf::ShapeRenderer>();
+  look->shape = rf::ShapeKind::Box;
+  look->size = size;
+  look->color = color;
+  look->sortingLayer = "Default";
+}
+
+void BuildArena(rf::Scene& scene) {
+  rf::Object* camera = scene.CreateObject("Main Camera");
+  auto* cam = camera->AddComponent<rf::Camera>();
+  cam->orthographicSize = kCameraSize;
+  cam->backgroundColor = rf::Color::Rgb(0x2b3a5c);
+  camera->SetPosition({0, -2});
+  auto* control = camera->AddComponent<CameraControl>();
+  control->sizeOr = kCameraSize;
+  control->xWidthLimit = PracticeArena::kHalfWidth + 2;
+  control->yHeightLimit = PracticeArena::kCeiling;
+
+  rf::Object* arena = scene.CreateObject("Arena");
+  float floor = PracticeArena::kFloorTop;
+  // Far scenery: a dusk sky band, hills and a moon.
+  AddScenery(arena, "SkyGlow", rf::ShapeKind::Box, {0, floor + 9}, {90, 10}, rf::Color::Rgb(0x3d4f78), "Background", 0);
+  AddScenery(arena, "Moon", rf::ShapeKind::Circle, {9, 8}, {3.2f, 3.2f}, rf::Color::Rgb(0xf3e9c6), "Background", 1);
+  for (int i = 0; i < 7; ++i) {
+    float x = -30 + 10 * static_cast<float>(i);
+    float s = 14 + 5 * static_cast<float>((i * 3) % 4);
+    AddScenery(arena, "Hill" + std::to_string(i), rf::ShapeKind::Circle, {x, floor - s * 0.3f}, {s, s},
+               rf::Color::Rgb(i % 2 ? 0x24324f : 0x2a3b5a), "Background", 2);
+  }
+  // The frame: floor, walls and ceiling.
+  float w = PracticeArena::kHalfWidth;
+  AddBlock(arena, "Ground", {0, floor - 10}, {2 * w + 8, 20}, rf::Color::Rgb(0x4a3b2c));
+  AddScenery(arena, "Grass", rf::ShapeKind::Box, {0, floor - 0.15f}, {2 * w + 8, 0.3f}, rf::Color::Rgb(0x5f8f3a), "Default", 1);
+  AddBlock(arena, "WallLeft", {-w - 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
+  AddBlock(arena, "WallRight", {w + 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
+  AddBlock(arena, "Ceiling", {0, PracticeArena::kCeiling + 1}, {2 * w + 4, 2}, rf::Color::Rgb(0x3a3f4b));
+}
+
+rf::Object* AddPanelBar(rf::Object* hud, const std::string& name, rf::Vec2 at, rf::Color fill, rf::Image** fillOut,
+                        rf::Image** flashOut, rf::Label** textOut, rf::Label** ratioOut, const std::string& title) {
+  rf::Object* group = hud->CreateChild(name);
+  group->SetLocalPosition(at);
+  ui::AddImage(group, "Back", {0, 0}, {380, 30}, rf::Color{0, 0, 0, 150}, 8)->raycastTarget = false;
+  rf::Image* flash = ui::AddImage(group, "Flash", {0, 0}, {370, 22}, rf::Color{255, 255, 255, 200}, 6);
+  flash->raycastTarget = false;
+  flash->SetEnabled(false);
+  rf::Image* bar = ui::AddImage(group, "Fill", {0, 0}, {370, 22}, fill, 6);
+  bar->raycastTarget = false;
+  bar->gradient = true;
+  bar->gradientBottom = rf::Color::Lerp(fill, rf::Color{0, 0, 0, 255}, 0.4f);
+  rf::Label* text = ui::AddLabel(group, "Health", title, {-95, 34}, 26, ui::Palette::kText, true, 180);
+  text->alignment = rf::TextAlign::Left;
+  rf::Label* ratio = ui::AddLabel(group, "Ratio", "100%", {140, 34}, 24, ui::Palette::kGold, true, 100);
+  if (fillOut) *fillOut = bar;
+  if (flashOut) *flashOut = flash;
+  if (textOut) *textOut = text;
+  if (ratioOut) *ratioOut = ratio;
+  return group;
+}
+
+rf::Object* AddJoystick(rf::Object* hud, const std::string& name, rf::Vec2 at) {
+  rf::Object* o = hud->CreateChild(name);
+  o->SetLocalPosition(at);
+  o->AddComponent<rf::Joystick>();
+  return o;
+}
+
+}  // namespace
+
+CharacterID PracticeArena::LaunchHero() {
+  if (!LaunchOptions::hero.empty()) {
+    if (auto id = EnumParse<CharacterID>(LaunchOptions::hero); id && *id != CharacterID::None) return *id;
+    rf::Log::Warning("Practice: unknown hero \"" + LaunchOptions::hero + "\"; the profile's hero fights");
+  }
+  auto current = EnumParse<CharacterID>(CharacterData::CurrentCharacterID());
+  return current && *current != CharacterID::None ? *current : CharacterID::C1;
+}
+
+void PracticeArena::Register() {
+  rf::SceneDefinition definition;
+  definition.name = kSceneName;
+  definition.buildIndex = kBuildIndex;
+  definition.build = [](rf::Scene& scene) {
+    ArenaOptions options;
+    options.hero = LaunchHero();
+    Build(scene, options);
+  };
+  rf::SceneManager::Register(std::move(definition));
+}
+
+rf::Object* PracticeArena::SpawnFighter(rf::Scene& scene, const std::string& path, float x) {
+  rf::Object* fighter = rf::Templates::InstantiateInScene(path, scene);
+  if (!fighter) return nullptr;
+  float standOffset = 3.4f;
+  if (rf::Object* only = fighter->FindChild("onlyGround")) {
+    auto* circle = only->GetComponent<rf::CircleCollider>();
+    standOffset = -(only->LocalPosition().y - (circle ? circle->Radius() : 0));
+  }
+  fighter->SetPosition({x, kFloorTop + standOffset + 0.02f});
+  return fighter;
+}
+
+PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& options) {
+  FighterLayers::Ensure();
+  BuildArena(scene);
+  rf::Object* services = scene.CreateObject("PracticeArena");
+  services->AddComponent<LogicEnemy>();
+  services->AddComponent<EffectManager>();
+  services->AddComponent<PropertisContact>();
+  services->AddComponent<WeaponManager>();
+  services->AddComponent<PlayerWeaponPick>();
+  auto* director = services->AddComponent<PracticeArena>();
+  director->options = options;
+
+  if (options.hud) director->BuildHud(scene);
+
+  std::string heroPath = FighterTemplates::HeroTemplatePath(options.hero);
+  director->player.Reset(SpawnFighter(scene, heroPath, -7));
+  int count = std::max(1, options.enemies);
+  for (int i = 0; i < count; ++i) {
+    // Dummies stand in a row from the right; more than a few overlap in pairs, which keeps a
+    // crowd on screen.
+    float x = 7 - 2.6f * static_cast<float>(i % 8) + (i >= 8 ? 1.3f : 0);
+    director->spawnX_.push_back(x);
+    director->enemies.emplace_back(SpawnFighter(scene, FighterTemplates::EnemyTemplatePath(options.enemy), x));
+  }
+  return director;
+}
+
+void PracticeArena::BuildHud(rf::Scene& scene) {
+  rf::Object* hud = scene.CreateObject("HUD");
+  rf::Image *fill = nullptr, *flash = nullptr;
+  rf::Label *text = nullptr, *ratio = nullptr;
+  rf::Object* bar = AddPanelBar(hud, "PlayerHealth", {-420, 300}, rf::Color::Rgb(0x4caf50), &fill, &flash, &text, &ratio,
+                                "HP");
+  auto* manager = bar->AddComponent<PlayerManager>();
+  manager->imgFillbar = fill;
+  manager->imgFillEffect = flash;
+  manager->textHealth = text;
+  manager->textRatioHealth = ratio;
+
+  AddPanelBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), &enemyFill, nullptr, &enemyLabel, nullptr,
+              "Dummy");
+
+  // The two joysticks; JoystickSetting shows the one the "JoyLeft" setting picks.
+  joyLeft = AddJoystick(hud, "JoystickLeft", {-450, -190});
+  rf::Object* joyRight = AddJoystick(hud, "JoystickRight", {450, -190});
+  auto* side = hud->AddComponent<JoystickSetting>();
+  side->joyLeft = joyLeft;
+  side->joyRight = joyRight;
+
+  // The swing button (on the side away from the stick) and its cooldown.
+  swingButton = hud->CreateChild("SwingButton");
+  rf::Image* ring = ui::AddImage(swingButton, "Ready", {0, 0}, {150, 150}, rf::Color::Rgb(0xf2c14e, 220));
+  ring->shape = rf::ImageShape::Ellipse;
+  ring->raycastTarget = false;
+  auto* connect = hud->AddComponent<PlayerButtonConnect>();
+  rf::Button* swing = ui::AddButton(swingButton, "btnSwing", "Swing", {0, 0}, {128, 128}, ui::Palette::kAction, [connect] {
+    connect->ClickAttackWeapon();
+  });
+  rf::Image* cooldown = ui::AddImage(swing->Owner(), "Cooldown", {0, 0}, {128, 128}, rf::Color{0, 0, 0, 140});
+  cooldown->shape = rf::ImageShape::Ellipse;
+  cooldown->fillMethod = rf::FillMethod::Radial360;
+  cooldown->fillAmount = 0;
+  cooldown->raycastTarget = false;
+  auto* skill = swing->Owner()->AddComponent<ButtonSkill>();
+  skill->active = ring->Owner();
+  connect->btnSkill = skill;
+  connect->imgFill = cooldown;
+
+  // Items to try, the side switch, a restart and the way out.
+  struct Entry {
+    const char* name;
+    const char* caption;
+    std::function<void()> action;
+  };
+  std::vector<Entry> entries = {
+      {"btnHeal", "Heal", [] { if (auto* c = PropertisContact::Instance()) c->RestoreHealth(); }},
+      {"btnShield", "Shield", [] { if (auto* c = PropertisContact::Instance()) c->ActiveShield(); }},
+      {"btnSpeed", "Speed", [] { if (auto* c = PropertisContact::Instance()) c->UpSpeed(); }},
+      {"btnPower", "Power", [] { if (auto* c = PropertisContact::Instance()) c->UpATK(); }},
+      {"btnSide", "Stick side", [] {
+         SettingData::SetJoyLeft(!SettingData::JoyLeft());
+         EventDispatcher::Post(EventID::ChangeSetting);
+       }},
+      {"btnRestart", "Restart", [] { rf::SceneManager::LoadScene(kSceneName); }},
+      {"btnMenu", "Menu", [] {
+         if (Manager* m = Manager::Instance()) m->LoadScene(SceneName::Menu, true);
+       }},
+  };
+  float x = -3 * 128.0f;
+  for (const Entry& e : entries) {
+    ui::AddButton(hud, e.name, e.caption, {x, 225}, {118, 46}, ui::Palette::kCalm, e.action);
+    x += 128;
+  }
+  ui::AddLabel(hud, "Hint", "Drag the stick (or arrows / WASD) to fly into the dummy; circle it to spin with stiff arms",
+               {0, -330}, 22, ui::Palette::kTextDim, false, 1200);
+  PlaceButtons();
+  onSetting_ = MakeEventCallback([this](const EventParam&) { PlaceButtons(); });
+  EventDispatcher::Register(EventID::ChangeSetting, onSetting_);
+}
+
+void PracticeArena::OnDestroy() {
+  if (onSetting_ && EventDispatcher::HasInstance()) {
+    EventDispatcher::Instance()->RemoveListener(EventID::ChangeSetting, onSetting_);
+  }
+}
+
+void PracticeArena::PlaceButtons() {
+  if (swingButton) swingButton->SetLocalPosition({SettingData::JoyLeft() ? 470.0f : -470.0f, -200});
+}
+
+rf::Object* PracticeArena::CurrentEnemy() const {
+  rf::Object* best = nullptr;
+  float bestDistance = 1e9f;
+  rf::Vec2 from = player ? player->Position() : rf::Vec2{};
+  for (const auto& enemy : enemies) {
+    if (!enemy) continue;
+    auto* status = enemy->GetComponent<StatusDz>();
+    if (status && status->bOver) continue;
+    float d = rf::Vec2::Distance(enemy->Position(), from);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = enemy.Get();
+    }
+  }
+  return best;
+}
+
+void PracticeArena::Update() {
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    rf::Object* enemy = enemies[i].Get();
+    auto* status = enemy ? enemy->GetComponent<StatusDz>() : nullptr;
+    if (!status || !status->bOver || counted_.count(i)) continue;
+    counted_.insert(i);
+    ++kills;
+    if (options.respawn) StartRoutine(Respawn(static_cast<int>(i)));
+  }
+  if (enemyFill) {
+    rf::Object* enemy = CurrentEnemy();
+    auto* health = enemy ? enemy->GetComponent<HealthScript>() : nullptr;
+    enemyFill->fillAmount = health ? health->Ratio() : 0;
+    if (enemyLabel) enemyLabel->text = health ? "Dummy " + HealthScript::NumberText(health->health) : "Dummy down";
+  }
+}
+
+rf::Routine PracticeArena::Respawn(int slot) {
+  co_await rf::WaitForSecondsRealtime{kRespawnSeconds};
+  rf::Scene* scene = Owner()->GetScene();
+  if (!scene) co_return;
+  rf::Object* fresh = SpawnFighter(*scene, FighterTemplates::EnemyTemplatePath(options.enemy), spawnX_[static_cast<size_t>(slot)]);
+  enemies[static_cast<size_t>(slot)].Reset(fresh);
+  counted_.erase(static_cast<size_t>(slot));
+}
+
+}  // namespace game
+
+namespace game {
+
+void RegisterPracticeScene() { PracticeArena::Register(); }
+
+}  // namespace game
