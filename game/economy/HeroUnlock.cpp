@@ -55,6 +55,7 @@ int HeroUnlock::Price(const Character& hero) { return static_cast<int>(hero.Valu
 
 void HeroUnlock::Request(const Character& hero, rf::Object* popupParent, std::function<void()> tryAction,
                          std::function<void()> refresh) {
+  if (Owned(hero)) return;  // never sold twice, whatever the screen offers
   if (!AvailableToBuy(hero)) {
     rf::Object* object = rf::Templates::Instantiate(UILockHero::kTemplatePath, popupParent);
     if (auto* lock = object ? object->GetComponent<UILockHero>() : nullptr) lock->Show(hero.textLock, std::move(tryAction));

@@ -15,7 +15,7 @@
 #include "game/data/ProfileIO.h"
 #include "game/data/SurvivalData.h"
 #include "game/data/VideoRewardData.h"
-#include "game/economy/WebTextRequest.h"
+#include "engine/platform/WebTextRequest.h"
 
 namespace game {
 namespace {
@@ -156,10 +156,10 @@ void TimeManager::Start() {
 
 rf::Routine TimeManager::Query(std::string url) {
   rf::Log::Info("connecting to php");
-  auto request = std::make_unique<WebTextRequest>(url, WebTextRequest::Limits{connectTimeoutMs, totalTimeoutMs});
+  auto request = std::make_unique<rf::WebTextRequest>(url, rf::WebTextRequest::Limits{connectTimeoutMs, totalTimeoutMs});
   // One non-blocking step per frame until the answer is in.
-  while (request->Poll() == WebTextRequest::State::Running) co_await rf::NextFrame{};
-  if (request->Current() == WebTextRequest::State::Failed) {
+  while (request->Poll() == rf::WebTextRequest::State::Running) co_await rf::NextFrame{};
+  if (request->Current() == rf::WebTextRequest::State::Failed) {
     TimeIsReady = false;
     rf::Log::Warning("date-time service " + url + ": " + request->Error() + "; the device clock serves");
     co_return;

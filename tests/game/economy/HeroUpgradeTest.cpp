@@ -55,12 +55,12 @@ std::string StatTable() {
 class HeroUpgradeTest : public testing::EconomyTest {
  protected:
   void SetUp() override {
-    EconomyTest::SetUp();
     for (int n = 1; n <= 3; ++n) root.Write("CharacterConfig/C" + std::to_string(n) + ".txt", StatTable());
     root.Write("CharacterConfig/C1.json", R"({"star": 2.0})");
     root.Write("CharacterConfig/C2.json", R"({"TypeUnlock": "Gold", "ValueToUnlock": 1500.9, "star": 3.5})");
     root.Write("CharacterConfig/C3.json",
                R"({"TypeUnlock": "Gem", "ValueToUnlock": 250, "bLockHero": true, "textLock": "From the daily rewards"})");
+    root.Write("CharacterConfig/CharResources.txt", "C1_Brawler\nC2_Duelist\nC3_Valkyrie");
     root.Write("CharacterConfig/UnlockConfig.txt", "C1\tFree\t0\t#\t#\nC2\tAsset\t#\t#\t#\nC3\tAsset\t#\t#\t#");
     GoldGemUpgradeData costs;
     for (auto& hero : costs.container) {
@@ -70,6 +70,7 @@ class HeroUpgradeTest : public testing::EconomyTest {
     }
     root.Write("UpgradeData/GoldGemUpgradeData.json", costs.ToAssetText());
     for (int n = 1; n <= 3; ++n) root.Write("CharacterUI/CUI" + std::to_string(n) + ".json", R"({"Name": "Hero)" + std::to_string(n) + R"("})");
+    EconomyTest::SetUp();  // after the content: the game's templates read some of it
   }
 
   // The upgrade panel open on hero `id`, its rows loaded.
@@ -229,6 +230,13 @@ TEST_F(HeroUpgradeTest, BuyingAGoldHeroChargesTheWholePartAfterTheConfirmationAn
   Seconds(0.5);
   EXPECT_FALSE(showRef);
   EXPECT_EQ(rf::Prefs::GetInt("COIN", 0), 500);  // a new hero pays nothing out
+
+  CoinManager::Instance()->PurchaseCoin(5000);
+  manager->ClickUnlock();  // owned now: no second sale
+  Seconds(0.3);
+  EXPECT_FALSE(confirm->ActiveSelf());
+  EXPECT_EQ(rf::Prefs::GetInt("COIN", 0), 5500);
+  EXPECT_EQ(GameData::CountHeroUnlock(), 1);
 }
 
 TEST_F(HeroUpgradeTest, AShortWalletOrAHeroNotYetAvailableNeverReachesTheConfirmation) {
@@ -287,6 +295,7 @@ TEST_F(HeroUpgradeTest, TheNextPipBlinksOnGameTimeAndTheDailyHeroIsNeverForSale)
   UpgradeHeroManager* manager = OpenPanel("C1");
   BoxUpgrade* next = Row(UPGRADE_TYPE::DEF)->listBoxUpgarde[1];
   ASSERT_TRUE(next->isCurrent);
+  next->SetCurrent();  // the blinking starts over: the lit look first
   std::vector<bool> effect;
   for (int frame = 0; frame < 18; ++frame) {
     Frames(1);

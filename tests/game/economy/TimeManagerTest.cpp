@@ -14,7 +14,7 @@
 #include "game/data/SurvivalData.h"
 #include "game/data/VideoRewardData.h"
 #include "game/economy/TimeManager.h"
-#include "game/economy/WebTextRequest.h"
+#include "engine/platform/WebTextRequest.h"
 #include "tests/engine/content/TempResourceRoot.h"
 #include "tests/game/economy/EconomyFixture.h"
 #include "tests/game/economy/LocalHttpServer.h"
@@ -195,13 +195,13 @@ TEST_F(TimeManagerTest, AServiceThatFailsLeavesTheDeviceClockInCharge) {
 
 TEST_F(TimeManagerTest, ARequestToASilentServerEndsAtItsTimeLimit) {
   LocalHttpServer server(200, "", LocalHttpServer::Mode::Silent);
-  game::WebTextRequest request(server.Url(), {200, 300});
-  WebTextRequest::State state = WebTextRequest::State::Running;
-  for (int round = 0; round < 2000 && state == WebTextRequest::State::Running; ++round) {
+  rf::WebTextRequest request(server.Url(), {200, 300});
+  rf::WebTextRequest::State state = rf::WebTextRequest::State::Running;
+  for (int round = 0; round < 2000 && state == rf::WebTextRequest::State::Running; ++round) {
     state = request.Poll();  // never blocks
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_EQ(state, WebTextRequest::State::Failed);
+  EXPECT_EQ(state, rf::WebTextRequest::State::Failed);
   EXPECT_FALSE(request.Error().empty());
 }
 

@@ -246,9 +246,16 @@ TEST_F(RagdollTest, DealthNormalTearsEveryLoadedHingeOnTheNextStepWithOneBurstPe
     bleeding += game::PartBody::LoadConfig(game::ClassChar::Enemy, static_cast<BodyID>(n)).bBloodBreak;
   }
   ASSERT_GT(bleeding, 0);
+  // The whole body drifts slowly: every part is pushed by its own velocity x 1000, thirteen
+  // times, so light parts shoot away from heavy ones.
+  for (const auto& e : container->container) e.body->SetVelocity({0.05f, 0});
   container->DealthNormal();
   EXPECT_FALSE(enemy->FindChild("onlyGround")->ActiveSelf());
-  for (int n = 1; n <= game::kBodyPartCount; ++n) EXPECT_TRUE(On<game::PartBody>(enemy, static_cast<BodyID>(n))->bBreak);
+  for (int n = 1; n <= game::kBodyPartCount; ++n) {
+    auto* part = On<game::PartBody>(enemy, static_cast<BodyID>(n));
+    EXPECT_TRUE(part->bBreak);
+    if (part->fj2d) EXPECT_FALSE(part->fj2d->Enabled()) << n;
+  }
   Frames(1);
   std::set<int> intact;
   for (int n = 1; n <= game::kBodyPartCount; ++n) {
@@ -256,9 +263,9 @@ TEST_F(RagdollTest, DealthNormalTearsEveryLoadedHingeOnTheNextStepWithOneBurstPe
   }
   EXPECT_TRUE(intact.empty()) << "hinges still holding: " << intact.size();
   EXPECT_EQ(game::EffectManager::Instance()->bloodBreakCount, bleeding);
-  // The parts fly apart: the head ends up well away from the torso.
-  Seconds(0.5);
-  EXPECT_GT(rf::Vec2::Distance(PartOf(enemy, BodyID::Head)->Position(), PartOf(enemy, BodyID::BodyT)->Position()), 1.5f);
+  // The parts fly apart: a hand ends up well away from the torso it hung on.
+  Seconds(0.4);
+  EXPECT_GT(rf::Vec2::Distance(PartOf(enemy, BodyID::HandL)->Position(), PartOf(enemy, BodyID::BodyT)->Position()), 3.0f);
 }
 
 TEST_F(RagdollTest, DeathAndSkillVariantsOfTheContainer) {

@@ -118,7 +118,7 @@ TEST_F(ManagerTest, NotEnoughCoinOpensThePopUpOnlyInTheMenu) {
   EXPECT_EQ(panel->textCoinCur->text, "1,200");
   EXPECT_EQ(panel->textCoinNeed->text, "+300");
   ASSERT_TRUE(rf::Ui::ClickButton("btnExit"));
-  Frames(1);
+  Frames(20);  // the hide animation plays first
   EXPECT_EQ(manager->Owner()->FindDescendant("UINotEnoughCoin"), nullptr);
 }
 

@@ -1,10 +1,10 @@
-#include "game/economy/WebTextRequest.h"
+#include "engine/platform/WebTextRequest.h"
 
 #include <curl/curl.h>
 
 #include <mutex>
 
-namespace game {
+namespace rf {
 namespace {
 
 // The body grows with each piece; a time service answers a few bytes, so a long answer is
@@ -90,4 +90,4 @@ WebTextRequest::State WebTextRequest::Poll() {
   return state_;
 }
 
-}  // namespace game
+}  // namespace rf

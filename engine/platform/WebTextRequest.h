@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace game {
+namespace rf {
 
 class WebTextRequest {
  public:
@@ -36,4 +36,4 @@ class WebTextRequest {
   std::string error_;
 };
 
-}  // namespace game
+}  // namespace rf
