@@ -42,10 +42,13 @@ void BuildScreen(rf::Scene& scene, const std::string& title, const std::string& 
   rf::Label* heading = ui::AddLabel(screen, "SceneTitle", title, {0, 200}, 84, ui::Palette::kGold, true);
   heading->outlineWidth = 3;
   ui::AddLabel(screen, "SceneSubtitle", subtitle, {0, 120}, 30, ui::Palette::kTextDim);
-  float y = 20;
-  for (const Exit& exit : exits) {
-    ui::AddButton(screen, exit.name, exit.caption, {0, y}, {420, 70}, ui::Palette::kCalm, exit.action);
-    y -= 86;
+  // One column for a few exits, two columns when there are many, so all stay on screen.
+  bool twoColumns = exits.size() > 4;
+  for (size_t i = 0; i < exits.size(); ++i) {
+    size_t row = twoColumns ? i / 2 : i;
+    float x = twoColumns ? (i % 2 == 0 ? -230.0f : 230.0f) : 0.0f;
+    float y = 20.0f - 86.0f * static_cast<float>(row);
+    ui::AddButton(screen, exits[i].name, exits[i].caption, {x, y}, {420, 70}, ui::Palette::kCalm, exits[i].action);
   }
 }
 
