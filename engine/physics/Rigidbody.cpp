@@ -289,6 +289,8 @@ void Rigidbody::BeginMove(float stepSeconds) {
   b2Vec2 centerOffset = body_->GetWorldCenter() - body_->GetPosition();
   b2Vec2 swung = b2Mul(b2Rot(turn), centerOffset) - centerOffset;
   swingVelocity_ = ToVec((1.0f / stepSeconds) * swung);
+  moveStep_ = stepSeconds;
+  turnRate_ = turn / stepSeconds;
   if (hasMoveTarget_) {
     b2Vec2 delta = ToB2(moveTarget_) - body_->GetPosition();
     body_->SetLinearVelocity((1.0f / stepSeconds) * (delta + swung));
@@ -306,18 +308,27 @@ void Rigidbody::EndMove() {
   if (!moving_) return;
   moving_ = false;
   if (!body_) return;
+  bool dynamic = type_ == RigidbodyType::Dynamic;
+  // Box2D damps a dynamic body's velocities each step by 1 / (1 + step x drag): what a move
+  // put in comes out damped the same way.
+  float linearKeep = dynamic ? 1.0f / (1.0f + moveStep_ * linearDrag_) : 1.0f;
+  float angularKeep = dynamic ? 1.0f / (1.0f + moveStep_ * angularDrag_) : 1.0f;
   if (movedPosition_) {
     body_->SetLinearVelocity(ToB2(velocityBeforeMove_));
   } else {
-    // What gravity, drag and contacts did to the velocity in this step stays; only the swing
-    // that the turn needed is taken back out.
-    body_->SetLinearVelocity(body_->GetLinearVelocity() - ToB2(swingVelocity_));
+    // Only the centre's swing was added to the body's own travel: take it back out and keep
+    // what gravity, drag, contacts and joints did.
+    body_->SetLinearVelocity(body_->GetLinearVelocity() - linearKeep * ToB2(swingVelocity_));
   }
-  // A dynamic body turned without a position target keeps turning at the rate of the turn
-  // (what the solver left of it), like a body spun by a motor: its angular velocity tells how
-  // fast it is being turned.
-  bool keepTurnRate = movedRotation_ && !movedPosition_ && type_ == RigidbodyType::Dynamic;
-  if (movedRotation_ && !keepTurnRate) body_->SetAngularVelocity(angularVelocityBeforeMove_);
+  if (!movedRotation_) return;
+  if (dynamic && !movedPosition_) {
+    // A turn on top of the physics: the spin the body had goes on, damped as if it had turned
+    // freely, plus what joints and contacts did to it; the turn adds no spin of its own.
+    body_->SetAngularVelocity(angularVelocityBeforeMove_ * angularKeep +
+                              (body_->GetAngularVelocity() - turnRate_ * angularKeep));
+  } else {
+    body_->SetAngularVelocity(angularVelocityBeforeMove_);
+  }
 }
 
 bool Rigidbody::IsAwake() const { return body_ && body_->IsAwake(); }

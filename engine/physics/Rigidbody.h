@@ -76,10 +76,10 @@ class Rigidbody : public Component {
 
   // Moves the body to this pose during the next step, sweeping (it pushes what is in the way)
   // instead of teleporting; the velocity it had is kept afterwards. A body moves at most 2 m
-  // per step. The last call before a step wins. A turn without a position target leaves the
-  // body's travel to its velocity (gravity and contacts act as usual) and, on a dynamic body,
-  // leaves it spinning at the rate of the turn; a position target without a turn leaves its
-  // spin alone.
+  // per step. The last call before a step wins. On a dynamic body a turn without a position
+  // target is a correction on top of the physics: its travel stays with its velocity (gravity,
+  // drag, contacts and joints act as usual) and the spin it had goes on, damped; the turn adds
+  // no spin of its own. A position target without a turn leaves its spin alone.
   void MovePosition(Vec2 world);
   void MoveRotation(float worldDegrees);
 
@@ -134,6 +134,8 @@ class Rigidbody : public Component {
   bool movedPosition_ = false;
   bool movedRotation_ = false;
   Vec2 swingVelocity_;
+  float moveStep_ = 0;
+  float turnRate_ = 0;  // radians per second
   Vec2 velocityBeforeMove_;
   float angularVelocityBeforeMove_ = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Joystick.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -12,7 +13,7 @@ namespace rf {
 namespace {
 
 struct AxisState {
-  Ref<Joystick> held;  // the joystick pressed last, while it is held
+  std::vector<Ref<Joystick>> held;  // held joysticks, in the order they were pressed
   std::optional<Vec2> simulated;
 };
 
@@ -45,7 +46,8 @@ Vec2 Joystick::Value() const {
 Vec2 Joystick::Axes() {
   AxisState& s = State();
   if (s.simulated) return *s.simulated;
-  if (Joystick* joystick = s.held.Get(); joystick && joystick->held_) return joystick->Value();
+  std::erase_if(s.held, [](const Ref<Joystick>& j) { return !j || !j->IsHeld(); });
+  if (!s.held.empty()) return s.held.back()->Value();
   return KeyboardAxes();
 }
 
@@ -62,7 +64,7 @@ void Joystick::SetSimulatedAxes(Vec2 axes) {
 void Joystick::ClearSimulatedAxes() { State().simulated.reset(); }
 
 void Joystick::Reset() {
-  State().held.Reset();
+  State().held.clear();
   State().simulated.reset();
 }
 
@@ -80,7 +82,8 @@ void Joystick::Follow(Vec2 canvas) {
 void Joystick::OnPointerDown(const PointerEventData& e) {
   held_ = true;
   pointerId_ = e.pointerId;
-  State().held.Reset(this);
+  std::erase_if(State().held, [this](const Ref<Joystick>& j) { return j.Get() == this; });
+  State().held.emplace_back(this);
   Follow(e.position);
 }
 
@@ -101,7 +104,7 @@ void Joystick::Release() {
   held_ = false;
   pointerId_ = -1;
   deflection_ = {};
-  if (State().held.Get() == this) State().held.Reset();
+  std::erase_if(State().held, [this](const Ref<Joystick>& j) { return j.Get() == this; });
 }
 
 void Joystick::Draw(RenderDevice& device) const {

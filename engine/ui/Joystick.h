@@ -4,7 +4,7 @@
 // read through two virtual axes, "Horizontal" and "Vertical", each -1..1 (the pair stays in the
 // unit disc); a deflection shorter than `deadZone` reads as (0, 0).
 //
-// The axes come from the joystick that is being held (the one pressed last when several are);
+// The axes come from the joystick that is being held (the one pressed last while several are);
 // while none is held, from the arrow keys or W A S D (a desktop extra: full deflection); else 0.
 // Tests and bots may fix the axes with SetSimulatedAxes.
 #include <optional>

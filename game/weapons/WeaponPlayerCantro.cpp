@@ -47,12 +47,13 @@ rf::Routine WeaponPlayerCantro::Swing(int arm) {
   hinge->SetMaxMotorTorque(kMotorTorque);
   hinge->SetMotorSpeed(-ATKSpeed);
   hinge->SetUseMotor(true);
+  // Plain frame loops rather than WaitUntil: a condition that captures handles, awaited as a
+  // temporary, is destroyed twice by this compiler's coroutines.
   double start = rf::Time::GameTime();
-  auto gone = [hinge] { return !hinge || hinge->IsBroken(); };
-  co_await rf::WaitUntil{[hinge, start, gone] {
-    return gone() || (rf::Time::GameTime() - start >= kMinSwingSeconds && AtLower(*hinge.Get()));
-  }};
-  if (gone()) {
+  while (hinge && !hinge->IsBroken() && !(rf::Time::GameTime() - start >= kMinSwingSeconds && AtLower(*hinge.Get()))) {
+    co_await rf::NextFrame{};
+  }
+  if (!hinge || hinge->IsBroken()) {
     swinging = false;
     co_return;
   }
@@ -62,9 +63,9 @@ rf::Routine WeaponPlayerCantro::Swing(int arm) {
   }
   hinge->SetMotorSpeed(ATKSpeed);
   start = rf::Time::GameTime();
-  co_await rf::WaitUntil{[hinge, start, gone] {
-    return gone() || (rf::Time::GameTime() - start >= kMinSwingSeconds && AtUpper(*hinge.Get()));
-  }};
+  while (hinge && !hinge->IsBroken() && !(rf::Time::GameTime() - start >= kMinSwingSeconds && AtUpper(*hinge.Get()))) {
+    co_await rf::NextFrame{};
+  }
   if (hinge) hinge->SetUseMotor(false);
   swinging = false;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -85,6 +86,10 @@ class FighterTest : public testing::Test {
     for (int i = 0; i < n; ++i) rf::Engine::Tick(1.0 / 60);
   }
   static void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  // Frames of one fixed step each.
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) rf::Engine::Tick(rf::Time::FixedDeltaTime());
+  }
 
   // A part of a fighter by its id.
   static rf::Object* PartOf(rf::Object* fighter, game::BodyID id) {

@@ -75,11 +75,11 @@ TEST_P(SteeringTest, DeflectionDecidesMovingAndTurning) {
   const StickCase& c = GetParam();
   Rig(game::ClassChar::Player, -1, 30);
   rf::Joystick::SetSimulatedAxes(c.stick);
-  Frames(1);  // the first deflected step still eases upright, then sets the flags
+  Steps(1);  // the first deflected step still eases upright, then sets the flags
   EXPECT_TRUE(control->bMoving);
   EXPECT_TRUE(control->bRotating);
   float after = body->Rotation();
-  Frames(10);
+  Steps(10);
   float speed = movement->moveSpeed;
   EXPECT_NEAR(speed, 0.86f * game::ConfigBase::speedMove, 1e-3) << "C5's speed stat";
   rf::Vec2 expected = c.moves ? c.stick * speed : rf::Vec2{};
@@ -87,7 +87,10 @@ TEST_P(SteeringTest, DeflectionDecidesMovingAndTurning) {
   EXPECT_NEAR(body->Velocity().y, expected.y, 1e-3);
   if (c.turns) {
     float target = std::atan2(c.stick.y, c.stick.x) * rf::kRadToDeg;
-    EXPECT_NEAR(body->Rotation(), std::min(target, after + 10 * 190.0f / 60), 0.5f);
+    float perStep = game::ConfigBase::speedRotation * rf::Time::FixedDeltaTime();
+    EXPECT_NEAR(body->Rotation(), std::min(target, after + 10 * perStep), 1e-2);
+    Steps(60);
+    EXPECT_NEAR(body->Rotation(), target, 1e-2);
   } else {
     EXPECT_NEAR(body->Rotation(), after, 1e-3) << "no turning, and no easing upright either";
   }
@@ -104,16 +107,16 @@ INSTANTIATE_TEST_SUITE_P(Sticks, SteeringTest,
 TEST_F(MotorTest, ReleasingTheStickStopsDeadAndEasesUpright) {
   Rig(game::ClassChar::Player, -1, 40);
   rf::Joystick::SetSimulatedAxes({0.5f, 0});
-  Frames(5);
+  Steps(5);
   rf::Joystick::SetSimulatedAxes({0, 0});
-  Frames(1);
+  Steps(1);
   EXPECT_FALSE(control->bMoving);
   EXPECT_FALSE(control->bRotating);
   EXPECT_EQ(body->Velocity(), (rf::Vec2{0, 0}));
   float before = body->Rotation();
-  Frames(1);
+  Steps(1);
   // Eased by the factor step x 3.6 toward 0.
-  EXPECT_NEAR(body->Rotation(), before * (1 - rf::Time::FixedDeltaTime() * game::ConfigBase::speedRo_Stand), 0.05f);
+  EXPECT_NEAR(body->Rotation(), before * (1 - rf::Time::FixedDeltaTime() * game::ConfigBase::speedRo_Stand), 1e-3);
 }
 
 TEST_F(MotorTest, ReleasingDuringAStunKeepsTheKnockVelocity) {
@@ -136,12 +139,16 @@ TEST_F(MotorTest, ReleasingDuringAStunKeepsTheKnockVelocity) {
   EXPECT_GT(body->Rotation(), 0.5f);
 }
 
-TEST_F(MotorTest, SpinningWithTheStickReportsTheTurnRateToTheArms) {
+TEST_F(MotorTest, ASpinReachesTheArmsAndDiesDownWhileTheBodyEasesUpright) {
   Rig(game::ClassChar::Player);
-  rf::Joystick::SetSimulatedAxes({0, 1});
-  Frames(12);  // turning toward 90 degrees at 190 degrees per second
-  EXPECT_NEAR(movement->angleVelocity, game::ConfigBase::speedRotation, 2);
+  body->SetAngularDrag(3);
+  body->SetAngularVelocity(300);
+  Steps(2);
+  EXPECT_GE(movement->angleVelocity, game::ConfigBase::minAngleVelocity);
   EXPECT_GE(game::PlayerControl::curAngleVelocity, game::ConfigBase::minAngleVelocity);
+  Steps(50);
+  EXPECT_LT(game::PlayerControl::curAngleVelocity, game::ConfigBase::minAngleVelocity);
+  EXPECT_LT(std::fabs(body->Rotation()), 90) << "turned by the spin, eased back";
 }
 
 struct SpeedCase {
@@ -348,10 +355,10 @@ TEST_F(FighterTest, TriggerAttackPushesTowardTheFartherPointThenRestsASecond) {
   EXPECT_FALSE(strike->attacked);
   strike->OnTriggerStay(collider);
   EXPECT_TRUE(strike->attacked);
-  Frames(1);
+  Steps(1);
   EXPECT_NEAR(body->Velocity().x, -1000 * 0.5f * rf::Time::FixedDeltaTime() / 2, 1e-3);
   strike->OnTriggerStay(collider);  // resting: no second push
-  Frames(1);
+  Steps(1);
   EXPECT_NEAR(body->Velocity().x, -1000 * 0.5f * rf::Time::FixedDeltaTime() / 2, 1e-3);
   Seconds(1.0);
   EXPECT_FALSE(strike->attacked);
