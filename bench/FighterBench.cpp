@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -153,6 +154,23 @@ void BM_PracticeStep(benchmark::State& state) {
   Report(state, fighters);
 }
 BENCHMARK(BM_PracticeStep)->Arg(2)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// The same frames with game time stopped: every per-frame pass over the components and no
+// fixed step. BM_PracticeStep minus this is what the fixed step itself costs.
+void BM_PracticeFrameWithoutStep(benchmark::State& state) {
+  int fighters = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    BuildPractice(fighters);
+    rf::Time::SetTimeScale(0);
+    state.ResumeTiming();
+    for (int i = 0; i < kStepsPerRun; ++i) rf::Engine::Tick(kStep);
+  }
+  rf::Engine::Reset();
+  game::ResetProcessState();
+  Report(state, fighters);
+}
+BENCHMARK(BM_PracticeFrameWithoutStep)->Arg(2)->Arg(11)->Unit(benchmark::kMillisecond);
 
 void BM_BareFighterStep(benchmark::State& state) {
   int fighters = static_cast<int>(state.range(0));

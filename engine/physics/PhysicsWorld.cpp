@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,58 @@ int Depth(const Object* object) {
   for (const Object* o = object->Parent(); o; o = o->Parent()) ++depth;
   return depth;
 }
+
+// World poses of objects, each computed once: an object's pose from its parent's with the very
+// arithmetic of rf::Object (Position, Rotation, LossyScale), so the results are bit for bit what
+// the object itself would answer, at one step per level instead of a walk to the root for each
+// question. Valid while no transform changes, except those written through Place.
+class PoseCache {
+ public:
+  struct Pose {
+    Vec2 position;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+  };
+
+  void Clear() { poses_.clear(); }
+
+  const Pose& Of(const Object* o) {
+    auto it = poses_.find(o);
+    if (it != poses_.end()) return it->second;
+    Pose pose;
+    if (const Object* parent = o->Parent()) {
+      Pose p = Of(parent);  // a copy: the map may grow
+      pose.position = p.position + Rotate(Vec2::Scale(o->LocalPosition(), p.scale), p.rotation);
+      pose.rotation = p.rotation + o->LocalRotation();
+      pose.scale = Vec2::Scale(p.scale, o->LocalScale());
+    } else {
+      pose.position = o->LocalPosition();
+      pose.rotation = o->LocalRotation();
+      pose.scale = o->LocalScale();
+    }
+    return poses_.emplace(o, pose).first->second;
+  }
+
+  // Object::SetPosition and SetRotation to this world pose, then the pose it reads back.
+  // Children not placed yet are not in the cache (parents are placed first).
+  const Pose& Place(Object* o, Vec2 world, float worldDegrees) {
+    if (const Object* parent = o->Parent()) {
+      Pose p = Of(parent);
+      Vec2 unrotated = Rotate(world - p.position, -p.rotation);
+      o->SetLocalPosition({p.scale.x != 0 ? unrotated.x / p.scale.x : unrotated.x,
+                           p.scale.y != 0 ? unrotated.y / p.scale.y : unrotated.y});
+      o->SetLocalRotation(worldDegrees - p.rotation);
+    } else {
+      o->SetLocalPosition(world);
+      o->SetLocalRotation(worldDegrees);
+    }
+    poses_.erase(o);
+    return Of(o);
+  }
+
+ private:
+  std::unordered_map<const Object*, Pose> poses_;
+};
 
 enum class ContactKind { Enter, Stay, Exit };
 
@@ -190,6 +243,7 @@ struct PhysicsWorld::Impl {
   std::set<std::pair<b2Fixture*, b2Fixture*>> begun;
   std::vector<Ref<Collider>> rebuilds;
   std::vector<std::pair<int, BodyLink*>> writeOrder;  // scratch, kept to avoid reallocations
+  PoseCache poses;
 };
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -242,11 +296,13 @@ void PhysicsWorld::SyncTransforms() {
   }
   bool refilterAll = s.matrixVersion != PhysicsLayers::MatrixVersion();
   s.matrixVersion = PhysicsLayers::MatrixVersion();
+  s.poses.Clear();
   for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
     BodyLink* link = LinkOf(b);
     if (!link) continue;
-    Vec2 position = link->object->Position();
-    float rotation = link->object->Rotation();
+    const PoseCache::Pose& pose = s.poses.Of(link->object);
+    Vec2 position = pose.position;
+    float rotation = pose.rotation;
     if (position != link->syncedPosition || rotation != link->syncedRotation) {
       b->SetTransform(b2Vec2(position.x, position.y), rotation * kDegToRad);
       b->SetAwake(true);
@@ -297,15 +353,16 @@ void PhysicsWorld::Step(float seconds) {
   }
   std::stable_sort(s.writeOrder.begin(), s.writeOrder.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
+  s.poses.Clear();
   for (auto& [depth, link] : s.writeOrder) {
     const b2Transform& xf = link->body->GetTransform();
-    link->object->SetPosition(ToVec(xf.p));
-    link->object->SetRotation(link->body->GetAngle() * kRadToDeg);
-    // What the object reads back (rounded through its parents), so an unchanged object never
-    // looks moved.
-    link->syncedPosition = link->object->Position();
-    link->syncedRotation = link->object->Rotation();
+    // What the object reads back (rounded through its parents) is what is remembered, so an
+    // unchanged object never looks moved.
+    const PoseCache::Pose& pose = s.poses.Place(link->object, ToVec(xf.p), link->body->GetAngle() * kRadToDeg);
+    link->syncedPosition = pose.position;
+    link->syncedRotation = pose.rotation;
   }
+  s.poses.Clear();
 
   // 4. Break forces. Box2D has none: compare what each joint carried in this step.
   std::vector<BreakEvent> breaks;

@@ -111,7 +111,9 @@ TEST(SpawnerContentTest, DifficultyRisesWithLevelAndMapAndLevel15EndsWithABoss) 
           EXPECT_GT(record.enemisFormat[0].HP, before.enemisFormat[0].HP);
           EXPECT_GE(record.enemisFormat[0].Speed, before.enemisFormat[0].Speed);
           EXPECT_GT(TotalHp(record), TotalHp(before));
-          if (level < 15) EXPECT_GE(armed, armedBefore);
+          if (level < 15) {
+            EXPECT_GE(armed, armedBefore);
+          }
         }
         armedBefore = armed;
         if (map > 1) {
