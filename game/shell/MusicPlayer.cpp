@@ -1,28 +1,33 @@
-#include "game/shell/MusicMenuManager.h"
+#include "game/shell/MusicPlayer.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/data/SettingData.h"
+#include "game/shell/MusicManager.h"
+#include "game/shell/MusicMenuManager.h"
 
 namespace game {
 
-void MusicMenuManager::Awake() {
-  audioData = AudioData::Load(kTablePath);
-  ads = Owner()->AddComponent<rf::AudioSource>();
+template <class T>
+void MusicPlayer<T>::Awake() {
+  audioData = AudioData::Load(T::kTablePath);
+  ads = this->Owner()->template AddComponent<rf::AudioSource>();
   ChangeSetting({});
   onChangeSetting_ = MakeEventCallback([this](const EventParam& p) { ChangeSetting(p); });
   if (EventDispatcher* bus = EventDispatcher::Instance()) bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
 }
 
-void MusicMenuManager::OnDestroy() {
+template <class T>
+void MusicPlayer<T>::OnDestroy() {
   if (onChangeSetting_ && EventDispatcher::HasInstance()) {
     EventDispatcher::Instance()->RemoveListener(EventID::ChangeSetting, onChangeSetting_);
   }
   onChangeSetting_.reset();
 }
 
-void MusicMenuManager::ChangeSetting(const EventParam&) {
+template <class T>
+void MusicPlayer<T>::ChangeSetting(const EventParam&) {
   bOn = SettingData::OnMusic();
   fValueVolume = static_cast<float>(SettingData::VolumeMusic()) / 100.0f;
   if (fValueVolume == 0.0f) {
@@ -38,13 +43,18 @@ void MusicMenuManager::ChangeSetting(const EventParam&) {
   if (!bOn) Pause();
 }
 
-void MusicMenuManager::Play(const std::string& name) {
-  if (!bOn) return;
+template <class T>
+const Sound* MusicPlayer<T>::FindOrLog(const std::string& name) const {
   const Sound* sound = audioData.Find(name);
-  if (!sound) {
-    rf::Log::Error("MusicMenuManager " + name + "not found");
-    return;
-  }
+  if (!sound) rf::Log::Error(std::string(T::kLogName) + " " + name + "not found");
+  return sound;
+}
+
+template <class T>
+void MusicPlayer<T>::Play(const std::string& name) {
+  if (!bOn) return;
+  const Sound* sound = FindOrLog(name);
+  if (!sound) return;
   sNameBG = name;
   ads->clip = sound->clip;
   ads->SetVolume(fValueVolume * sound->fVolume);
@@ -54,14 +64,19 @@ void MusicMenuManager::Play(const std::string& name) {
   bPlayingBG = true;
 }
 
-void MusicMenuManager::Stop() {
+template <class T>
+void MusicPlayer<T>::Stop() {
   ads->Stop();
   bPlayingBG = false;
 }
 
-void MusicMenuManager::Pause() {
+template <class T>
+void MusicPlayer<T>::Pause() {
   ads->Pause();
   bPlayingBG = false;
 }
+
+template class MusicPlayer<MusicManager>;
+template class MusicPlayer<MusicMenuManager>;
 
 }  // namespace game
