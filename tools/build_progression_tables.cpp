@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/GeneratedResource.h"
 #include "engine/content/Resources.h"
 #include "game/economy/GoldExp.h"
 #include "game/economy/PlayerLevelManager.h"
@@ -66,31 +67,6 @@ std::string GoldExpText(int map) {
   return text;
 }
 
-bool Write(const std::string& path, const std::string& text) {
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "build_progression_tables: cannot write %s\n", path.c_str());
-    return false;
-  }
-  std::printf("wrote %s\n", path.c_str());
-  return true;
-}
-
-// Compares or writes one resource; `ext` is "txt" or "json".
-int Handle(const std::string& resource, const std::string& ext, const std::string& text, bool check) {
-  if (check) {
-    std::optional<std::string> shipped = ext == "txt" ? rf::Resources::LoadText(resource)
-                                                      : rf::Resources::LoadAssetText(resource);
-    if (shipped && *shipped == text) return 0;
-    std::printf("%s.%s differs from a fresh build\n", resource.c_str(), ext.c_str());
-    return 1;
-  }
-  return Write(rf::Resources::FullPath(resource, ext), text) ? 0 : 2;
-}
 
 }  // namespace
 
@@ -113,10 +89,10 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (texts) {
-    status = std::max(status, Handle(game::PlayerLevelManager::kTablePath, "txt", PlayerLevelText(), check));
+    status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::PlayerLevelManager::kTablePath, "txt", PlayerLevelText(), check));
     for (int map = 1; map <= game::GoldExp::kMaps; ++map) {
       std::string mapPath = "map" + std::to_string(map);
-      status = std::max(status, Handle(game::GoldExp::TextPath(mapPath), "txt", GoldExpText(map), check));
+      status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::GoldExp::TextPath(mapPath), "txt", GoldExpText(map), check));
     }
     if (status == 2) return 2;
   }
@@ -128,7 +104,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "build_progression_tables: the text of map%d has faults; nothing written\n", map);
         return 2;
       }
-      int result = Handle(game::GoldExp::AssetPath(map, mode), "json", data.ToAssetText(), check);
+      int result = rf::GeneratedResource::CheckOrWrite(game::GoldExp::AssetPath(map, mode), "json", data.ToAssetText(), check);
       if (result == 2) return 2;
       status = std::max(status, result);
     }

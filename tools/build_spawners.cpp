@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/GeneratedResource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "game/battle/Spawner.h"
@@ -173,30 +174,6 @@ std::string WeaponDropText() {
 
 // ---- Writing and checking ----
 
-bool Write(const std::string& path, const std::string& text) {
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "build_spawners: cannot write %s\n", path.c_str());
-    return false;
-  }
-  return true;
-}
-
-// Compares or writes one resource; `ext` is "txt" or "json". 0 same or written, 1 differs, 2 failed.
-int Handle(const std::string& resource, const std::string& ext, const std::string& text, bool check) {
-  if (check) {
-    std::optional<std::string> shipped =
-        ext == "txt" ? rf::Resources::LoadText(resource) : rf::Resources::LoadAssetText(resource);
-    if (shipped && *shipped == text) return 0;
-    std::printf("%s.%s differs from a fresh build\n", resource.c_str(), ext.c_str());
-    return 1;
-  }
-  return Write(rf::Resources::FullPath(resource, ext), text) ? 0 : 2;
-}
 
 }  // namespace
 
@@ -220,10 +197,10 @@ int main(int argc, char** argv) {
   int status = 0;
   if (texts) {
     for (int map = 1; map <= Spawner::kMaps; ++map) {
-      status = std::max(status, Handle(Spawner::LevelConfigPath(map), "txt", LevelConfigText(map), check));
-      status = std::max(status, Handle(Spawner::EnemyInfoPath(map), "txt", EnemyInfoText(map), check));
+      status = std::max(status, rf::GeneratedResource::CheckOrWrite(Spawner::LevelConfigPath(map), "txt", LevelConfigText(map), check));
+      status = std::max(status, rf::GeneratedResource::CheckOrWrite(Spawner::EnemyInfoPath(map), "txt", EnemyInfoText(map), check));
     }
-    status = std::max(status, Handle(game::WeaponDrop::kTextPath, "txt", WeaponDropText(), check));
+    status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::WeaponDrop::kTextPath, "txt", WeaponDropText(), check));
     if (status == 2) return 2;
   }
 
@@ -249,7 +226,7 @@ int main(int argc, char** argv) {
 
   int written = 0;
   for (const auto& [resource, text] : assets) {
-    int result = Handle(resource, "json", text, check);
+    int result = rf::GeneratedResource::CheckOrWrite(resource, "json", text, check);
     if (result == 2) return 2;
     status = std::max(status, result);
     if (!check) ++written;
