@@ -67,25 +67,13 @@ std::string GoldExpText(int map) {
   return text;
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool texts = false;
-  bool check = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--texts") {
-      texts = true;
-    } else if (arg == "--check") {
-      check = true;
-    } else if (arg == "--resources" && i + 1 < argc) {
-      rf::Resources::SetRoot(argv[++i]);
-    } else {
-      std::fprintf(stderr, "usage: build_progression_tables [--resources DIR] [--texts] [--check]\n");
-      return 2;
-    }
-  }
+  auto options = rf::GeneratedResource::ParseOptions(argc, argv, "build_progression_tables");
+  if (!options) return 2;
+  const bool texts = options->texts;
+  const bool check = options->check;
 
   int status = 0;
   if (texts) {

@@ -25,6 +25,26 @@ bool Write(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+std::optional<GeneratedResource::Options> GeneratedResource::ParseOptions(int argc, char** argv,
+                                                                       std::string_view toolName) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--texts") {
+      options.texts = true;
+    } else if (arg == "--check") {
+      options.check = true;
+    } else if (arg == "--resources" && i + 1 < argc) {
+      Resources::SetRoot(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: %.*s [--resources DIR] [--texts] [--check]\n",
+                   static_cast<int>(toolName.size()), toolName.data());
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
 int GeneratedResource::CheckOrWrite(const std::string& resource, std::string_view ext,
                                     const std::string& text, bool check) {
   if (check) {
