@@ -193,3 +193,24 @@ void BM_BareFighterStep(benchmark::State& state) {
 BENCHMARK(BM_BareFighterStep)->Arg(2)->Arg(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+namespace {
+void BM_DebugCounts(benchmark::State& state) {
+  for (auto _ : state) {
+    BuildPractice(11);
+    for (int i = 0; i < 50; ++i) rf::Engine::Tick(kStep);
+    b2World* w = rf::PhysicsWorld::Instance().NativeWorld();
+    int contacts = 0, touching = 0, sensor = 0;
+    for (b2Contact* c = w->GetContactList(); c; c = c->GetNext()) {
+      ++contacts;
+      if (c->IsTouching()) ++touching;
+      if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) ++sensor;
+    }
+    state.counters["contacts"] = contacts;
+    state.counters["touching"] = touching;
+    state.counters["sensor"] = sensor;
+    state.counters["joints"] = w->GetJointCount();
+    state.counters["bodies"] = w->GetBodyCount();
+  }
+}
+BENCHMARK(BM_DebugCounts)->Iterations(1);
+}  // namespace

@@ -38,6 +38,13 @@ class Component {
 
   std::weak_ptr<LifeToken> LifeTokenPtr() const { return life_; }
 
+  // A component whose Update, FixedUpdate and LateUpdate do nothing may say so: once it has
+  // started, the frame loop passes it by (a ragdoll carries hundreds of such components: bodies,
+  // colliders, joints, sprites, records). Everything else (Start, routines, physics
+  // notifications, enabling) is unchanged. Default: the frame calls are made.
+  void SetFrameCallsNeeded(bool needed) { frameCallsNeeded_ = needed; }
+  bool FrameCallsNeeded() const { return frameCallsNeeded_; }
+
   // Physics notifications (delivered after the step).
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionStay(const Collision&) {}
@@ -75,6 +82,7 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool pendingDestroy_ = false;
+  bool frameCallsNeeded_ = true;
 };
 
 }  // namespace rf

@@ -24,10 +24,17 @@ EngineState& State() {
 
 using Snapshot = std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>;
 
+// Started components that said they need no frame calls are left out: they would only be
+// handed empty Update, FixedUpdate and LateUpdate calls. (Not started ones stay in, for Start.)
+bool WantsFrame(const Component& c);
+
+// `object` is known to be active in the hierarchy when its parent was: only its own flag is
+// left to look at (rf::Object::ActiveInHierarchy would walk to the root again for each object).
 void Collect(const Object& object, Snapshot& out) {
-  if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
+  if (!object.ActiveSelf() || object.IsDestroyed() || object.IsPendingDestroy()) return;
   for (const auto& c : object.Components()) {
-    if (c->Enabled() && !c->IsDestroyed()) out.emplace_back(c.get(), c->LifeTokenPtr());
+    // The component's own flags first: a passed-by component costs no look at its life token.
+    if (WantsFrame(*c) && c->Enabled() && !c->IsDestroyed()) out.emplace_back(c.get(), c->LifeTokenPtr());
   }
   for (const auto& child : object.Children()) Collect(*child, out);
 }
@@ -35,7 +42,9 @@ void Collect(const Object& object, Snapshot& out) {
 Snapshot CollectAll() {
   Snapshot snapshot;
   for (Scene* scene : SceneManager::LoadedScenes()) {
-    for (const auto& root : scene->Roots()) Collect(*root, snapshot);
+    for (const auto& root : scene->Roots()) {
+      if (root->ActiveInHierarchy()) Collect(*root, snapshot);
+    }
   }
   return snapshot;
 }
@@ -56,6 +65,14 @@ class EngineAccess {
   static void FixedUpdate(Component* c) { c->FixedUpdate(); }
   static void LateUpdate(Component* c) { c->LateUpdate(); }
 };
+
+namespace {
+
+bool WantsFrame(const Component& c) {
+  return c.FrameCallsNeeded() || !EngineAccess::Started(const_cast<Component*>(&c));
+}
+
+}  // namespace
 
 void Engine::Tick(double realSeconds) {
   EngineState& s = State();

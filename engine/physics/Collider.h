@@ -18,6 +18,8 @@ class Rigidbody;
 
 class Collider : public Component {
  public:
+  // Colliders do their work in the physics step: the frame loop passes them by.
+  Collider() { SetFrameCallsNeeded(false); }
   ~Collider() override;
 
   // In the object's local space.

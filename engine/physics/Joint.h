@@ -24,6 +24,8 @@ class Joint : public Component {
  public:
   static constexpr float kUnbreakable = std::numeric_limits<float>::infinity();
 
+  // Joints do their work in the physics step: the frame loop passes them by.
+  Joint() { SetFrameCallsNeeded(false); }
   ~Joint() override;
 
   // Null: pinned to the world at the anchor.

@@ -41,56 +41,66 @@ int Depth(const Object* object) {
   return depth;
 }
 
-// World poses of objects, each computed once: an object's pose from its parent's with the very
-// arithmetic of rf::Object (Position, Rotation, LossyScale), so the results are bit for bit what
-// the object itself would answer, at one step per level instead of a walk to the root for each
-// question. Valid while no transform changes, except those written through Place.
+// World poses of objects, each computed once per pass: an object's pose from its parent's, as
+// rf::Object composes them (Position, Rotation, LossyScale), at one step per level instead of a
+// walk to the root for every question. The bridge compares what it wrote with what it reads
+// through this same cache, so its own rounding never looks like a move. Valid while no
+// transform changes, except those written through Place.
 class PoseCache {
  public:
   struct Pose {
     Vec2 position;
-    float rotation = 0;
+    float rotation = 0;  // degrees
     Vec2 scale{1, 1};
   };
 
-  void Clear() { poses_.clear(); }
+  void Clear() { parents_.clear(); }
 
-  const Pose& Of(const Object* o) {
-    auto it = poses_.find(o);
-    if (it != poses_.end()) return it->second;
-    Pose pose;
-    if (const Object* parent = o->Parent()) {
-      Pose p = Of(parent);  // a copy: the map may grow
-      pose.position = p.position + Rotate(Vec2::Scale(o->LocalPosition(), p.scale), p.rotation);
-      pose.rotation = p.rotation + o->LocalRotation();
-      pose.scale = Vec2::Scale(p.scale, o->LocalScale());
-    } else {
-      pose.position = o->LocalPosition();
-      pose.rotation = o->LocalRotation();
-      pose.scale = o->LocalScale();
-    }
-    return poses_.emplace(o, pose).first->second;
+  Pose Of(const Object* o) {
+    const Object* parent = o->Parent();
+    if (!parent) return {o->LocalPosition(), o->LocalRotation(), o->LocalScale()};
+    const Frame& p = FrameOf(parent);
+    Vec2 v = Vec2::Scale(o->LocalPosition(), p.pose.scale);
+    return {p.pose.position + Vec2{v.x * p.cos - v.y * p.sin, v.x * p.sin + v.y * p.cos},
+            p.pose.rotation + o->LocalRotation(), Vec2::Scale(p.pose.scale, o->LocalScale())};
   }
 
-  // Object::SetPosition and SetRotation to this world pose, then the pose it reads back.
-  // Children not placed yet are not in the cache (parents are placed first).
-  const Pose& Place(Object* o, Vec2 world, float worldDegrees) {
+  // Puts the object at this world pose (its local transform under its parent), then gives the
+  // pose it now has. Parents are placed before their children.
+  Pose Place(Object* o, Vec2 world, float worldDegrees) {
     if (const Object* parent = o->Parent()) {
-      Pose p = Of(parent);
-      Vec2 unrotated = Rotate(world - p.position, -p.rotation);
-      o->SetLocalPosition({p.scale.x != 0 ? unrotated.x / p.scale.x : unrotated.x,
-                           p.scale.y != 0 ? unrotated.y / p.scale.y : unrotated.y});
-      o->SetLocalRotation(worldDegrees - p.rotation);
+      const Frame& p = FrameOf(parent);
+      Vec2 d = world - p.pose.position;
+      Vec2 unrotated{d.x * p.cos + d.y * p.sin, -d.x * p.sin + d.y * p.cos};
+      o->SetLocalPosition({p.pose.scale.x != 0 ? unrotated.x / p.pose.scale.x : unrotated.x,
+                           p.pose.scale.y != 0 ? unrotated.y / p.pose.scale.y : unrotated.y});
+      o->SetLocalRotation(worldDegrees - p.pose.rotation);
     } else {
       o->SetLocalPosition(world);
       o->SetLocalRotation(worldDegrees);
     }
-    poses_.erase(o);
+    parents_.erase(o);  // its children must see where it is now
     return Of(o);
   }
 
  private:
-  std::unordered_map<const Object*, Pose> poses_;
+  // A parent's pose with the turn it gives its children, computed once.
+  struct Frame {
+    Pose pose;
+    float cos = 1;
+    float sin = 0;
+  };
+  const Frame& FrameOf(const Object* parent) {
+    auto it = parents_.find(parent);
+    if (it != parents_.end()) return it->second;
+    Frame f;
+    f.pose = Of(parent);
+    f.cos = std::cos(f.pose.rotation * kDegToRad);
+    f.sin = std::sin(f.pose.rotation * kDegToRad);
+    return parents_.emplace(parent, f).first->second;
+  }
+
+  std::unordered_map<const Object*, Frame> parents_;
 };
 
 enum class ContactKind { Enter, Stay, Exit };
@@ -244,6 +254,8 @@ struct PhysicsWorld::Impl {
   std::vector<Ref<Collider>> rebuilds;
   std::vector<std::pair<int, BodyLink*>> writeOrder;  // scratch, kept to avoid reallocations
   PoseCache poses;
+  std::vector<ContactEvent> delivering;  // scratch of the delivery
+  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> recipientComponents;  // scratch
 };
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -300,7 +312,7 @@ void PhysicsWorld::SyncTransforms() {
   for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
     BodyLink* link = LinkOf(b);
     if (!link) continue;
-    const PoseCache::Pose& pose = s.poses.Of(link->object);
+    PoseCache::Pose pose = s.poses.Of(link->object);
     Vec2 position = pose.position;
     float rotation = pose.rotation;
     if (position != link->syncedPosition || rotation != link->syncedRotation) {
@@ -349,16 +361,17 @@ void PhysicsWorld::Step(float seconds) {
     if (!link || !link->rigidbody) continue;
     link->rigidbody->EndMove();
     if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
-    s.writeOrder.emplace_back(Depth(link->object), link);
+    // Depth first, then the world's body order (a stable order without stable_sort's buffer).
+    s.writeOrder.emplace_back(std::min(Depth(link->object), 100) * 0x1000000 + static_cast<int>(s.writeOrder.size()), link);
   }
-  std::stable_sort(s.writeOrder.begin(), s.writeOrder.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::sort(s.writeOrder.begin(), s.writeOrder.end(),
+            [](const auto& x, const auto& y) { return x.first < y.first; });
   s.poses.Clear();
   for (auto& [depth, link] : s.writeOrder) {
     const b2Transform& xf = link->body->GetTransform();
     // What the object reads back (rounded through its parents) is what is remembered, so an
     // unchanged object never looks moved.
-    const PoseCache::Pose& pose = s.poses.Place(link->object, ToVec(xf.p), link->body->GetAngle() * kRadToDeg);
+    PoseCache::Pose pose = s.poses.Place(link->object, ToVec(xf.p), link->body->GetAngle() * kRadToDeg);
     link->syncedPosition = pose.position;
     link->syncedRotation = pose.rotation;
   }
@@ -405,8 +418,12 @@ void PhysicsWorld::Step(float seconds) {
   s.begun.clear();
 
   // 6. Delivery. Callbacks may destroy anything now; events they cause wait for the next step.
-  auto events = std::move(s.events);
-  s.events.clear();
+  // Events that callbacks cause land in s.events again and wait for the next step. The lists
+  // are kept from step to step to spare their allocations.
+  std::vector<ContactEvent>& events = s.delivering;
+  events.clear();
+  std::swap(events, s.events);
+  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>& components = s.recipientComponents;
   for (const ContactEvent& e : events) {
     for (int side = 0; side < 2; ++side) {
       Collider* own = side == 0 ? e.a.Get() : e.b.Get();
@@ -431,16 +448,16 @@ void PhysicsWorld::Step(float seconds) {
       Rigidbody* body = own->AttachedRigidbody();
       Ref<Object> recipients[2] = {own->Owner(), body ? body->Owner() : nullptr};
       if (recipients[1] == recipients[0]) recipients[1].Reset();
+      bool over = false;  // a callback destroyed either collider: the event is over
       for (const Ref<Object>& recipientRef : recipients) {
+        if (over) break;
         Object* recipient = recipientRef.Get();
         if (!recipient) continue;
-        std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+        components.clear();
         for (const auto& c : recipient->Components()) components.emplace_back(c.get(), c->LifeTokenPtr());
         for (auto& [component, token] : components) {
           auto alive = token.lock();
           if (!alive || !alive->alive || !component->Enabled()) continue;
-          // A callback may have destroyed either collider: then the event is over.
-          if (!e.a || !e.b) break;
           if (e.trigger) {
             if (e.kind == ContactKind::Enter) component->OnTriggerEnter(other);
             else if (e.kind == ContactKind::Stay) component->OnTriggerStay(other);
@@ -450,21 +467,30 @@ void PhysicsWorld::Step(float seconds) {
             else if (e.kind == ContactKind::Stay) component->OnCollisionStay(collision);
             else component->OnCollisionExit(collision);
           }
+          if (!e.a || !e.b) {
+            over = true;
+            break;
+          }
         }
       }
+      if (over) break;
     }
   }
+
+  components.clear();
+  events.clear();
 
   for (const BreakEvent& b : breaks) {
     Joint* joint = b.joint.Get();
     if (!joint || !joint->Owner()) continue;
-    std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+    components.clear();
     for (const auto& c : joint->Owner()->Components()) components.emplace_back(c.get(), c->LifeTokenPtr());
     for (auto& [component, token] : components) {
       auto alive = token.lock();
       if (alive && alive->alive && component->Enabled()) component->OnJointBreak(b.limit);
     }
   }
+  components.clear();
 }
 
 }  // namespace rf

@@ -18,8 +18,9 @@ enum class RigidbodyType { Dynamic, Kinematic, Static };
 
 class Rigidbody : public Component {
  public:
-  Rigidbody() = default;
-  explicit Rigidbody(RigidbodyType type) : type_(type) {}
+  // Bodies do their work in the physics step: the frame loop passes them by.
+  Rigidbody() { SetFrameCallsNeeded(false); }
+  explicit Rigidbody(RigidbodyType type) : type_(type) { SetFrameCallsNeeded(false); }
   ~Rigidbody() override;
 
   RigidbodyType BodyType() const { return type_; }

@@ -10,6 +10,9 @@ class AIMovement;
 
 class AIthongminhvkl : public rf::Component {
  public:
+  // Nothing to do each frame.
+  AIthongminhvkl() { SetFrameCallsNeeded(false); }
+
   ArmControl* armControl_L = nullptr;
   ArmControl* armControl_R = nullptr;
   AIMovement* aIMovement = nullptr;

@@ -19,6 +19,9 @@ class HealthScript;
 
 class ObjectHit : public rf::Component {
  public:
+  // Nothing to do each frame.
+  ObjectHit() { SetFrameCallsNeeded(false); }
+
   bool hited = false;  // in cooldown
   float speedMultiplier = 1;
   AnimationCurve curve;

@@ -14,6 +14,9 @@ namespace game {
 
 class CacheAttack : public rf::Component {
  public:
+  // Nothing to do each frame.
+  CacheAttack() { SetFrameCallsNeeded(false); }
+
   bool bOver = false;  // the owner is finished: no more blows from here
   rf::Object* tBodyT = nullptr;
   // Just landed a blow and is pushed back: no other blow until the victim's flash ends.

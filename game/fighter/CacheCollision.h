@@ -13,6 +13,9 @@ namespace game {
 
 class CacheCollision : public rf::Component {
  public:
+  // Nothing to do each frame.
+  CacheCollision() { SetFrameCallsNeeded(false); }
+
   static constexpr float kResetSeconds = 0.25f;  // real time
 
   rf::Object* tBodyT = nullptr;

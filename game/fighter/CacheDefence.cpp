@@ -35,6 +35,7 @@ void CacheDefence::Start() {
     overlay->SetLocalPosition({});
     overlay->SetLocalRotation(0);
     sprs = overlay->AddComponent<rf::ShapeRenderer>();
+    sprs->SetFrameCallsNeeded(false);
     if (auto* main = sprite->GetComponent<rf::ShapeRenderer>()) {
       sprs->shape = main->shape;
       sprs->size = main->size;
@@ -50,6 +51,7 @@ void CacheDefence::Start() {
   }
   bReplaced = {false, false};
   fader = Owner()->AddComponent<Fader>();
+  fader->SetFrameCallsNeeded(false);  // it fades with a routine
   bMax = false;
   StartRoutine(FindSpriteContainer());
 }

@@ -20,6 +20,9 @@ class StatusDefence;
 
 class CacheDefence : public rf::Component {
  public:
+  // Nothing to do each frame.
+  CacheDefence() { SetFrameCallsNeeded(false); }
+
   static constexpr int kMaxStrength = 3;
   static constexpr float kFadeDelay = 2.0f;     // game seconds before the overlay fades
   static constexpr float kFadeDuration = 0.5f;  // real seconds of the fade

@@ -10,6 +10,9 @@ namespace game {
 
 class CharacterConfig : public rf::Component {
  public:
+  // Nothing to do each frame.
+  CharacterConfig() { SetFrameCallsNeeded(false); }
+
   CharacterID characterID = CharacterID::None;  // template value; must not be None
   CharacterStat format;
   bool bFixOderLayerForHead = false;  // template: the head draws at order 150

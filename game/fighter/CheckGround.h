@@ -10,6 +10,9 @@ class GroundConnecter;
 
 class CheckGround : public rf::Component {
  public:
+  // Nothing to do each frame.
+  CheckGround() { SetFrameCallsNeeded(false); }
+
   bool isGround = false;
   DIRECTION direction = DIRECTION::None;  // Left: the left sensor; any other value the right
   GroundConnecter* groundConnecter = nullptr;

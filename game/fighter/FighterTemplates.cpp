@@ -200,6 +200,7 @@ rf::ShapeRenderer* AddShape(rf::Object* parent, const std::string& name, rf::Sha
   rf::Object* o = parent->CreateChild(name);
   o->SetLocalRotation(rotation);
   auto* s = o->AddComponent<rf::ShapeRenderer>();
+  s->SetFrameCallsNeeded(false);  // a sprite is drawn, it does nothing each frame
   s->shape = kind;
   s->size = size;
   s->offset = offset;

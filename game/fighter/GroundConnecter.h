@@ -6,6 +6,9 @@ namespace game {
 
 class GroundConnecter : public rf::Component {
  public:
+  // Nothing to do each frame.
+  GroundConnecter() { SetFrameCallsNeeded(false); }
+
   bool isGroundLeft = false;
   bool isGroundRight = false;
 };

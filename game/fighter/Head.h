@@ -6,6 +6,9 @@ namespace game {
 
 class Head : public rf::Component {
  public:
+  // Nothing to do each frame.
+  Head() { SetFrameCallsNeeded(false); }
+
   static constexpr float kInertia = 0.4f;
 
  protected:

@@ -10,6 +10,9 @@ namespace game {
 
 class HealthScript : public rf::Component {
  public:
+  // Nothing to do each frame.
+  HealthScript() { SetFrameCallsNeeded(false); }
+
   static constexpr float kLowHealthRatio = 0.4f;
   static constexpr float kBoosterRatio = 0.15f;
   static constexpr float kRevivalShare = 0.5f;

@@ -20,6 +20,9 @@ namespace game {
 
 class PartBody : public rf::Component {
  public:
+  // Nothing to do each frame.
+  PartBody() { SetFrameCallsNeeded(false); }
+
   BodyID bodyId = BodyID::None;        // template value; must not be None
   BodyType bodyType = BodyType::None;  // template value; must not be None
   rf::HingeJoint* hj2d = nullptr;

@@ -15,6 +15,9 @@ class PlayerShield;
 
 class PlayerShieldContact : public rf::Component {
  public:
+  // Nothing to do each frame.
+  PlayerShieldContact() { SetFrameCallsNeeded(false); }
+
   std::string path = "Effects/Shield";
   rf::Object* tBody = nullptr;  // the fighter's first child
   PlayerShield* pShield = nullptr;

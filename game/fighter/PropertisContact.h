@@ -14,6 +14,9 @@ namespace game {
 
 class PropertisContact : public rf::Component {
  public:
+  // Nothing to do each frame.
+  PropertisContact() { SetFrameCallsNeeded(false); }
+
   using RatioCallback = std::function<void(float)>;
   using Callback = std::function<void()>;
 

@@ -18,6 +18,9 @@ class RgContainer;
 
 class RagdollControl : public rf::Component {
  public:
+  // Nothing to do each frame.
+  RagdollControl() { SetFrameCallsNeeded(false); }
+
   static constexpr float kForceResetSeconds = 0.5f;  // real time
   static constexpr float kClashForce = 2800;         // a knock that is not a real hit
 

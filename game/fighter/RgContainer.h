@@ -20,6 +20,9 @@ class PartBody;
 
 class RgContainer : public rf::Component {
  public:
+  // Nothing to do each frame.
+  RgContainer() { SetFrameCallsNeeded(false); }
+
   struct Entry {
     BodyID id = BodyID::None;
     rf::Rigidbody* body = nullptr;

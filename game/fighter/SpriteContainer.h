@@ -16,6 +16,9 @@ struct PartSprite {
 
 class SpriteContainer : public rf::Component {
  public:
+  // Nothing to do each frame.
+  SpriteContainer() { SetFrameCallsNeeded(false); }
+
   std::array<PartSprite, 2> sprsCritical{};
 };
 

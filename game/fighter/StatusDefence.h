@@ -6,6 +6,9 @@ namespace game {
 
 class StatusDefence : public rf::Component {
  public:
+  // Nothing to do each frame.
+  StatusDefence() { SetFrameCallsNeeded(false); }
+
   int iStrength = 0;
 };
 

@@ -9,6 +9,9 @@ namespace game {
 
 class StatusDz : public rf::Component {
  public:
+  // Nothing to do each frame.
+  StatusDz() { SetFrameCallsNeeded(false); }
+
   bool bDown = false;    // gravity points down (survival auto-gravity); every part follows it
   bool bHiting = false;  // a hit flash plays on some part: no further blows on this fighter
   bool bOver = false;    // finished (dead or knocked out)

@@ -16,6 +16,9 @@ namespace game {
 
 class TriggerAttack : public rf::Component {
  public:
+  // Nothing to do each frame.
+  TriggerAttack() { SetFrameCallsNeeded(false); }
+
   TYPEATTACK TYPEAT = TYPEATTACK::T_B;  // not used by the behaviour
   bool attacked = false;
   rf::Rigidbody* rg2d = nullptr;

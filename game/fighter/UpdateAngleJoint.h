@@ -4,6 +4,9 @@
 
 namespace game {
 
-class UpdateAngleJoint : public rf::Component {};
+class UpdateAngleJoint : public rf::Component {
+ public:
+  UpdateAngleJoint() { SetFrameCallsNeeded(false); }
+};
 
 }  // namespace game

@@ -10,6 +10,9 @@ class StatusDefence;
 
 class TriggerWeapon : public rf::Component {
  public:
+  // Nothing to do each frame.
+  TriggerWeapon() { SetFrameCallsNeeded(false); }
+
   ClassChar classChar = ClassChar::None;
   // The arm's defence status (its hit level), handed over by the arm's CacheDefence.
   StatusDefence* statusDefence = nullptr;

@@ -16,6 +16,9 @@ namespace game {
 
 class WeaponPlayerCantro : public rf::Component {
  public:
+  // Nothing to do each frame.
+  WeaponPlayerCantro() { SetFrameCallsNeeded(false); }
+
   static WeaponPlayerCantro* Instance() { return instance.Get(); }
 
   // 0: left arm, 1: right arm (registered by the arms).

@@ -61,7 +61,9 @@ TEST_F(RagdollTest, TemplateBuildsThirteenTunedPartsJoinedByTheAssemblyRules) {
       // A fixed joint exactly when the config asks, to the hinge's body.
       auto* weld = part->GetComponent<rf::FixedJoint>();
       EXPECT_EQ(weld != nullptr, config.bAddFixedJoint) << n;
-      if (weld) EXPECT_EQ(weld->ConnectedBody(), partBody->hj2d->ConnectedBody());
+      if (weld) {
+        EXPECT_EQ(weld->ConnectedBody(), partBody->hj2d->ConnectedBody());
+      }
       // The hit receiver matches the part; defending parts carry their critical art.
       auto* hit = part->GetComponent<game::BodyHit>();
       EXPECT_EQ(hit->bodyId, id);
@@ -254,7 +256,9 @@ TEST_F(RagdollTest, DealthNormalTearsEveryLoadedHingeOnTheNextStepWithOneBurstPe
   for (int n = 1; n <= game::kBodyPartCount; ++n) {
     auto* part = On<game::PartBody>(enemy, static_cast<BodyID>(n));
     EXPECT_TRUE(part->bBreak);
-    if (part->fj2d) EXPECT_FALSE(part->fj2d->Enabled()) << n;
+    if (part->fj2d) {
+      EXPECT_FALSE(part->fj2d->Enabled()) << n;
+    }
   }
   Frames(1);
   std::set<int> intact;
