@@ -2,8 +2,11 @@
 // 0.02 s: every fighter component, the bridge's step with its contact and break bookkeeping, the
 // blows) with 2 and with 11 fighters, against a bare Box2D world holding the same bodies,
 // shapes, filters and joints, stepped the same way (same step, same iterations, every body kept
-// awake as the fighters' motors keep theirs). Read the ratio of the "step" counters (seconds per
-// step): BM_PracticeStep / BM_BareFighterStep at the same fighter count.
+// awake as the fighters' motors keep theirs).
+//   BM_PracticeStep / BM_BareFighterStep             the full step against the bare one
+//   (BM_PracticeStep - BM_PracticeFrameWithoutStep)  the fixed step alone: the frame's passes
+//     / BM_BareFighterStep                            over the components taken out
+// Read the "step" counters (seconds per step) at the same fighter count.
 //
 // Each run starts from a fresh scene and takes 100 steps, so both worlds stay close to the
 // standing pose they were built in.
@@ -192,25 +195,4 @@ void BM_BareFighterStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFighterStep)->Arg(2)->Arg(11)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
-void BM_DebugCounts(benchmark::State& state) {
-  for (auto _ : state) {
-    BuildPractice(11);
-    for (int i = 0; i < 50; ++i) rf::Engine::Tick(kStep);
-    b2World* w = rf::PhysicsWorld::Instance().NativeWorld();
-    int contacts = 0, touching = 0, sensor = 0;
-    for (b2Contact* c = w->GetContactList(); c; c = c->GetNext()) {
-      ++contacts;
-      if (c->IsTouching()) ++touching;
-      if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) ++sensor;
-    }
-    state.counters["contacts"] = contacts;
-    state.counters["touching"] = touching;
-    state.counters["sensor"] = sensor;
-    state.counters["joints"] = w->GetJointCount();
-    state.counters["bodies"] = w->GetBodyCount();
-  }
-}
-BENCHMARK(BM_DebugCounts)->Iterations(1);
 }  // namespace

@@ -119,6 +119,7 @@ void Collider::Build() {
 
 void Collider::Teardown() {
   PhysicsWorld* world = PhysicsWorld::Existing();
+  if (world) world->NoteColliderTeardown();
   if (fixture_) {
     Rigidbody* rigidbody = attached_.Get();
     fixture_->GetBody()->DestroyFixture(fixture_);

@@ -254,6 +254,7 @@ struct PhysicsWorld::Impl {
   std::vector<Ref<Collider>> rebuilds;
   std::vector<std::pair<int, BodyLink*>> writeOrder;  // scratch, kept to avoid reallocations
   PoseCache poses;
+  uint64_t colliderTeardowns = 0;
   std::vector<ContactEvent> delivering;  // scratch of the delivery
   std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> recipientComponents;  // scratch
 };
@@ -288,6 +289,7 @@ void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)
 
 b2World* PhysicsWorld::NativeWorld() { return &impl_->world; }
 b2Body* PhysicsWorld::GroundBody() { return impl_->ground; }
+void PhysicsWorld::NoteColliderTeardown() { ++impl_->colliderTeardowns; }
 
 float PhysicsWorld::LastStepSeconds() const {
   return impl_->lastStep > 0 ? impl_->lastStep : Time::FixedDeltaTime();
@@ -423,7 +425,7 @@ void PhysicsWorld::Step(float seconds) {
   std::vector<ContactEvent>& events = s.delivering;
   events.clear();
   std::swap(events, s.events);
-  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>& components = s.recipientComponents;
+  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>& components = s.recipientComponents;  // joint breaks
   for (const ContactEvent& e : events) {
     for (int side = 0; side < 2; ++side) {
       Collider* own = side == 0 ? e.a.Get() : e.b.Get();
@@ -453,11 +455,17 @@ void PhysicsWorld::Step(float seconds) {
         if (over) break;
         Object* recipient = recipientRef.Get();
         if (!recipient) continue;
-        components.clear();
-        for (const auto& c : recipient->Components()) components.emplace_back(c.get(), c->LifeTokenPtr());
-        for (auto& [component, token] : components) {
-          auto alive = token.lock();
-          if (!alive || !alive->alive || !component->Enabled()) continue;
+        // The recipient's components as they are now, by index into its live list: components
+        // added by a callback wait for the next event, and the list is read afresh each time.
+        // Objects and components are destroyed at the end of the frame, never in a callback;
+        // only colliders may go meanwhile (disabled), and then the handles are looked at again.
+        size_t count = recipient->Components().size();
+        uint64_t teardowns = s.colliderTeardowns;
+        for (size_t i = 0; i < count; ++i) {
+          const auto& list = recipient->Components();
+          if (i >= list.size()) break;
+          Component* component = list[i].get();
+          if (component->IsDestroyed() || !component->Enabled()) continue;
           if (e.trigger) {
             if (e.kind == ContactKind::Enter) component->OnTriggerEnter(other);
             else if (e.kind == ContactKind::Stay) component->OnTriggerStay(other);
@@ -467,9 +475,13 @@ void PhysicsWorld::Step(float seconds) {
             else if (e.kind == ContactKind::Stay) component->OnCollisionStay(collision);
             else component->OnCollisionExit(collision);
           }
-          if (!e.a || !e.b) {
-            over = true;
-            break;
+          if (s.colliderTeardowns != teardowns) {
+            teardowns = s.colliderTeardowns;
+            if (!e.a || !e.b) {
+              over = true;
+              break;
+            }
+            if (!recipientRef) break;
           }
         }
       }
@@ -477,7 +489,6 @@ void PhysicsWorld::Step(float seconds) {
     }
   }
 
-  components.clear();
   events.clear();
 
   for (const BreakEvent& b : breaks) {

@@ -58,6 +58,9 @@ class PhysicsWorld {
   // For engine/physics only.
   b2World* NativeWorld();
   b2Body* GroundBody();
+  // Colliders count every teardown (disabled or destroyed) here, so the delivery of contact
+  // events knows when a callback may have taken something away.
+  void NoteColliderTeardown();
 
  private:
   PhysicsWorld();

@@ -261,7 +261,7 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
     ui::AddButton(hud, e.name, e.caption, {x, 225}, {118, 46}, ui::Palette::kCalm, e.action);
     x += 128;
   }
-  ui::AddLabel(hud, "Hint", "Drag the stick (or arrows / WASD) to fly into the dummy; circle it to spin with stiff arms",
+  ui::AddLabel(hud, "Hint", "Drag the stick (or arrows / WASD) to fly into the dummy; Swing swings an arm",
                {0, -330}, 22, ui::Palette::kTextDim, false, 1200);
   PlaceButtons();
   onSetting_ = MakeEventCallback([this](const EventParam&) { PlaceButtons(); });
@@ -296,6 +296,14 @@ rf::Object* PracticeArena::CurrentEnemy() const {
 }
 
 void PracticeArena::Update() {
+  // A fallen hero gets up again in a practice: a fresh one 3 s of real time later.
+  if (options.respawn && player && !playerRespawning_) {
+    auto* status = player->GetComponent<StatusDz>();
+    if (status && status->bOver) {
+      playerRespawning_ = true;
+      StartRoutine(RespawnPlayer());
+    }
+  }
   for (size_t i = 0; i < enemies.size(); ++i) {
     rf::Object* enemy = enemies[i].Get();
     auto* status = enemy ? enemy->GetComponent<StatusDz>() : nullptr;
@@ -310,6 +318,17 @@ void PracticeArena::Update() {
     enemyFill->fillAmount = health ? health->Ratio() : 0;
     if (enemyLabel) enemyLabel->text = health ? "Dummy " + HealthScript::NumberText(health->health) : "Dummy down";
   }
+}
+
+rf::Routine PracticeArena::RespawnPlayer() {
+  co_await rf::WaitForSecondsRealtime{kRespawnSeconds};
+  rf::Scene* scene = Owner()->GetScene();
+  if (!scene) co_return;
+  if (rf::Object* old = player.Get()) rf::Object::Destroy(old);
+  // Gone first, so the new hero's services (the weapon swing) are the scene's again.
+  co_await rf::NextFrame{};
+  player.Reset(SpawnFighter(*scene, FighterTemplates::HeroTemplatePath(options.hero), -7));
+  playerRespawning_ = false;
 }
 
 rf::Routine PracticeArena::Respawn(int slot) {

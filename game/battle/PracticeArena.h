@@ -29,7 +29,7 @@ struct ArenaOptions {
   CharacterID enemy = CharacterID::C12;
   int enemies = 1;       // dummies standing side by side
   bool hud = true;       // the UI canvas; tests of the fight alone may leave it out
-  bool respawn = true;   // a dead dummy is replaced 3 s of real time later
+  bool respawn = true;   // a dead dummy (or hero) is replaced 3 s of real time later
 };
 
 class PracticeArena : public rf::Component {
@@ -72,6 +72,8 @@ class PracticeArena : public rf::Component {
   void BuildHud(rf::Scene& scene);
   void PlaceButtons();
   rf::Routine Respawn(int slot);
+  rf::Routine RespawnPlayer();
+  bool playerRespawning_ = false;
   std::vector<float> spawnX_;
   std::set<size_t> counted_;  // dummies whose death was counted
   EventCallback onSetting_;

@@ -1,10 +1,6 @@
 // The fighter templates as content: every hero and enemy builds a whole, valid ragdoll; heroes
 // look different and fight with different stats; broken content is reported, not fatal.
-#include <cstdio>
-#include <functional>
-#include <map>
 #include <set>
-#include <typeinfo>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -153,23 +149,3 @@ TEST_F(FighterTemplatesTest, BrokenTemplateFilesAreReportedAndStillGiveAFighter)
 
 }  // namespace
 }  // namespace fighter_test
-namespace fighter_test {
-TEST_F(FighterTemplatesTest, DISABLED_CountObjects) {
-  BuildArena();
-  int objects = 0, components = 0;
-  std::function<void(rf::Object*)> walk = [&](rf::Object* o) {
-    ++objects;
-    components += static_cast<int>(o->Components().size());
-    for (const auto& c : o->Children()) walk(c.get());
-  };
-  walk(Player());
-  std::printf("objects %d components %d\n", objects, components);
-  std::map<std::string, int> kinds;
-  std::function<void(rf::Object*)> kind = [&](rf::Object* o) {
-    for (const auto& c : o->Components()) kinds[typeid(*c).name()]++;
-    for (const auto& ch : o->Children()) kind(ch.get());
-  };
-  kind(Player());
-  for (auto& [k, n] : kinds) std::printf("%s %d\n", k.c_str(), n);
-}
-}
