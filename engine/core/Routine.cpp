@@ -46,7 +46,7 @@ bool WaitIsOver(Routine::promise_type& p) {
     case WaitKind::NextFrame: return true;
     case WaitKind::GameSeconds: return Time::GameTime() + kTimeSlack >= p.deadline;
     case WaitKind::RealSeconds: return Time::RealTime() + kTimeSlack >= p.deadline;
-    case WaitKind::Until: return p.until && p.until();
+    case WaitKind::Until: return p.until && (*p.until)();
     case WaitKind::Child: return false;
   }
   return true;
@@ -67,7 +67,7 @@ bool Step(Routine::Handle handle) {
     return false;
   }
   p.wait = WaitKind::None;
-  p.until = nullptr;
+  p.until.reset();
   handle.resume();
   return handle.done();
 }

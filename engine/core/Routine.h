@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace rf {
 
@@ -27,7 +29,7 @@ class Routine {
   struct promise_type {
     WaitKind wait = WaitKind::None;
     double deadline = 0;
-    std::function<bool()> until;
+    std::unique_ptr<std::function<bool()>> until;
     Handle child;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -80,14 +82,30 @@ struct WaitForSecondsRealtime {
   void await_resume() const noexcept {}
 };
 
+// GCC 12 destroys temporaries of a co_await expression twice when they have destructors. So the
+// awaiter is trivially destructible (the condition lives on the heap), and a condition that
+// owns anything (a lambda capturing strings or shared pointers by value) must be a named
+// variable, not a temporary: `auto ready = [copy] { ... }; co_await WaitUntil{ready};`.
 struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
-  void await_suspend(Routine::Handle h) noexcept {
+  template <class F>
+  explicit WaitUntil(F&& condition) : condition_(new std::function<bool()>(std::forward<F>(condition))) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                  "name a condition that owns resources before awaiting it (see above)");
+  }
+
+  bool await_ready() const {
+    if (!(*condition_)()) return false;
+    delete condition_;  // no wait: the routine goes on, nothing to hand over
+    return true;
+  }
+  void await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = WaitKind::Until;
-    h.promise().until = std::move(condition);
+    h.promise().until.reset(condition_);
   }
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()>* condition_;  // owned until await_ready or await_suspend hands it on
 };
 
 // Identifies one started routine, to stop it early.

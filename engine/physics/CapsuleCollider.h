@@ -3,10 +3,8 @@
 // true capsule at its sides and both tips, so it stands and lies at the true height. One shape
 // keeps the mass right (a box plus two circles would count the overlaps twice) and is the
 // cheapest to collide.
+#include "engine/core/CapsuleDirection.h"
 #include "engine/physics/Collider.h"
-// rf::CapsuleDirection is shared with the capsule sprite (one enum, so a fighter part can carry
-// both a capsule collider and a capsule sprite of the same direction).
-#include "engine/render/ShapeRenderer.h"
 
 namespace rf {
 

@@ -3,12 +3,12 @@
 // (body parts of a stick figure, weapons, crates). Flips mirror it about its object's axes.
 #include <vector>
 
+#include "engine/core/CapsuleDirection.h"
 #include "engine/render/Drawable.h"
 
 namespace rf {
 
 enum class ShapeKind { Box, RoundedBox, Circle, Capsule, Polygon };
-enum class CapsuleDirection { Vertical, Horizontal };
 
 class ShapeRenderer : public Drawable {
  public:

@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include <memory>
+
 namespace {
 
 class Host : public rf::Component {};
@@ -37,6 +39,14 @@ rf::Routine Inner(int* steps) {
 rf::Routine Outer(int* steps, bool* done) {
   co_await Inner(steps);
   co_await Inner(steps);
+  *done = true;
+}
+
+rf::Routine WaitOnOwningCondition(std::shared_ptr<int> token, int* frames, bool* done) {
+  auto ready = [token, frames] { return ++*frames >= 3 && *token == 7; };
+  co_await rf::WaitUntil{ready};
+  auto already = [token] { return true; };  // met at once: no wait, nothing leaks
+  co_await rf::WaitUntil{already};
   *done = true;
 }
 
@@ -109,6 +119,20 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItAsAChild) {
   Frames(1);
   EXPECT_EQ(steps, 4);
   EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, WaitUntilOwnsItsConditionExactlyOnce) {
+  auto token = std::make_shared<int>(7);
+  int frames = 0;
+  bool done = false;
+  host->StartRoutine(WaitOnOwningCondition(token, &frames, &done));
+  Frames(1);
+  EXPECT_FALSE(done);
+  Frames(2);
+  EXPECT_TRUE(done);
+  Frames(1);  // the finished routine is swept
+  // Every copy the conditions held is gone, each destroyed once.
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 }  // namespace
