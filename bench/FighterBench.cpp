@@ -11,6 +11,8 @@
 // Each run starts from a fresh scene and takes 100 steps, so both worlds stay close to the
 // standing pose they were built in.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 #include <box2d/box2d.h>
 
 #include <map>
@@ -29,6 +31,10 @@
 #include "game/shell/Registration.h"
 
 namespace {
+
+// Benchmarks never need a sound device.
+const bool kQuietAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
 
 constexpr int kStepsPerRun = 100;
 constexpr float kStep = 0.02f;
