@@ -12,26 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
-  std::string command = environment + " " RAGFIGHT_BINARY " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-  int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using testsupport::RunGame;
 
 std::vector<nlohmann::json> ReadTrace(const std::string& path) {
   std::vector<nlohmann::json> lines;
@@ -44,7 +30,7 @@ std::vector<nlohmann::json> ReadTrace(const std::string& path) {
 TEST(CommandLineRun, HeadlessFirstLaunchTracesEachSceneLoadAndStoresTheVersion) {
   testsupport::TempDir dir;
   std::string profile = dir.File("p.db");
-  RunResult run = RunGame("--headless --seed 1 --seconds 2 --profile " + profile + " --trace " + dir.File("t.jsonl"));
+  testsupport::GameRun run = RunGame("--headless --seed 1 --seconds 2 --profile " + profile + " --trace " + dir.File("t.jsonl"));
   ASSERT_EQ(run.status, 0) << run.output;
 
   std::vector<std::string> scenes;
@@ -57,7 +43,7 @@ TEST(CommandLineRun, HeadlessFirstLaunchTracesEachSceneLoadAndStoresTheVersion) 
   EXPECT_EQ(scenes, (std::vector<std::string>{"Preload:single", "Main:single"}));
   EXPECT_TRUE(sawLog);
 
-  RunResult version = RunGame("prefs get LateVersion --profile " + profile);
+  testsupport::GameRun version = RunGame("prefs get LateVersion --profile " + profile);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "1.0\n");
   EXPECT_EQ(RunGame("prefs get SyncDataQel1.0 --profile " + profile).output, "1\n");
@@ -74,7 +60,7 @@ TEST(CommandLineRun, BadCommandLinesFailWithOneLineReasons) {
                         Case{"--wings", "unknown option"},
                         Case{"--headless --scene Nowhere --frames 1", "unknown scene"}}) {
     testsupport::TempDir dir;
-    RunResult run = RunGame(std::string(c.arguments) + " --profile " + dir.File("p.db"));
+    testsupport::GameRun run = RunGame(std::string(c.arguments) + " --profile " + dir.File("p.db"));
     EXPECT_NE(run.status, 0) << c.arguments;
     EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.arguments << ": " << run.output;
   }
@@ -103,7 +89,7 @@ TEST(CommandLineRun, WindowShowsTheLoadingScreen) {
   testsupport::TempDir dir;
   std::string shot = dir.File("window.png");
   // Half a second in: the loading scene is up, its bar empty and its tip shown.
-  RunResult run = RunGame("--seconds 0.5 --profile " + dir.File("p.db") + " --screenshot " + shot,
+  testsupport::GameRun run = RunGame("--seconds 0.5 --profile " + dir.File("p.db") + " --screenshot " + shot,
                       "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_GT(DistinctColours(shot), 20);
@@ -112,7 +98,7 @@ TEST(CommandLineRun, WindowShowsTheLoadingScreen) {
 TEST(CommandLineRun, HeadlessScreenshotOfTheLoadingBarMidLoad) {
   testsupport::TempDir dir;
   std::string shot = dir.File("loading.png");
-  RunResult run = RunGame("--headless --frames 62 --profile " + dir.File("p.db") + " --screenshot " + shot);
+  testsupport::GameRun run = RunGame("--headless --frames 62 --profile " + dir.File("p.db") + " --screenshot " + shot);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_GT(DistinctColours(shot), 20);
 }

@@ -9,26 +9,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string output;
-};
-
-GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
-  std::string command = environment + " " RAGFIGHT_BINARY " " + arguments + " 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using testsupport::RunGame;
 
 // Pixels of the picture near a colour, per third of the width (left, middle, right).
 struct Census {
@@ -91,7 +77,7 @@ void ExpectBothFightersStanding(const std::string& path) {
 TEST(PracticeScreenshot, HeadlessPictureShowsTheArenaWithBothFightersStanding) {
   testsupport::TempDir dir;
   std::string shot = dir.File("practice.png");
-  GameRun run = RunGame("--headless --scene Practice --hero C5 --frames 40 --profile " + dir.File("p.db") +
+  testsupport::GameRun run = RunGame("--headless --scene Practice --hero C5 --frames 40 --profile " + dir.File("p.db") +
                     " --screenshot " + shot);
   ASSERT_EQ(run.status, 0) << run.output;
   ExpectBothFightersStanding(shot);
@@ -101,7 +87,7 @@ TEST(PracticeScreenshot, WindowShowsTheSameArena) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
   testsupport::TempDir dir;
   std::string shot = dir.File("window.png");
-  GameRun run = RunGame("--scene Practice --hero C5 --seconds 0.7 --profile " + dir.File("p.db") + " --screenshot " + shot,
+  testsupport::GameRun run = RunGame("--scene Practice --hero C5 --seconds 0.7 --profile " + dir.File("p.db") + " --screenshot " + shot,
                     "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(run.status, 0) << run.output;
   ExpectBothFightersStanding(shot);
@@ -109,7 +95,7 @@ TEST(PracticeScreenshot, WindowShowsTheSameArena) {
 
 TEST(PracticeScreenshot, UnknownHeroFallsBackToTheProfilesHeroWithOneLine) {
   testsupport::TempDir dir;
-  GameRun run = RunGame("--headless --scene Practice --hero C99 --frames 5 --profile " + dir.File("p.db"));
+  testsupport::GameRun run = RunGame("--headless --scene Practice --hero C99 --frames 5 --profile " + dir.File("p.db"));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("unknown hero \"C99\""), std::string::npos) << run.output;
 }
