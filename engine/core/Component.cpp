@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/StructureVersion.h"
 
 namespace rf {
 
@@ -13,12 +14,19 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  StructureVersion::Bump();
   if (!owner_ || !awoken_ || !owner_->ActiveInHierarchy()) return;
   if (enabled) {
     DoEnable();
   } else {
     DoDisable();
   }
+}
+
+void Component::SetFrameCallsNeeded(bool needed) {
+  if (frameCallsNeeded_ == needed) return;
+  frameCallsNeeded_ = needed;
+  StructureVersion::Bump();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -51,6 +59,7 @@ void Component::DoDisable() {
 void Component::DoStart() {
   if (started_) return;
   started_ = true;
+  StructureVersion::Bump();
   Start();
 }
 
@@ -61,6 +70,7 @@ void Component::DoDestroy() {
   // Components that never woke never see OnDestroy, as with an object that was never active.
   if (awoken_) OnDestroy();
   life_->alive = false;
+  StructureVersion::Bump();
 }
 
 }  // namespace rf

@@ -42,7 +42,7 @@ class Component {
   // started, the frame loop passes it by (a ragdoll carries hundreds of such components: bodies,
   // colliders, joints, sprites, records). Everything else (Start, routines, physics
   // notifications, enabling) is unchanged. Default: the frame calls are made.
-  void SetFrameCallsNeeded(bool needed) { frameCallsNeeded_ = needed; }
+  void SetFrameCallsNeeded(bool needed);
   bool FrameCallsNeeded() const { return frameCallsNeeded_; }
 
   // Physics notifications (delivered after the step).

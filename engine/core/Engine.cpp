@@ -7,22 +7,26 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
 
 namespace rf {
 namespace {
 
+using Snapshot = std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>;
+
 struct EngineState {
   Engine::FixedStepHook physicsStep;
   double fixedAccumulator = 0;
+  // The components of the last collection, kept while the structure version stands still.
+  std::shared_ptr<const Snapshot> snapshot;
+  uint64_t snapshotVersion = 0;
 };
 
 EngineState& State() {
   static EngineState state;
   return state;
 }
-
-using Snapshot = std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>;
 
 // Started components that said they need no frame calls are left out: they would only be
 // handed empty Update, FixedUpdate and LateUpdate calls. (Not started ones stay in, for Start.)
@@ -39,13 +43,20 @@ void Collect(const Object& object, Snapshot& out) {
   for (const auto& child : object.Children()) Collect(*child, out);
 }
 
-Snapshot CollectAll() {
-  Snapshot snapshot;
+// Every call still checks each entry (Runs) before calling it, so a kept list can only miss
+// components, never call dead ones; and anything that could add one moves the version.
+std::shared_ptr<const Snapshot> CollectAll() {
+  EngineState& s = State();
+  if (s.snapshot && s.snapshotVersion == StructureVersion::Current()) return s.snapshot;
+  auto snapshot = std::make_shared<Snapshot>();
   for (Scene* scene : SceneManager::LoadedScenes()) {
     for (const auto& root : scene->Roots()) {
-      if (root->ActiveInHierarchy()) Collect(*root, snapshot);
+      if (root->ActiveInHierarchy()) Collect(*root, *snapshot);
     }
   }
+  // Collecting may create the persistent scene, which moves the version: read it afterwards.
+  s.snapshotVersion = StructureVersion::Current();
+  s.snapshot = snapshot;
   return snapshot;
 }
 
@@ -78,12 +89,15 @@ void Engine::Tick(double realSeconds) {
   EngineState& s = State();
   Time::BeginFrame(realSeconds);
 
-  Snapshot components = CollectAll();
-  for (auto& entry : components) {
+  std::shared_ptr<const Snapshot> components = CollectAll();
+  for (auto& entry : *components) {
     if (Runs(entry) && !EngineAccess::Started(entry.first)) EngineAccess::Start(entry.first);
   }
-  for (auto& entry : components) {
-    if (Runs(entry)) EngineAccess::Update(entry.first);
+  // Again: starting changes who wants frame calls. Components that Start created wait for the
+  // next frame, where they start first.
+  components = CollectAll();
+  for (auto& entry : *components) {
+    if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::Update(entry.first);
   }
 
   RoutineRunner::ResumeAll();
@@ -95,8 +109,8 @@ void Engine::Tick(double realSeconds) {
     s.fixedAccumulator -= step;
     ++steps;
     Time::BeginFixedStep();
-    Snapshot fixed = CollectAll();
-    for (auto& entry : fixed) {
+    std::shared_ptr<const Snapshot> fixed = CollectAll();
+    for (auto& entry : *fixed) {
       if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::FixedUpdate(entry.first);
     }
     if (s.physicsStep) s.physicsStep(step);
@@ -104,8 +118,8 @@ void Engine::Tick(double realSeconds) {
   }
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;
 
-  Snapshot late = CollectAll();
-  for (auto& entry : late) {
+  std::shared_ptr<const Snapshot> late = CollectAll();
+  for (auto& entry : *late) {
     if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::LateUpdate(entry.first);
   }
 
@@ -122,6 +136,7 @@ void Engine::Reset() {
   RoutineRunner::Clear();
   Time::Reset();
   State().fixedAccumulator = 0;
+  State().snapshot.reset();
 }
 
 }  // namespace rf

@@ -5,6 +5,7 @@
 
 #include "engine/core/Destruction.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StructureVersion.h"
 
 namespace rf {
 namespace {
@@ -59,6 +60,7 @@ bool Object::ActiveInHierarchy() const {
 }
 
 void Object::SetActive(bool active) {
+  StructureVersion::Bump();
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
@@ -95,6 +97,7 @@ Object* Object::Child(int index) const {
 }
 
 Object* Object::CreateChild(std::string name) {
+  StructureVersion::Bump();
   auto child = std::make_unique<Object>(std::move(name));
   Object* raw = child.get();
   raw->parent_ = this;
@@ -124,6 +127,7 @@ void Object::SetSceneRecursive(Scene* scene) {
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
+  StructureVersion::Bump();
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
   Vec2 worldPosition = Position();
   float worldRotation = Rotation();
@@ -158,6 +162,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetAsLastSibling() {
+  StructureVersion::Bump();
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
   if (it == list.end()) return;
@@ -232,6 +237,7 @@ Vec2 Object::InverseTransformPoint(Vec2 world) const {
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
+  StructureVersion::Bump();
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
@@ -249,6 +255,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
 void Object::Destroy(Object* object) {
   if (!object || object->IsDestroyed() || object->pendingDestroy_) return;
   object->pendingDestroy_ = true;
+  StructureVersion::Bump();
   Destruction::Defer(object);
 }
 
@@ -259,6 +266,7 @@ void Object::Destroy(Component* component) {
 }
 
 void Object::TearDown() {
+  StructureVersion::Bump();
   bool wasActive = ActiveInHierarchy();
   for (auto& child : children_) child->TearDown();
   for (auto& c : components_) {
@@ -283,6 +291,7 @@ void Object::DestroyImmediate(Component* component) {
 }
 
 void Object::RemoveDestroyedComponents() {
+  StructureVersion::Bump();
   std::erase_if(components_, [](const auto& c) { return c->IsDestroyed(); });
 }
 

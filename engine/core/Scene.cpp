@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/StructureVersion.h"
+
 namespace rf {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
@@ -9,6 +11,7 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 Scene::~Scene() { Clear(); }
 
 Object* Scene::CreateObject(std::string name) {
+  StructureVersion::Bump();
   auto object = std::make_unique<Object>(std::move(name));
   Object* raw = object.get();
   raw->scene_ = this;
@@ -57,9 +60,13 @@ void Scene::Clear() {
   while (!roots_.empty()) Object::DestroyImmediate(roots_.back().get());
 }
 
-void Scene::AdoptRoot(std::unique_ptr<Object> root) { roots_.push_back(std::move(root)); }
+void Scene::AdoptRoot(std::unique_ptr<Object> root) {
+  StructureVersion::Bump();
+  roots_.push_back(std::move(root));
+}
 
 std::unique_ptr<Object> Scene::ReleaseRoot(Object* root) {
+  StructureVersion::Bump();
   auto it = std::find_if(roots_.begin(), roots_.end(), [root](const auto& p) { return p.get() == root; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<Object> released = std::move(*it);

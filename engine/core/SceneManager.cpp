@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Log.h"
+#include "engine/core/StructureVersion.h"
 
 namespace rf {
 namespace {
@@ -43,6 +44,7 @@ void Notify(const Scene& scene, std::string_view mode) {
 }
 
 void Activate(const SceneDefinition& definition, LoadMode mode) {
+  StructureVersion::Bump();
   ManagerState& s = State();
   if (mode == LoadMode::Single) {
     s.active = nullptr;
@@ -63,6 +65,7 @@ void Activate(const SceneDefinition& definition, LoadMode mode) {
 }
 
 void Unload(const std::string& name) {
+  StructureVersion::Bump();
   ManagerState& s = State();
   for (auto it = s.loaded.rbegin(); it != s.loaded.rend(); ++it) {
     if ((*it)->Name() != name) continue;
@@ -189,7 +192,10 @@ bool SceneManager::IsLoaded(std::string_view name) { return GetSceneByName(name)
 
 Scene& SceneManager::Persistent() {
   ManagerState& s = State();
-  if (!s.persistent) s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  if (!s.persistent) {
+    s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    StructureVersion::Bump();
+  }
   return *s.persistent;
 }
 
@@ -274,6 +280,7 @@ void SceneManager::ProcessLoads() {
 }
 
 void SceneManager::UnloadAll() {
+  StructureVersion::Bump();
   ManagerState& s = State();
   s.ops.clear();
   s.active = nullptr;

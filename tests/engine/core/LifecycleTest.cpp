@@ -84,6 +84,35 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadEmpty) {
   EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
 }
 
+// Turns another object on from its Update.
+class Switcher : public rf::Component {
+ public:
+  rf::Object* target = nullptr;
+
+ protected:
+  void Update() override {
+    if (target) target->SetActive(true);
+    target = nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, ChangesDuringAFrameReachTheLaterPhasesOfThatFrame) {
+  rf::Object* sleeper = rf::SceneManager::Persistent().CreateObject("sleeper");
+  sleeper->AddComponent<Probe>("s");
+  rf::Engine::Tick(1.0 / 60);  // started
+  sleeper->SetActive(false);
+  rf::Engine::Tick(1.0 / 60);  // the frame loop now keeps a list without it
+  auto* switcher = rf::SceneManager::Persistent().CreateObject("switcher")->AddComponent<Switcher>();
+  rf::Engine::Tick(1.0 / 60);  // the switcher starts
+  calls.clear();
+  switcher->target = sleeper;
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"s.OnEnable", "s.LateUpdate"}));
+  calls.clear();
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"s.Update", "s.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, TransformHierarchyComposesPositionRotationAndScale) {
   rf::Object* parent = rf::SceneManager::Persistent().CreateObject("parent");
   parent->SetLocalPosition({10, 0});
