@@ -9,8 +9,10 @@
 #include "engine/ui/Label.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/economy/EconomyMenuBar.h"
+#include "game/battle/PracticeArena.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/MainPanel.h"
+#include "game/shell/CacheScene.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
@@ -93,7 +95,12 @@ void RegisterPlaceholderScenes() {
                  {"btnAchievement", "Achievements", [] { OpenPanel(SceneName::Achievement); }},
                  {"btnDaily", "Daily reward", [] { OpenPanel(SceneName::DailyReward); }},
                  {"btnVideo", "Videos", [] { if (Manager* m = Manager::Instance()) m->LoadVideoReward(); }},
-                 {"btnProfile", "Profile", [] { OpenPanel(SceneName::StartGame); }}});
+                 {"btnProfile", "Profile", [] { OpenPanel(SceneName::StartGame); }},
+                 {"btnPractice", "Practice arena", [] {
+                    // Through the loading scene like every whole-screen change.
+                    CacheScene::indexScene = PracticeArena::kBuildIndex;
+                    rf::SceneManager::LoadSceneByIndex(static_cast<int>(SceneName::Preload));
+                  }}});
     scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
     EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
   }, true);

@@ -137,6 +137,15 @@ TEST_F(BootFlowTest, LoadSceneThroughTheLoadingSceneIsRememberedForLaterPasses) 
   EXPECT_GT(FramesUntil("Survival"), 48);
 }
 
+TEST_F(BootFlowTest, TheMenuLeadsToThePracticeArenaAndBack) {
+  SetStored("bStartTutorial", 1);
+  SetStored("CheckUpdate_Qel", 1);
+  Launch();
+  ASSERT_GT(FramesUntil("Menu"), 0);
+  ASSERT_TRUE(rf::Ui::ClickButton("btnPractice"));
+  EXPECT_GT(FramesUntil("Practice"), 48);  // through the loading scene
+}
+
 TEST_F(BootFlowTest, PanelsOpenOnTopOfTheMenuAndCloseByName) {
   SetStored("bStartTutorial", 1);
   SetStored("CheckUpdate_Qel", 1);
