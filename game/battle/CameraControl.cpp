@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -30,8 +31,8 @@ bool CameraControl::HasTarget(const rf::Object* t) const {
 void CameraControl::AddTarget(rf::Object* t) {
   if (!t || HasTarget(t)) return;
   listTarget.emplace_back(t);
-  // Targets that join once the fight runs make the camera glide (the battle clock decides
-  // "runs"; until the battle scene has one, every new target is framed at once).
+  // Targets that join once the fight runs make the camera glide instead of jumping.
+  if (battleClock && battleClock() > 1) bSmoothness = true;
 }
 
 void CameraControl::ClearTarget(rf::Object* t) {
@@ -72,31 +73,71 @@ void CameraControl::ZoomIn(bool bOut) {
 void CameraControl::ZoomOut() {
   if (!bZooming) return;
   StopAllRoutines();
-  StartRoutine(ZoomOutRoutine());
+  if (shaking_) {
+    // A shake cut short puts the camera back where it began.
+    shaking_ = false;
+    Owner()->SetPosition(posOriginalShake);
+  }
+  StartRoutine(ZoomOutRoutine(sizeOr - sizeZoom));
 }
 
+void CameraControl::ShakeCamera() {
+  // A shake that interrupts another keeps the first one's resting point.
+  if (!shaking_) posOriginalShake = Owner()->Position();
+  StopAllRoutines();
+  // Stopping a running zoom would leave the view part-way in and every later punch-in ignored;
+  // such a shake zooms out again when it ends.
+  bool resumeZoomOut = bZooming;
+  if (shakeLength_ < 0) shakeLength_ = duration;
+  duration = shakeLength_;
+  bShake = true;
+  shaking_ = true;
+  StartRoutine(ShakeRoutine(resumeZoomOut));
+}
+
+// The zoom sizes are counted from their start so that the steps do not drift: with the default
+// speeds a zoom-in takes 400 frames and a zoom-out 40, and each ends exactly on its size.
 rf::Routine CameraControl::ZoomInRoutine(bool bOut) {
   sizeZoomIn = sizeOr - sizeZoom;
   sizeTemp = sizeOr;
-  while (sizeTemp > sizeZoomIn) {
-    sizeTemp -= speedZoomIn;
+  const float from = sizeOr;
+  for (int step = 1;; ++step) {
+    bool done = sizeTemp <= sizeZoomIn + kSizeEpsilon;
+    if (!done) sizeTemp = std::max(sizeZoomIn, from - static_cast<float>(step) * speedZoomIn);
     UpdateSize();
     ApplySize();
+    if (done) break;
     co_await rf::NextFrame{};
   }
   co_await rf::WaitForSeconds{0.5};
-  if (bOut) co_await ZoomOutRoutine();
+  if (bOut) co_await ZoomOutRoutine(sizeZoomIn);
 }
 
-rf::Routine CameraControl::ZoomOutRoutine() {
-  sizeTemp = sizeZoomIn;
-  while (sizeTemp < sizeOr) {
-    sizeTemp += speedZoomOut;
+rf::Routine CameraControl::ZoomOutRoutine(float from) {
+  sizeTemp = from;
+  for (int step = 1;; ++step) {
+    bool done = sizeTemp >= sizeOr - kSizeEpsilon;
+    if (!done) sizeTemp = std::min(sizeOr, from + static_cast<float>(step) * speedZoomOut);
     UpdateSize();
     ApplySize();
+    if (done) break;
     co_await rf::NextFrame{};
   }
+  sizeTemp = sizeOr;
+  ApplySize();
   bZooming = false;
+}
+
+rf::Routine CameraControl::ShakeRoutine(bool resumeZoomOut) {
+  while (duration > 0) {
+    duration -= rf::Time::UnscaledDeltaTime();
+    rf::Vec2 offset{rf::Random::RangeFloat(-1.1f, 1.1f) * shakeamout, rf::Random::RangeFloat(-1.1f, 1.1f) * shakeamout};
+    Owner()->SetPosition(posOriginalShake + offset);
+    co_await rf::NextFrame{};
+  }
+  Owner()->SetPosition(posOriginalShake);
+  shaking_ = false;
+  if (resumeZoomOut) co_await ZoomOutRoutine(sizeTemp);
 }
 
 void CameraControl::LateUpdate() {

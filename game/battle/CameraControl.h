@@ -1,8 +1,11 @@
 #pragma once
 // Drives the battle camera: frames the fighters that take part (the mean of their torsos),
-// keeps the view inside the arena, glides when targets change and punches in on heavy blows.
-// Scene singleton; works after all other per-frame work (LateUpdate). Needs an rf::Camera on
-// its object.
+// keeps the view inside the arena, glides when targets change, punches in on heavy blows and
+// shakes on skill impacts. Scene singleton; frames after all other per-frame work (LateUpdate).
+// Needs an rf::Camera on its object.
+// Clocks: the glide and the pause after a punch-in run on game time; the zoom steps are per
+// frame; the shake runs on real time.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,7 +43,17 @@ class CameraControl : public rf::Component {
   float height = 0;
   float rangeX = 0;
   float rangeY = 0;
+  float shakeamout = 0.25f;
+  float duration = 0.3f;  // remaining shake time, real seconds; the scene sets the first length
+  rf::Vec2 posOriginalShake;
+  bool bShake = false;
   bool bLasthit = false;
+
+  // The battle clock in game seconds (the scene's slow-motion service sets it). Targets that
+  // join after its first second make the camera glide; without a clock every new target is
+  // framed at once.
+  static inline std::function<double()> battleClock;
+  static void ResetStatics() { battleClock = nullptr; }
 
   void AddTarget(rf::Object* t);
   void ClearTarget(rf::Object* t);
@@ -49,7 +62,10 @@ class CameraControl : public rf::Component {
   void RemoveAllTarget();
   // Punches in; with bOut zooms out again afterwards. Ignored while a zoom runs.
   void ZoomIn(bool bOut);
+  // Zooms out from full zoom if a zoom runs; stops the zoom-in and any shake.
   void ZoomOut();
+  // Shakes around the current position for `duration`; every shake lasts as long as the first.
+  void ShakeCamera();
   void UpdateSize();
   bool HasTarget(const rf::Object* t) const;
 
@@ -60,11 +76,15 @@ class CameraControl : public rf::Component {
 
  private:
   rf::Routine ZoomInRoutine(bool bOut);
-  rf::Routine ZoomOutRoutine();
+  rf::Routine ZoomOutRoutine(float from);
+  rf::Routine ShakeRoutine(bool resumeZoomOut);
   void ApplySize();
 
   rf::Camera* camera_ = nullptr;
   bool lastHitUsed_ = false;
+  float shakeLength_ = -1;  // the first shake's length, reused by every later one
+  bool shaking_ = false;
+  static constexpr float kSizeEpsilon = 1e-4f;
   static inline rf::Ref<CameraControl> instance;
 };
 

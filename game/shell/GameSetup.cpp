@@ -1,8 +1,10 @@
 #include "game/shell/GameSetup.h"
 
+#include "game/battle/CameraControl.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/shell/Registration.h"
+#include "game/skills/SlowmotionManager.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ void RegisterGame() {
   RegisterEconomyTemplates();
   RegisterFighters();
   RegisterPracticeScene();
+  // The camera glides to late targets once the battle clock runs.
+  CameraControl::battleClock = [] { return SlowmotionManager::timer; };
 }
 
 void StartProcessServices() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRouter.h"
+#include "game/battle/CameraControl.h"
 #include "game/data/CharacterData.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/LevelData.h"
@@ -21,6 +22,7 @@
 #include "game/fighter/FighterTemplates.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/skills/CinematicLastHit.h"
+#include "game/skills/SlowmotionManager.h"
 #include "game/menus/MainPanel.h"
 #include "game/services/QelRemote.h"
 #include "game/shell/AudioManager.h"
@@ -74,6 +76,8 @@ void ResetProcessState() {
   FighterTemplates::ClearCache();
   PlayerControl::curAngleVelocity = 0;
   CinematicLastHit::rateHealth = 1;
+  SlowmotionManager::ResetStatics();
+  CameraControl::ResetStatics();
 }
 
 }  // namespace game
