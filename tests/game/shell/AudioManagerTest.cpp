@@ -2,6 +2,8 @@
 // missing-name logs and the players' lifetimes.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshGameTest.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -26,29 +28,14 @@ namespace {
 
 constexpr const char* kClips = "AudioData/Clips/";
 
-class AudioManagerTest : public testing::Test {
+class AudioManagerTest : public testsupport::FreshGameTest {
  protected:
-  void SetUp() override {
-    rf::Engine::Reset();
-    ResetProcessState();
-    store = rf::PrefsStore::OpenInMemory();
-    rf::Prefs::SetCurrent(store.get());
-  }
-  void TearDown() override {
-    rf::Engine::Reset();
-    ResetProcessState();
-    rf::Prefs::SetCurrent(nullptr);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rf::Engine::Tick(1.0 / 60);
-  }
   static int Plays(const std::string& name) { return rf::AudioSystem::PlayCount(kClips + name); }
   static void Settings(bool on, int volume) {
     SettingData::SetOnSound(on);
     SettingData::SetVolumeSound(volume);
     EventDispatcher::Post(EventID::ChangeSetting);
   }
-  std::unique_ptr<rf::PrefsStore> store;
 };
 
 TEST_F(AudioManagerTest, AudioManagerIsOneNamedObjectThatSurvivesSceneLoads) {

@@ -2,6 +2,8 @@
 // and resume, and missing names.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshGameTest.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -25,29 +27,14 @@ namespace {
 
 std::string Clip(const std::string& name) { return "AudioData/Clips/" + name; }
 
-class AudioMusicTest : public testing::Test {
+class AudioMusicTest : public testsupport::FreshGameTest {
  protected:
-  void SetUp() override {
-    rf::Engine::Reset();
-    ResetProcessState();
-    store = rf::PrefsStore::OpenInMemory();
-    rf::Prefs::SetCurrent(store.get());
-  }
-  void TearDown() override {
-    rf::Engine::Reset();
-    ResetProcessState();
-    rf::Prefs::SetCurrent(nullptr);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rf::Engine::Tick(1.0 / 60);
-  }
   static void MusicSettings(bool on, int volume) {
     SettingData::SetOnMusic(on);
     SettingData::SetVolumeMusic(volume);
     EventDispatcher::Post(EventID::ChangeSetting);
   }
   static std::vector<std::string> Playing() { return rf::AudioSystem::PlayingClips(); }
-  std::unique_ptr<rf::PrefsStore> store;
 };
 
 TEST_F(AudioMusicTest, BackgroundLoopsAtTheMusicVolumeAndIsReplacedByTheNextPiece) {

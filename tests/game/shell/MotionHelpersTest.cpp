@@ -2,6 +2,8 @@
 // circle marker, the screen-ratio fixes and the volume slider. Frames are 1/60 s of real time.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshGameTest.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -39,31 +41,18 @@
 namespace game {
 namespace {
 
-class MotionHelpersTest : public ::testing::Test {
+class MotionHelpersTest : public testsupport::FreshGameTest {
  protected:
   void SetUp() override {
-    store_ = rf::PrefsStore::OpenInMemory();
-    rf::Prefs::SetCurrent(store_.get());
-    rf::Engine::Reset();
-    ResetProcessState();
+    FreshGameTest::SetUp();
     rf::Screen::SetSize(1280, 720);
   }
   void TearDown() override {
-    rf::Engine::Reset();
-    ResetProcessState();
+    FreshGameTest::TearDown();
     rf::Screen::SetSize(rf::Screen::kDefaultWidth, rf::Screen::kDefaultHeight);
-    rf::Prefs::SetCurrent(nullptr);
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
-      rf::Engine::Tick(1.0 / 60.0);
-    }
   }
   static rf::Object* Make(const std::string& name) { return rf::SceneManager::Persistent().CreateObject(name); }
 
-  std::unique_ptr<rf::PrefsStore> store_;
 };
 
 TEST_F(MotionHelpersTest, RotaterTurnsWithGameTimeAndHoldsWhilePaused) {

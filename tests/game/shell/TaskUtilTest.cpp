@@ -1,6 +1,8 @@
 // Delayed calls, the number text, the once-key, random picks and the object pool.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshGameTest.h"
+
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -22,24 +24,12 @@ namespace {
 
 class Host : public rf::Component {};
 
-class TaskUtilTest : public testing::Test {
+class TaskUtilTest : public testsupport::FreshGameTest {
  protected:
   void SetUp() override {
-    rf::Engine::Reset();
-    ResetProcessState();
-    store = rf::PrefsStore::OpenInMemory();
-    rf::Prefs::SetCurrent(store.get());
+    FreshGameTest::SetUp();
     host = rf::SceneManager::Persistent().CreateObject("host")->AddComponent<Host>();
   }
-  void TearDown() override {
-    rf::Engine::Reset();
-    ResetProcessState();
-    rf::Prefs::SetCurrent(nullptr);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) rf::Engine::Tick(1.0 / 60);
-  }
-  std::unique_ptr<rf::PrefsStore> store;
   Host* host = nullptr;
 };
 
