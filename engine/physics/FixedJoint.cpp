@@ -7,8 +7,6 @@
 namespace rf {
 namespace {
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-
 // Rotational inertia of a body about a world point; 0 for bodies that do not move.
 float InertiaAbout(const b2Body& body, const b2Vec2& worldPoint) {
   if (body.GetType() != b2_dynamicBody) return 0;
@@ -38,12 +36,7 @@ void Spring(const b2Body& a, const b2Body& b, const b2Vec2& anchor, float hertz,
 
 b2Joint* FixedJoint::CreateNative(b2World& world, b2Body* bodyA, b2Body* bodyB, const Frame& frame) {
   b2WeldJointDef def;
-  def.bodyA = bodyA;
-  def.bodyB = bodyB;
-  def.localAnchorA = ToB2(frame.localAnchorA);
-  def.localAnchorB = ToB2(frame.localAnchorB);
-  def.referenceAngle = frame.referenceAngle;
-  def.collideConnected = EnableCollision();
+  FillCommon(def, bodyA, bodyB, frame);
   Spring(*bodyA, *bodyB, bodyB->GetWorldPoint(def.localAnchorB), frequency_, dampingRatio_,
          def.stiffness, def.damping);
   return world.CreateJoint(&def);

@@ -9,20 +9,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace rf {
-namespace {
-
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-
-}  // namespace
 
 b2Joint* HingeJoint::CreateNative(b2World& world, b2Body* bodyA, b2Body* bodyB, const Frame& frame) {
   b2RevoluteJointDef def;
-  def.bodyA = bodyA;
-  def.bodyB = bodyB;
-  def.localAnchorA = ToB2(frame.localAnchorA);
-  def.localAnchorB = ToB2(frame.localAnchorB);
-  def.referenceAngle = frame.referenceAngle;
-  def.collideConnected = EnableCollision();
+  FillCommon(def, bodyA, bodyB, frame);
   def.enableLimit = useLimits_;
   def.lowerAngle = lowerLimit_ * kDegToRad;
   def.upperAngle = upperLimit_ * kDegToRad;

@@ -67,6 +67,17 @@ class Joint : public Component {
   };
   virtual b2Joint* CreateNative(b2World& world, b2Body* bodyA, b2Body* bodyB,
                                 const Frame& frame) = 0;
+  // What every Box2D joint definition takes from the kept frame: the bodies, the anchors, the
+  // reference angle and whether the two bodies still collide.
+  template <class Def>
+  void FillCommon(Def& def, b2Body* bodyA, b2Body* bodyB, const Frame& frame) const {
+    def.bodyA = bodyA;
+    def.bodyB = bodyB;
+    def.localAnchorA.Set(frame.localAnchorA.x, frame.localAnchorA.y);
+    def.localAnchorB.Set(frame.localAnchorB.x, frame.localAnchorB.y);
+    def.referenceAngle = frame.referenceAngle;
+    def.collideConnected = EnableCollision();
+  }
   // Before every step (settings that depend on the bodies' current mass).
   virtual void PreStep() {}
   // Makes the joint again with the kept frame (settings that Box2D cannot change in place).

@@ -193,29 +193,22 @@ void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color
 }
 
 void RenderDevice::FillVerticalGradient(const Rect& rect, Color top, Color bottom) {
-  Vec2 h = rect.size / 2;
-  Vec2 c = rect.center;
-  Color t = Faded(top), bt = Faded(bottom);
-  vertices_.clear();
-  indices_.clear();
-  vertices_.push_back({toPixels_.Apply({c.x - h.x, c.y + h.y}), t});
-  vertices_.push_back({toPixels_.Apply({c.x + h.x, c.y + h.y}), t});
-  vertices_.push_back({toPixels_.Apply({c.x + h.x, c.y - h.y}), bt});
-  vertices_.push_back({toPixels_.Apply({c.x - h.x, c.y - h.y}), bt});
-  indices_ = {0, 1, 2, 0, 2, 3};
-  DrawTriangles(vertices_, indices_);
+  FillQuad(rect, top, top, bottom, bottom);
 }
 
 void RenderDevice::FillHorizontalGradient(const Rect& rect, Color left, Color right) {
+  FillQuad(rect, left, right, right, left);
+}
+
+void RenderDevice::FillQuad(const Rect& rect, Color topLeft, Color topRight, Color bottomRight,
+                            Color bottomLeft) {
   Vec2 h = rect.size / 2;
   Vec2 c = rect.center;
-  Color l = Faded(left), r = Faded(right);
   vertices_.clear();
-  indices_.clear();
-  vertices_.push_back({toPixels_.Apply({c.x - h.x, c.y + h.y}), l});
-  vertices_.push_back({toPixels_.Apply({c.x + h.x, c.y + h.y}), r});
-  vertices_.push_back({toPixels_.Apply({c.x + h.x, c.y - h.y}), r});
-  vertices_.push_back({toPixels_.Apply({c.x - h.x, c.y - h.y}), l});
+  vertices_.push_back({toPixels_.Apply({c.x - h.x, c.y + h.y}), Faded(topLeft)});
+  vertices_.push_back({toPixels_.Apply({c.x + h.x, c.y + h.y}), Faded(topRight)});
+  vertices_.push_back({toPixels_.Apply({c.x + h.x, c.y - h.y}), Faded(bottomRight)});
+  vertices_.push_back({toPixels_.Apply({c.x - h.x, c.y - h.y}), Faded(bottomLeft)});
   indices_ = {0, 1, 2, 0, 2, 3};
   DrawTriangles(vertices_, indices_);
 }

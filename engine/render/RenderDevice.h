@@ -117,6 +117,8 @@ class RenderDevice {
   Color Faded(Color color) const;
 
  private:
+  // A rectangle whose corners carry their own colours (gradients).
+  void FillQuad(const Rect& rect, Color topLeft, Color topRight, Color bottomRight, Color bottomLeft);
   void FillConvexLocal(std::span<const Vec2> points, Color color);
 
   View view_;
