@@ -30,6 +30,7 @@
 #include "game/shell/CacheScene.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/GameSetup.h"
+#include "game/services/AllInOne.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/MusicManager.h"
@@ -47,6 +48,7 @@ void ResetProcessState() {
   PlayerLogic::Reset();
   CacheScene::Reset();
   LaunchOptions::Reset();
+  AllInOne::Reset();
   EventDispatcher::ResetStatics();
   Manager::ResetStatics();
   AudioManager::ResetStatics();
