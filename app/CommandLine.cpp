@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/battle/MainBattle.h"
+
 namespace app {
 namespace {
 
@@ -70,6 +72,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(line.scene)) return std::nullopt;
     } else if (flag == "--level") {
       if (!value(line.level)) return std::nullopt;
+      if (!game::MainBattle::ParseLevel(line.level)) {
+        error = "--level takes mapN/MODE/L (map1 … map5, Normal|Hard|SrazyHard|Nightmare, 1 … 15), not \"" + line.level + "\"";
+        return std::nullopt;
+      }
     } else if (flag == "--hero") {
       if (!value(line.hero)) return std::nullopt;
     } else if (flag == "--ads") {

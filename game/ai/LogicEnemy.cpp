@@ -1,10 +1,20 @@
 #include "game/ai/LogicEnemy.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/EnemyManager.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/survival/SurvivalManager.h"
 
 namespace game {
+namespace {
+
+// The campaign's enemy queue, when this scene's bookkeeping routes to it.
+EnemyManager* Campaign() {
+  LogicEnemy* self = LogicEnemy::Instance();
+  return self && self->ModeGame_ == ModeGame::Single ? EnemyManager::Instance() : nullptr;
+}
+
+}  // namespace
 
 void LogicEnemy::Awake() {
   if (!instance) instance.Reset(this);
@@ -15,16 +25,18 @@ void LogicEnemy::SendHealthEnemy(const std::string& text, float ratio) {
     self->lastHealthText = text;
     self->lastHealthRatio = ratio;
   }
+  if (EnemyManager* campaign = Campaign()) campaign->SendHealthEnemy(text, ratio);
 }
 
 bool LogicEnemy::RemoveEnemy() {
-  // The campaign queue and the survival waves decide this once they exist in the scene; a
-  // lone fight simply clears the body away.
+  if (EnemyManager* campaign = Campaign()) return campaign->RemoveEnemy();
+  // Outside a campaign (survival waves, the practice arena) the body is simply cleared away.
   return true;
 }
 
 bool LogicEnemy::CheckCinematic() {
-  // The campaign's enemy queue answers this (its last enemy); without one no kill is the last.
+  if (EnemyManager* campaign = Campaign()) return campaign->CheckCinematic();
+  // Without the campaign's queue no kill is the last one.
   return false;
 }
 
@@ -42,7 +54,10 @@ CharacterStat LogicEnemy::BaseStat(std::string_view ID) {
   return stat;
 }
 
-CharacterStat LogicEnemy::GetStat(std::string_view ID) { return BaseStat(ID); }
+CharacterStat LogicEnemy::GetStat(std::string_view ID) {
+  if (EnemyManager* campaign = Campaign()) return campaign->GetStat(std::string(ID));
+  return BaseStat(ID);
+}
 
 std::string LogicEnemy::GetLayerGraphics(ClassChar classChar) {
   (void)classChar;

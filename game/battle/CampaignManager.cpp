@@ -1,6 +1,7 @@
 #include "game/battle/CampaignManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "game/fighter/BadLogic.h"
 
 namespace game {
@@ -13,6 +14,7 @@ bool CampaignManager::CheckRevival() {
   if (bRevivalOffered) return false;
   rf::Log::Info("Create Revival");
   BadLogic::PAUSE();
+  rf::Templates::Instantiate(kRevivalTemplate, UI);
   rf::Log::Info("Create Revival Done");
   bRevivalOffered = true;
   return true;

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace rf {
+class Object;
+}
+
 namespace game {
 
 class CampaignManager : public rf::Component {
@@ -15,6 +19,8 @@ class CampaignManager : public rf::Component {
   // The player's answer handler for an open revival offer (true: revive).
   std::function<void(bool)> cbRevival;
   bool bRevivalOffered = false;
+  static constexpr const char* kRevivalTemplate = "UI/UIRevivalCampaign";
+  rf::Object* UI = nullptr;  // parent of the revival panel
 
   // Asked when the player's fighter dies: the first time in the battle the offer opens (the
   // game pauses) and the answer is true; false afterwards.

@@ -17,6 +17,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "game/ai/LogicEnemy.h"
+#include "game/battle/BattleHud.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/UIItem.h"
@@ -42,8 +43,6 @@
 
 namespace game {
 namespace {
-
-constexpr float kCameraSize = 7.5f;
 
 rf::ShapeRenderer* AddScenery(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 position,
                               rf::Vec2 size, rf::Color color, const char* layer, int order) {
@@ -73,16 +72,9 @@ void AddBlock(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::V
   look->sortingLayer = "Default";
 }
 
-void BuildArena(rf::Scene& scene) {
-  rf::Object* camera = scene.CreateObject("Main Camera");
-  auto* cam = camera->AddComponent<rf::Camera>();
-  cam->orthographicSize = kCameraSize;
-  cam->backgroundColor = rf::Color::Rgb(0x2b3a5c);
-  camera->SetPosition({0, -2});
-  auto* control = camera->AddComponent<CameraControl>();
-  control->sizeOr = kCameraSize;
-  control->xWidthLimit = PracticeArena::kHalfWidth + 2;
-  control->yHeightLimit = PracticeArena::kCeiling;
+}  // namespace
+
+void PracticeArena::BuildFrame(rf::Scene& scene) {
 
   rf::Object* arena = scene.CreateObject("Arena");
   float floor = PracticeArena::kFloorTop;
@@ -103,37 +95,6 @@ void BuildArena(rf::Scene& scene) {
   AddBlock(arena, "WallRight", {w + 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
   AddBlock(arena, "Ceiling", {0, PracticeArena::kCeiling + 1}, {2 * w + 4, 2}, rf::Color::Rgb(0x3a3f4b));
 }
-
-rf::Object* AddPanelBar(rf::Object* hud, const std::string& name, rf::Vec2 at, rf::Color fill, rf::Image** fillOut,
-                        rf::Image** flashOut, rf::Label** textOut, rf::Label** ratioOut, const std::string& title) {
-  rf::Object* group = hud->CreateChild(name);
-  group->SetLocalPosition(at);
-  ui::AddImage(group, "Back", {0, 0}, {380, 30}, rf::Color{0, 0, 0, 150}, 8)->raycastTarget = false;
-  rf::Image* flash = ui::AddImage(group, "Flash", {0, 0}, {370, 22}, rf::Color{255, 255, 255, 200}, 6);
-  flash->raycastTarget = false;
-  flash->SetEnabled(false);
-  rf::Image* bar = ui::AddImage(group, "Fill", {0, 0}, {370, 22}, fill, 6);
-  bar->raycastTarget = false;
-  bar->gradient = true;
-  bar->gradientBottom = rf::Color::Lerp(fill, rf::Color{0, 0, 0, 255}, 0.4f);
-  rf::Label* text = ui::AddLabel(group, "Health", title, {-95, 34}, 26, ui::Palette::kText, true, 180);
-  text->alignment = rf::TextAlign::Left;
-  rf::Label* ratio = ui::AddLabel(group, "Ratio", "100%", {140, 34}, 24, ui::Palette::kGold, true, 100);
-  if (fillOut) *fillOut = bar;
-  if (flashOut) *flashOut = flash;
-  if (textOut) *textOut = text;
-  if (ratioOut) *ratioOut = ratio;
-  return group;
-}
-
-rf::Object* AddJoystick(rf::Object* hud, const std::string& name, rf::Vec2 at) {
-  rf::Object* o = hud->CreateChild(name);
-  o->SetLocalPosition(at);
-  o->AddComponent<rf::Joystick>();
-  return o;
-}
-
-}  // namespace
 
 CharacterID PracticeArena::LaunchHero() {
   if (!LaunchOptions::hero.empty()) {
@@ -170,7 +131,8 @@ rf::Object* PracticeArena::SpawnFighter(rf::Scene& scene, const std::string& pat
 
 PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& options) {
   FighterLayers::Ensure();
-  BuildArena(scene);
+  BattleHud::AddCamera(scene, kHalfWidth, kCeiling);
+  BuildFrame(scene);
   rf::Object* services = scene.CreateObject("PracticeArena");
   services->AddComponent<LogicEnemy>();
   services->AddComponent<EffectManager>();
@@ -197,44 +159,13 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
 
 void PracticeArena::BuildHud(rf::Scene& scene) {
   rf::Object* hud = scene.CreateObject("HUD");
-  rf::Image *fill = nullptr, *flash = nullptr;
-  rf::Label *text = nullptr, *ratio = nullptr;
-  rf::Object* bar = AddPanelBar(hud, "PlayerHealth", {-420, 300}, rf::Color::Rgb(0x4caf50), &fill, &flash, &text, &ratio,
-                                "HP");
-  auto* manager = bar->AddComponent<PlayerManager>();
-  manager->imgFillbar = fill;
-  manager->imgFillEffect = flash;
-  manager->textHealth = text;
-  manager->textRatioHealth = ratio;
-
-  AddPanelBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), &enemyFill, nullptr, &enemyLabel, nullptr,
-              "Dummy");
-
-  // The two joysticks; JoystickSetting shows the one the "JoyLeft" setting picks.
-  joyLeft = AddJoystick(hud, "JoystickLeft", {-450, -190});
-  rf::Object* joyRight = AddJoystick(hud, "JoystickRight", {450, -190});
-  auto* side = hud->AddComponent<JoystickSetting>();
-  side->joyLeft = joyLeft;
-  side->joyRight = joyRight;
-
-  // The swing button (on the side away from the stick) and its cooldown.
-  swingButton = hud->CreateChild("SwingButton");
-  rf::Image* ring = ui::AddImage(swingButton, "Ready", {0, 0}, {150, 150}, rf::Color::Rgb(0xf2c14e, 220));
-  ring->shape = rf::ImageShape::Ellipse;
-  ring->raycastTarget = false;
-  auto* connect = hud->AddComponent<PlayerButtonConnect>();
-  rf::Button* swing = ui::AddButton(swingButton, "btnSwing", "Swing", {0, 0}, {128, 128}, ui::Palette::kAction, [connect] {
-    connect->ClickAttackWeapon();
-  });
-  rf::Image* cooldown = ui::AddImage(swing->Owner(), "Cooldown", {0, 0}, {128, 128}, rf::Color{0, 0, 0, 140});
-  cooldown->shape = rf::ImageShape::Ellipse;
-  cooldown->fillMethod = rf::FillMethod::Radial360;
-  cooldown->fillAmount = 0;
-  cooldown->raycastTarget = false;
-  auto* skill = swing->Owner()->AddComponent<ButtonSkill>();
-  skill->active = ring->Owner();
-  connect->btnSkill = skill;
-  connect->imgFill = cooldown;
+  FighterControls controls = BattleHud::AddFighterControls(hud);
+  joyLeft = controls.joyLeft;
+  swingButton = controls.swingButton;
+  HealthBarParts enemyBar;
+  BattleHud::AddHealthBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), "Dummy", &enemyBar);
+  enemyFill = enemyBar.fill;
+  enemyLabel = enemyBar.text;
 
   // Items to try, the side switch, a restart and the way out.
   struct Entry {
@@ -274,9 +205,7 @@ void PracticeArena::OnDestroy() {
   }
 }
 
-void PracticeArena::PlaceButtons() {
-  if (swingButton) swingButton->SetLocalPosition({SettingData::JoyLeft() ? 470.0f : -470.0f, -200});
-}
+void PracticeArena::PlaceButtons() { BattleHud::PlaceSwingButton(swingButton); }
 
 rf::Object* PracticeArena::CurrentEnemy() const {
   rf::Object* best = nullptr;

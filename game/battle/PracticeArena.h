@@ -47,6 +47,8 @@ class PracticeArena : public rf::Component {
   static CharacterID LaunchHero();
   // Fills `scene` with the arena; the returned director holds the fighters.
   static PracticeArena* Build(rf::Scene& scene, const ArenaOptions& options);
+  // The plain arena: a dusk backdrop, the ground, the walls and the ceiling.
+  static void BuildFrame(rf::Scene& scene);
   // A fighter from its template standing on the ground at x.
   static rf::Object* SpawnFighter(rf::Scene& scene, const std::string& path, float x);
 

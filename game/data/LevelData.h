@@ -17,6 +17,10 @@ class LevelData {
   static constexpr int MaxLevelMap = 15;
   // The level chosen for, or being played in, the battle; empty until one is chosen.
   static inline std::optional<LEVEL> CurrentLevel;
+  // Set by a won battle that opened a harder mode; the menu's mode-unlock pop-up reads them.
+  static inline bool BUnlockNewMode = false;
+  static inline std::string sub1;
+  static inline std::string sub2;
 
   // Highest level reached in that map and mode (0: the mode is not open). A non-zero value
   // also marks the mode as opened.

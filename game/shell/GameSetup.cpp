@@ -18,6 +18,7 @@ void RegisterGame() {
   RegisterEconomyTemplates();
   RegisterFighters();
   RegisterPracticeScene();
+  RegisterBattleScene();
   // The camera glides to late targets once the battle clock runs.
   CameraControl::battleClock = [] { return SlowmotionManager::timer; };
 }

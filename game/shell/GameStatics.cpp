@@ -65,6 +65,9 @@ void ResetProcessState() {
   CharacterData::TryCharacterID.clear();
   CharacterData::IFocusCharId = 0;
   LevelData::CurrentLevel.reset();
+  LevelData::BUnlockNewMode = false;
+  LevelData::sub1.clear();
+  LevelData::sub2.clear();
   SurvivalData::bSkip = false;
   WeaponData::bWeaponAvailaible = false;
   CoinManager::ResetStatics();

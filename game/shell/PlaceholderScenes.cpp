@@ -1,4 +1,4 @@
-// The scenes the menus, the battle and survival fill in: for now each shows its name and the
+// The scenes the menus and survival fill in: for now each shows its name and the
 // ways out of it, so the whole scene flow can be walked through and tested.
 #include <functional>
 #include <vector>
@@ -103,10 +103,6 @@ void RegisterPlaceholderScenes() {
                   }}});
     scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
     EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
-  }, true);
-  Register(SceneName::Main, [](rf::Scene& scene) {
-    BuildScreen(scene, "Main", BadLogic::bTutorial ? "Tutorial fight" : "Campaign battle",
-                {{"btnMenu", "Back to menu", [] { GoThroughLoading(SceneName::Menu); }}});
   }, true);
   Register(SceneName::Survival, [](rf::Scene& scene) {
     BuildScreen(scene, "Survival", "Survival run",

@@ -15,5 +15,7 @@ void RegisterEconomyTemplates();
 void RegisterFighters();
 // The development scene "Practice", build index 20 (game/battle/PracticeArena).
 void RegisterPracticeScene();
+// The campaign battle scene "Main" and its HUD pieces (game/battle/MainBattle).
+void RegisterBattleScene();
 
 }  // namespace game

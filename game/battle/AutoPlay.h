@@ -1,0 +1,54 @@
+#pragma once
+// The autoplay bot (--autoplay): plays a battle as a decent new player would. It steers the
+// player's fighter through the virtual joystick axes toward the current enemy (or the tutorial's
+// target marker), swings when close, and taps through the ready screen, the tutorial pages, the
+// revival offer and the result panels by their buttons' names.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace rf {
+class Button;
+class Object;
+}  // namespace rf
+
+namespace game {
+
+class AutoPlay : public rf::Component {
+ public:
+  // A button is tapped once it has been on screen this long (real seconds): panels get to show.
+  static constexpr float kReadSeconds = 0.8f;
+  static constexpr float kSwingRange = 4.5f;
+
+  // Buttons the bot taps, best first. Names ending in '*' match any name with that prefix.
+  std::vector<std::string> taps = {"btnStep*", "btnTapContinue", "btnVideo", "btnRevival", "btnOK",
+                                   "btnNext", "btnContinue", "btnLater", "btnClaim"};
+  // Tapped only after the tutorial made no progress for this long.
+  float skipTutorialAfter = 25;
+
+  // What the bot steers at now, if anything: the current enemy once the fight is on, else the
+  // tutorial's target marker.
+  rf::Object* SteeringTarget() const;
+  rf::Object* Player() const;
+  // The joystick deflection toward `to` from `from`: full tilt, a little lift so the fighter
+  // flies at head height rather than along the floor.
+  static rf::Vec2 SteerToward(rf::Vec2 from, rf::Vec2 to);
+
+ protected:
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void TapButtons();
+  bool Matches(const std::string& name, const std::string& pattern) const;
+  std::map<const rf::Button*, double> seenSince_;
+  double lastTap_ = -10;
+  double lastProgress_ = 0;
+  int tapsDone_ = 0;
+};
+
+}  // namespace game

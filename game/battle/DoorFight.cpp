@@ -1,0 +1,88 @@
+#include "game/battle/DoorFight.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/fighter/BadLogic.h"
+#include "game/shell/Mover.h"
+#include "game/shell/UiKit.h"
+
+namespace game {
+namespace {
+
+constexpr float kHalfHeight = 360;
+constexpr float kWidth = 1600;
+
+// One shutter half: a steel plate with rivets and a warning stripe along its inner edge.
+Mover* AddHalf(rf::Object* parent, const char* name, bool top) {
+  rf::Object* half = parent->CreateChild(name);
+  float sign = top ? 1.0f : -1.0f;
+  half->SetLocalPosition({0, sign * kHalfHeight / 2});
+  rf::Image* plate = ui::PutImage(half, {kWidth, kHalfHeight}, rf::Color::Rgb(0x3b4256));
+  plate->gradient = true;
+  plate->gradientBottom = top ? rf::Color::Rgb(0x262b38) : rf::Color::Rgb(0x4a5268);
+  for (int i = 0; i < 6; ++i) {
+    rf::Image* rib = ui::AddImage(half, "Rib" + std::to_string(i), {0, sign * (40.0f + 48.0f * static_cast<float>(i)) - sign * kHalfHeight / 2},
+                                  {kWidth, 6}, rf::Color{0, 0, 0, 60});
+    rib->raycastTarget = false;
+  }
+  for (int i = 0; i < 14; ++i) {
+    float x = -650 + 100 * static_cast<float>(i);
+    rf::Image* stripe = ui::AddImage(half, "Stripe" + std::to_string(i), {x, -sign * (kHalfHeight / 2 - 14)}, {50, 28},
+                                     i % 2 ? rf::Color::Rgb(0x1b1b1b) : rf::Color::Rgb(0xf2c14e));
+    stripe->raycastTarget = false;
+  }
+  return half->AddComponent<Mover>();
+}
+
+}  // namespace
+
+DoorFight* DoorFight::Create(rf::Object* parent) {
+  rf::Object* root = parent->CreateChild("DoorFight");
+  auto* door = root->AddComponent<DoorFight>();
+  door->moverTop = AddHalf(root, "DoorTop", true);
+  door->moverBot = AddHalf(root, "DoorBot", false);
+  door->listPos = {rf::Vec2{0, kHalfHeight * 1.6f}, rf::Vec2{0, -kHalfHeight * 1.6f}};
+  rf::Object* lock = root->CreateChild("AnimDoor");
+  ui::AddImage(lock, "Bar", {0, 0}, {420, 40}, rf::Color::Rgb(0xb0b6c4), 12)->raycastTarget = false;
+  rf::Image* bolt = ui::AddImage(lock, "Bolt", {0, 0}, {92, 92}, rf::Color::Rgb(0xe4572e));
+  bolt->shape = rf::ImageShape::Ellipse;
+  bolt->raycastTarget = false;
+  ui::AddLabel(lock, "Vs", "VS", {0, 0}, 40, ui::Palette::kText, true, 120);
+  door->animdoor = lock;
+  return door;
+}
+
+void DoorFight::Start() {
+  onOpenDoor_ = MakeEventCallback([this](const EventParam&) { OpenDoor(); });
+  EventDispatcher::Register(EventID::OpenDoor, onOpenDoor_);
+}
+
+void DoorFight::OnDestroy() { RemoveListener(); }
+
+void DoorFight::RemoveListener() {
+  if (onOpenDoor_ && EventDispatcher::HasInstance()) {
+    EventDispatcher::Instance()->RemoveListener(EventID::OpenDoor, onOpenDoor_);
+  }
+  onOpenDoor_ = nullptr;
+}
+
+void DoorFight::OpenDoor() {
+  if (opening_) return;
+  opening_ = true;
+  if (animdoor) animdoor->SetActive(false);
+  if (moverBot) moverBot->Move(listPos[1], fSpeed, nullptr);
+  if (moverTop) {
+    moverTop->Move(listPos[0], fSpeed, [this] { EndMode(); });
+  } else {
+    EndMode();
+  }
+}
+
+void DoorFight::EndMode() {
+  RemoveListener();
+  if (!BadLogic::bTutorial) EventDispatcher::Post(EventID::PauseButton, true);
+  rf::Object::Destroy(Owner());
+}
+
+}  // namespace game

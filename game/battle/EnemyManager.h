@@ -1,0 +1,69 @@
+#pragma once
+// The campaign battle's enemy bookkeeping: the status icons of the queue, the current enemy's
+// health bar, how many are left, the running kill total, and the end of a won level. Scene
+// singleton; the fighters reach it through LogicEnemy.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/AchievementData.h"
+#include "game/data/Character.h"
+#include "game/data/LEVEL.h"
+
+namespace rf {
+class Image;
+class Label;
+class Object;
+}  // namespace rf
+
+namespace game {
+
+class EnemySpawner;
+class UIEnemyStatus;
+
+class EnemyManager : public rf::Component {
+ public:
+  static constexpr const char* kStatusTemplate = "UI/EnemyStatus";
+
+  static EnemyManager* Instance() { return instance.Get(); }
+
+  std::vector<UIEnemyStatus*> listUI;
+  rf::Object* rectStatus = nullptr;
+  rf::Image* imgFill = nullptr;
+  rf::Image* imgFill1 = nullptr;
+  rf::Image* imgFillEffect = nullptr;
+  rf::Label* textHp = nullptr;
+  rf::Label* textRatio = nullptr;
+  EnemySpawner* enemySpawner = nullptr;
+  int countEnemy = 0;
+  AchievementType achievementType = AchievementType::Warrior;
+  int lateToltalKill = 0;
+  int indexRound = 0;
+
+  CharacterStat GetStat(const std::string& ID) const;
+  // Counts a kill; true when the enemy being killed is the last one.
+  bool CheckCinematic();
+  // An enemy that was not the last died; true when another one follows (2 s of real time later).
+  bool RemoveEnemy();
+  void SendHealthEnemy(const std::string& text, float ratio);
+  void SetCount(int count, const std::vector<std::string>& ids);
+  void ShowActive(int newIndex);
+  void DisableLateEnemy();
+  void CreateEnemy();
+  LEVEL& getCurrentLevel();
+  LEVEL& getLevelReplay();
+  void OnEndLevel(bool win);
+
+  // The enemy fighting now; null between enemies.
+  rf::Object* CurrentEnemy() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  rf::Routine HideFlash();
+  static inline rf::Ref<EnemyManager> instance;
+};
+
+}  // namespace game
