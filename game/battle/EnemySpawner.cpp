@@ -109,15 +109,15 @@ void EnemySpawner::CreateEnemy() {
   rf::Scene* scene = Owner()->GetScene();
   if (!scene || posStart.empty()) return;
   rf::Vec2 at = posStart[static_cast<size_t>(GetIndexSpawn())];
-  rf::Object* enemy = PracticeArena::SpawnFighter(*scene, path, at.x);
+  // The last enemy of a level 15 is its boss, half again as big.
+  bool boss = !BadLogic::bTutorial && levelTemp.levelID == LEVELID::L15 &&
+              indexEnemy == static_cast<int>(config.listEnemy.size()) - 1;
+  rf::Object* enemy = PracticeArena::SpawnFighter(*scene, path, at.x, boss ? kBossScale : 1);
   if (!enemy) {
     rf::Log::Error("EnemySpawner: no template " + path);
     return;
   }
-  if (at.y > PracticeArena::kFloorTop + 4) enemy->SetPosition(at);
   currentEnemy.Reset(enemy);
-  bool boss = levelTemp.levelID == LEVELID::L15 && indexEnemy == static_cast<int>(config.listEnemy.size()) - 1;
-  if (boss && !BadLogic::bTutorial) enemy->SetLocalScale({kBossScale, kBossScale});
 
   WeaponID weapon = WeaponID::None;
   if (BadLogic::bTutorial) {

@@ -117,7 +117,9 @@ void PracticeArena::Register() {
   rf::SceneManager::Register(std::move(definition));
 }
 
-rf::Object* PracticeArena::SpawnFighter(rf::Scene& scene, const std::string& path, float x) {
+rf::Object* PracticeArena::SpawnFighter(rf::Scene& scene, const std::string& path, float x, float scale) {
+  // Placed and scaled before it wakes, so its bodies and colliders are made at that size.
+  rf::ConstructionScope wakeTogether;
   rf::Object* fighter = rf::Templates::InstantiateInScene(path, scene);
   if (!fighter) return nullptr;
   float standOffset = 3.4f;
@@ -125,7 +127,8 @@ rf::Object* PracticeArena::SpawnFighter(rf::Scene& scene, const std::string& pat
     auto* circle = only->GetComponent<rf::CircleCollider>();
     standOffset = -(only->LocalPosition().y - (circle ? circle->Radius() : 0));
   }
-  fighter->SetPosition({x, kFloorTop + standOffset + 0.02f});
+  fighter->SetLocalScale({scale, scale});
+  fighter->SetPosition({x, kFloorTop + standOffset * scale + 0.02f});
   return fighter;
 }
 

@@ -49,8 +49,8 @@ class PracticeArena : public rf::Component {
   static PracticeArena* Build(rf::Scene& scene, const ArenaOptions& options);
   // The plain arena: a dusk backdrop, the ground, the walls and the ceiling.
   static void BuildFrame(rf::Scene& scene);
-  // A fighter from its template standing on the ground at x.
-  static rf::Object* SpawnFighter(rf::Scene& scene, const std::string& path, float x);
+  // A fighter from its template standing on the ground at x, `scale` times its size.
+  static rf::Object* SpawnFighter(rf::Scene& scene, const std::string& path, float x, float scale = 1);
 
   ArenaOptions options;
   rf::Ref<rf::Object> player;
