@@ -1,6 +1,7 @@
 #include "game/ai/AIthongminhvkl.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "game/ai/AIMovement.h"
 #include "game/fighter/ArmControl.h"
 
@@ -10,6 +11,20 @@ void AIthongminhvkl::Start() {
   if (armControl_L) armControl_L->Attack(false);
   if (armControl_R) armControl_R->Attack(false);
   aIMovement = Owner()->GetComponent<AIMovement>();
+}
+
+void AIthongminhvkl::Update() {
+  if (!player) {
+    rf::Object* found = Owner()->GetScene() ? Owner()->GetScene()->FindWithTag("Player") : nullptr;
+    if (!found) return;
+    player.Reset(found);
+    bWarmup = false;
+  }
+  if (!armControl_L || !armControl_R) return;
+  bool strike = aIMovement && aIMovement->toIdle;
+  bool leftNearer = armControl_L->Distance(player->Position()) <= armControl_R->Distance(player->Position());
+  armControl_L->Attack(strike && leftNearer);
+  armControl_R->Attack(strike && !leftNearer);
 }
 
 }  // namespace game

@@ -1,7 +1,13 @@
 #pragma once
-// An enemy fighter's arm tactics, on its root: the two arms register here when they wake; when
-// it starts both arms are relaxed.
+// An enemy fighter's arm tactics, on its root: the two arms register here when they wake. While
+// the enemy pauses in striking range the arm nearer the player is held stiff like a club and
+// the other hangs loose; at all other times both arms are relaxed.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace rf {
+class Object;
+}
 
 namespace game {
 
@@ -10,17 +16,16 @@ class AIMovement;
 
 class AIthongminhvkl : public rf::Component {
  public:
-  // Nothing to do each frame.
-  AIthongminhvkl() { SetFrameCallsNeeded(false); }
-
   ArmControl* armControl_L = nullptr;
   ArmControl* armControl_R = nullptr;
+  rf::Ref<rf::Object> player;
   AIMovement* aIMovement = nullptr;
   bool bWarmup = true;
 
  protected:
   void Awake() override { bWarmup = true; }
   void Start() override;
+  void Update() override;
 };
 
 }  // namespace game

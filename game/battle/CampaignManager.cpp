@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "game/battle/INFOGAME.h"
 #include "game/fighter/BadLogic.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void CampaignManager::Awake() {
 
 bool CampaignManager::CheckRevival() {
   if (bRevivalOffered) return false;
+  // A fighter that falls after the battle was decided gets no offer: it would pause the win.
+  if (INFOGAME* end = INFOGAME::Instance(); end && end->bEnd) return false;
   rf::Log::Info("Create Revival");
   BadLogic::PAUSE();
   rf::Templates::Instantiate(kRevivalTemplate, UI);

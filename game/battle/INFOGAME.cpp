@@ -12,6 +12,7 @@
 #include "game/economy/GoldExp.h"
 #include "game/fighter/BadLogic.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/MusicManager.h"
 #include "game/shell/TaskUtil.h"
 #include "game/skills/CinematicLastHit.h"
@@ -60,7 +61,7 @@ void INFOGAME::RemoveListener() {
 
 void INFOGAME::Update() {
   // A development shortcut: the A key wins the battle at once.
-  if (bEnd || !rf::Input::GetKeyDown("A")) return;
+  if (bEnd || !LaunchOptions::developerKeys || !rf::Input::GetKeyDown("A")) return;
   GameData::Reset();
   PlayerLogic::bEndWeapon = true;
   bEnd = true;

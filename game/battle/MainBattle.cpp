@@ -27,6 +27,7 @@
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/FighterLayers.h"
 #include "game/fighter/PropertisContact.h"
+#include "game/menus/MenuCantro.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Registration.h"
@@ -142,8 +143,10 @@ void MainBattle::Build(rf::Scene& scene) {
   rf::Label* clock = ui::AddLabel(hud, "BattleClock", "00:00", {0, 318}, 34, ui::Palette::kText, true, 200);
   clock->outlineWidth = 2;
   battle->GetComponent<SlowmotionManager>()->textTime.Reset(clock);
-  DoorFight::Create(scene.CreateObject("Doors"));
+  // The first fight's lessons need the arena in view: its doors stand open.
+  if (!ReadyManager::TutorialPending()) DoorFight::Create(scene.CreateObject("Doors"));
   rf::Object* ui = scene.CreateObject("UI");
+  MenuCantro::Create(hud, ui);
   end->rectHUD = ui;
   end->rectUI = ui;
   campaign->UI = ui;

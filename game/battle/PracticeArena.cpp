@@ -23,6 +23,7 @@
 #include "game/battle/UIItem.h"
 #include "game/data/CharacterData.h"
 #include "game/data/SettingData.h"
+#include "game/fighter/BadLogic.h"
 #include "game/fighter/ButtonSkill.h"
 #include "game/fighter/FighterLayers.h"
 #include "game/fighter/FighterTemplates.h"
@@ -134,6 +135,8 @@ rf::Object* PracticeArena::SpawnFighter(rf::Scene& scene, const std::string& pat
 
 PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& options) {
   FighterLayers::Ensure();
+  // Dummies stand still: no battle is on (a campaign battle before may have left it set).
+  BadLogic::bReady = false;
   BattleHud::AddCamera(scene, kHalfWidth, kCeiling);
   BuildFrame(scene);
   rf::Object* services = scene.CreateObject("PracticeArena");

@@ -11,9 +11,12 @@ struct LaunchOptions {
   static inline std::string hero;   // "C5"; "" = the profile's choice
   static inline std::string level;  // "map1/Normal/1"; "" = none
   static inline std::string ads;    // "complete", "skip", "unavailable"; "" = the default
+  // Development keys (A wins a battle, A/D restart an enemy's sweep): only in runs started in a
+  // named scene, because a player steers with the same keys.
+  static inline bool developerKeys = false;
 
   static void Reset() {
-    headless = autoplay = false;
+    headless = autoplay = developerKeys = false;
     hero.clear();
     level.clear();
     ads.clear();
