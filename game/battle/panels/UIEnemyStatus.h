@@ -4,8 +4,9 @@
 #include "engine/core/Component.h"
 
 namespace rf {
+class Label;
 class Object;
-}
+}  // namespace rf
 
 namespace game {
 
@@ -13,16 +14,23 @@ struct CharacterUI;
 
 class UIEnemyStatus : public rf::Component {
  public:
+  static constexpr const char* kTemplatePath = "UI/EnemyStatus";
+  static void RegisterTemplate();
+
   rf::Object* imgAva = nullptr;
   rf::Object* rectCurrent = nullptr;
   rf::Object* rectActive = nullptr;
   rf::Object* rectDisable = nullptr;
+  rf::Label* textInitial = nullptr;  // the hero's initial on the avatar
 
   // Sets the avatar and the waiting look.
   void Setup(const CharacterUI& ava);
   void Active();   // waiting: active layer only
   void Current();  // current layer only
   void Disable();  // defeated: active and defeated layers
+
+ private:
+  void Look(bool current, bool active, bool disable);
 };
 
 }  // namespace game

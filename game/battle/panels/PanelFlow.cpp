@@ -1,0 +1,58 @@
+#include "game/battle/panels/PanelFlow.h"
+
+#include <cmath>
+
+#include "engine/prefs/PrefsStore.h"
+#include "game/battle/EnemyManager.h"
+#include "game/data/Enums.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelData.h"
+#include "game/data/VipMemberData.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/StaminaManager.h"
+#include "game/fighter/BadLogic.h"
+#include "game/shell/Manager.h"
+
+namespace game::panels {
+
+void LoadThroughLoading(SceneName scene) {
+  if (Manager* manager = Manager::Instance()) manager->LoadScene(scene, true);
+}
+
+bool ReplayBattle() {
+  bool reload = false;
+  StaminaManager* stamina = StaminaManager::Instance();
+  if (stamina && stamina->CheckPlay(kReplayStamina) && stamina->Play(kReplayStamina)) {
+    if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, false);
+    reload = true;
+  }
+  BadLogic::UNPAUSE();
+  return reload;
+}
+
+void CreditGold(int amount) {
+  if (amount != 0) CoinManager::Instance()->PurchaseCoin(amount);
+}
+
+void StoreAttackBonus() {
+  rf::Prefs::SetInt("PW50", 1);
+  rf::Prefs::Save();
+}
+
+int VipTier() { return VipMemberData::RankIndex(GameData::UserVip()); }
+
+int VipBonus(int coin) {
+  float rate = VipMemberData::rateGoldGem[VipTier()];
+  // Rates such as 1.8 are not exact in binary: a hair of slack keeps 1.8 × 100 at 80.
+  return static_cast<int>(std::floor(static_cast<double>(coin) * (rate - 1.0) + 1e-4));
+}
+
+std::string Plus(long long value) { return "+" + CoinManager::Convert(value); }
+
+std::string LevelTag() {
+  LEVEL level = LevelData::CurrentLevel.value_or(LEVEL{});
+  if (EnemyManager* enemies = EnemyManager::Instance()) level = enemies->getLevelReplay();
+  return std::string(EnumName(level.Mode)) + "_" + level.IDMap + "_" + std::to_string(level.Level);
+}
+
+}  // namespace game::panels

@@ -1,0 +1,30 @@
+#pragma once
+// The survival revival offer (template "UI/UIRevival"): revive after a video or for gems, or
+// end the run.
+#include "game/battle/panels/UIRevivalBase.h"
+
+namespace rf {
+class Button;
+class Label;
+}  // namespace rf
+
+namespace game {
+
+class UIRevival : public UIRevivalBase {
+ public:
+  static constexpr const char* kTemplatePath = "UI/UIRevival";
+  static void RegisterTemplate();
+
+  rf::Label* textGem = nullptr;
+  rf::Button* btnGem = nullptr;
+  int priceGem = 50;
+
+  void ClickGem();
+
+ protected:
+  void Start() override;
+  void Revive() override;
+  void NonRevive() override;
+};
+
+}  // namespace game
