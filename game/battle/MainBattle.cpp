@@ -143,6 +143,7 @@ void MainBattle::Build(rf::Scene& scene) {
   rf::Label* clock = ui::AddLabel(hud, "BattleClock", "00:00", {0, 318}, 34, ui::Palette::kText, true, 200);
   clock->outlineWidth = 2;
   battle->GetComponent<SlowmotionManager>()->textTime.Reset(clock);
+  ItemManager::Create(scene, hud);
   // The first fight's lessons need the arena in view: its doors stand open.
   if (!ReadyManager::TutorialPending()) DoorFight::Create(scene.CreateObject("Doors"));
   rf::Object* ui = scene.CreateObject("UI");

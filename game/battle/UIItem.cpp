@@ -1,8 +1,49 @@
 #include "game/battle/UIItem.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/shell/UiKit.h"
 
 namespace game {
+
+UIItem* UIItem::Create(rf::Object* hud, rf::Vec2 at) {
+  if (!hud) return nullptr;
+  rf::Object* bar = hud->CreateChild("UIItem");
+  bar->SetLocalPosition(at);
+  struct Icon {
+    const char* name;
+    const char* letter;
+    uint32_t color;
+  };
+  // The capsules' colours: strength orange, shield blue, health red, speed green.
+  const Icon icons[] = {{"activeATK", "A", 0xfb8c00}, {"activeDEF", "D", 0x1e88e5},
+                        {"activeHP", "H", 0xe53935}, {"activeSPD", "S", 0x43a047}};
+  rf::Object* lit[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    rf::Vec2 p{46.0f * static_cast<float>(i), 0};
+    // A dim socket stays; the lit disc over it comes and goes.
+    rf::Image* socket = ui::AddImage(bar, std::string("Slot") + icons[i].letter, p, {38, 38}, rf::Color{0, 0, 0, 120});
+    socket->shape = rf::ImageShape::Ellipse;
+    socket->raycastTarget = false;
+    rf::Image* disc = ui::AddImage(bar, icons[i].name, p, {36, 36}, rf::Color::Rgb(icons[i].color));
+    disc->shape = rf::ImageShape::Ellipse;
+    disc->borderWidth = 2;
+    disc->borderColor = rf::Color{255, 255, 255, 200};
+    disc->raycastTarget = false;
+    disc->gradient = true;
+    disc->gradientBottom = rf::Color::Lerp(rf::Color::Rgb(icons[i].color), rf::Color{0, 0, 0, 255}, 0.35f);
+    ui::AddLabel(disc->Owner(), "Letter", icons[i].letter, {0, 1}, 20, ui::Palette::kText, true, 36)->raycastTarget = false;
+    disc->Owner()->SetActive(false);
+    lit[i] = disc->Owner();
+  }
+  auto* items = bar->AddComponent<UIItem>();
+  items->activeATK = lit[0];
+  items->activeDEF = lit[1];
+  items->activeHP = lit[2];
+  items->activeSPD = lit[3];
+  return items;
+}
 
 void UIItem::Awake() {
   if (!instance) instance.Reset(this);

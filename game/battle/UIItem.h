@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
 
@@ -26,6 +27,10 @@ class UIItem : public rf::Component {
   void Disable(UPGRADE_TYPE type);
   // Whether that icon is lit (tests and tools).
   bool IsActive(UPGRADE_TYPE type) const;
+
+  // The item bar on the battle HUD, under the player's health bar: four round icons (attack,
+  // defence, health, speed), all dark until lit.
+  static UIItem* Create(rf::Object* hud, rf::Vec2 at = {-560, 248});
 
  protected:
   void Awake() override;

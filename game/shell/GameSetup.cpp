@@ -1,6 +1,10 @@
 #include "game/shell/GameSetup.h"
 
+#include "game/ai/AInguvkl.h"
 #include "game/battle/CameraControl.h"
+#include "game/battle/MapArenas.h"
+#include "game/battle/panels/BattlePanels.h"
+#include "game/tutorials/TutorialTemplates.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/shell/Registration.h"
@@ -19,6 +23,10 @@ void RegisterGame() {
   RegisterFighters();
   RegisterPracticeScene();
   RegisterBattleScene();
+  RegisterArenaTemplates();
+  RegisterBattlePanels();
+  RegisterTutorialTemplates();
+  AInguvkl::RegisterTemplate();
   // The camera glides to late targets once the battle clock runs.
   CameraControl::battleClock = [] { return SlowmotionManager::timer; };
 }

@@ -1,0 +1,133 @@
+// Campaign battles played headless by the autoplay bot, from a fresh profile: the first-start
+// tutorial fight through the normal start, and a level started directly with --level. The
+// checks read the trace the run wrote, the profile and the scene.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Button.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelData.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/GoldExp.h"
+#include "game/economy/StaminaManager.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class CampaignBattleTest : public testing::Test {
+ protected:
+  void Launch(const std::string& scene = "", const std::string& level = "") {
+    app::CommandLine options;
+    options.headless = true;
+    options.profilePath = dir.File("profile.db");
+    options.tracePath = dir.File("trace.jsonl");
+    options.seed = 1;
+    options.autoplay = true;
+    options.scene = scene;
+    options.level = level;
+    std::string error;
+    ASSERT_TRUE(session.Start(options, error)) << error;
+  }
+  std::vector<std::string> Trace() const {
+    std::istringstream in(testsupport::ReadFile(dir.File("trace.jsonl")));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  // Index of the first trace line at or after `from` holding every part; -1 if none.
+  int Find(const std::vector<std::string>& lines, std::initializer_list<const char*> parts, int from = 0) const {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+      bool all = true;
+      for (const char* p : parts) all = all && lines[static_cast<size_t>(i)].find(p) != std::string::npos;
+      if (all) return i;
+    }
+    return -1;
+  }
+  int Count(const std::vector<std::string>& lines, const char* part) const {
+    int n = 0;
+    for (const std::string& line : lines) n += line.find(part) != std::string::npos;
+    return n;
+  }
+  // Seconds of simulated time until the trace holds `parts`, at most `limit`.
+  bool RunUntil(std::initializer_list<const char*> parts, double limit) {
+    for (double t = 0; t < limit; t += 1) {
+      session.StepSeconds(1);
+      if (Find(Trace(), parts) >= 0) return true;
+    }
+    return false;
+  }
+  rf::Button* ActiveButton(const std::string& name) const {
+    for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) {
+      std::vector<rf::Button*> buttons;
+      scene->FindComponents(buttons);
+      for (rf::Button* b : buttons) {
+        if (b->Owner()->Name() == name) return b;
+      }
+    }
+    return nullptr;
+  }
+
+  testsupport::TempDir dir;
+  app::GameSession session;
+};
+
+TEST_F(CampaignBattleTest, FreshProfileWinsTheTutorialFightAndLeavesForTheMenu) {
+  Launch();
+  ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, 240)) << "the tutorial fight was not won";
+  ASSERT_TRUE(RunUntil({"\"kind\":\"scene\"", "\"name\":\"Menu\""}, 60)) << "no scene load after the win";
+  std::vector<std::string> trace = Trace();
+  int main = Find(trace, {"\"kind\":\"scene\"", "\"name\":\"Main\""});
+  int door = Find(trace, {"\"name\":\"OpenDoor\""}, main);
+  int win = Find(trace, {"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, door);
+  ASSERT_GE(main, 0);
+  ASSERT_GT(door, main);
+  ASSERT_GT(win, door);
+  EXPECT_GE(Find(trace, {"\"name\":\"SlowMotion\""}, door), 0) << "no slow-motion request during the fight";
+  EXPECT_GT(Find(trace, {"\"name\":\"SlowMotion\"", "FreezeTime"}, win), win);
+  EXPECT_GT(Find(trace, {"\"kind\":\"scene\"", "\"name\":\"Menu\""}, win), win);
+  EXPECT_EQ(rf::Prefs::GetInt("bStartTutorial", 0), 1);
+}
+
+TEST_F(CampaignBattleTest, MapOneNormalOneIsPlayedToItsEnd) {
+  rf::PrefsStore::Open(dir.File("profile.db"))->SetInt("Stamina", 40);
+  Launch("Main", "map1/Normal/1");
+  int goldBefore = game::CoinManager::Instance()->coin();
+  int expBefore = game::GameData::PlayerExp();
+  ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\""}, 300)) << "the battle did not end";
+  std::vector<std::string> trace = Trace();
+  bool won = Find(trace, {"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}) >= 0;
+  if (!won) {
+    EXPECT_EQ(Count(trace, "Create Revival Done"), 1) << "a lost battle offers one revival";
+    return;
+  }
+  // The K.O. banner, then the win panel; the replay is pressed before the bot goes on.
+  rf::Button* replay = nullptr;
+  for (int frame = 0; frame < 60 * 8 && !replay; ++frame) {
+    session.StepFrames(1);
+    replay = ActiveButton("btnReplay");
+  }
+  ASSERT_NE(replay, nullptr) << "the win panel has a replay button";
+  session.StepSeconds(0.6);  // the campaign step comes half a second after the panel
+  EXPECT_GE(game::LevelData::GetStarLevel("map1", game::MODE::Normal, 1), 1);
+  EXPECT_EQ(rf::Prefs::GetInt("MaxLevelUnlock_map1_Normal", 0), 2);
+  auto reward = game::GoldExp::Load(1, game::MODE::Normal).Level(1);
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(game::CoinManager::Instance()->coin() - goldBefore, reward->gold);
+  EXPECT_GE(game::GameData::PlayerExp() + 0 - expBefore, 0);
+
+  int staminaBefore = game::StaminaManager::Instance()->currentStamina;
+  ASSERT_TRUE(replay->Click());
+  session.StepSeconds(3);
+  EXPECT_EQ(game::StaminaManager::Instance()->currentStamina, staminaBefore - 5);
+  std::vector<std::string> after = Trace();
+  EXPECT_EQ(Count(after, "\"kind\":\"scene\",\"name\":\"Main\""), 2) << "replay loads the battle again";
+}
+
+}  // namespace
