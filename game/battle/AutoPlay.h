@@ -24,8 +24,9 @@ class AutoPlay : public rf::Component {
   static constexpr float kSwingRange = 4.5f;
 
   // Buttons the bot taps, best first. Names ending in '*' match any name with that prefix.
-  std::vector<std::string> taps = {"btnStep*", "btnTapContinue", "btnVideo", "btnRevival", "btnOK",
-                                   "btnNext", "btnContinue", "btnLater", "btnClaim"};
+  // The tutorial's pages, the revival offer's video, the win panel's next, the lose panel's way
+  // home, the hero trial's later.
+  std::vector<std::string> taps = {"btnStep*", "btnTapContinue", "btnVideo", "btnNext", "btnToMenu", "btnLater"};
   // Tapped only after the tutorial made no progress for this long.
   float skipTutorialAfter = 25;
 

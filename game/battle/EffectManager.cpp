@@ -1,13 +1,16 @@
 #include "game/battle/EffectManager.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/render/TextRenderer.h"
 #include "game/battle/BurstEffect.h"
-#include "game/battle/DamageNumber.h"
+#include "game/battle/CelebrationEffect.h"
+#include "game/battle/TextMeshScript.h"
 #include "game/fighter/BloodBreak.h"
+#include "game/shell/Fader.h"
+#include "game/shell/Mover.h"
 
 namespace game {
 
@@ -16,6 +19,16 @@ void EffectManager::Awake() {
   parBloodA = MakeBurst("parBloodA", rf::Color::Rgb(0xc0141c), 6);
   parSmoke = MakeBurst("parSmoke", rf::Color::Rgb(0xd8d2c4, 200), -1);
   parSmokeWeapon = MakeBurst("parSmokeWeapon", rf::Color::Rgb(0xf0e0a0, 220), -1);
+  if (!posGreen) posGreen = Owner()->CreateChild("posGreen");
+  for (int i = 0; i < kInitialNumbers; ++i) {
+    MakeNumber(textDame_, "textDame", false);
+    MakeNumber(textHit_, "textHit", true);
+  }
+  CelebrationEffect::RegisterTemplates();
+}
+
+void EffectManager::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
 }
 
 BurstEffect* EffectManager::MakeBurst(const char* name, rf::Color color, float fall) {
@@ -47,29 +60,49 @@ void EffectManager::PlaySmoke(rf::Vec2 pos) {
 }
 
 void EffectManager::PlaySmokeWeapon(rf::Vec2 pos) {
+  ++smokeWeaponCount;
   parSmokeWeapon->Owner()->SetPosition(pos);
   parSmokeWeapon->Play();
 }
 
-DamageNumber* EffectManager::FreeNumber() {
-  for (const auto& ref : textDame_) {
-    if (ref && !ref->Owner()->ActiveSelf()) return ref.Get();
-  }
-  rf::Object* o = Owner()->CreateChild("textDame");
+TextMeshScript* EffectManager::MakeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name,
+                                          bool critical) {
+  rf::Object* o = Owner()->CreateChild(name);
   auto* text = o->AddComponent<rf::TextRenderer>();
-  text->style.size = 0.6f;
+  // Critical numbers stand out: larger and bold.
+  text->style.size = critical ? 0.75f : 0.6f;
   text->style.bold = true;
-  auto* number = o->AddComponent<DamageNumber>();
+  auto* number = o->AddComponent<TextMeshScript>();
   number->textMesh = text;
-  textDame_.emplace_back(number);
+  number->fader = o->AddComponent<Fader>();
+  number->mover = o->AddComponent<Mover>();
+  o->SetActive(false);
+  pool.emplace_back(number);
   return number;
 }
 
+TextMeshScript* EffectManager::FreeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name,
+                                          bool critical) {
+  for (const auto& ref : pool) {
+    if (ref && ref->IsFree()) return ref.Get();
+  }
+  return MakeNumber(pool, name, critical);
+}
+
 void EffectManager::TextDame(rf::Vec2 pos, float dame, bool b, bool critical) {
+  // A miss is never critical: it shows in the normal style.
   bool showCritical = critical && dame != 0;
   lastText = DameText(dame, showCritical);
   ++textCount;
-  FreeNumber()->SetText(pos, lastText, b, showCritical);
+  TextMeshScript* number =
+      showCritical ? FreeNumber(textHit_, "textHit", true) : FreeNumber(textDame_, "textDame", false);
+  number->SetText(pos, lastText, b, showCritical);
+}
+
+void EffectManager::TextNormal(rf::Vec2 pos, const std::string& text) {
+  lastText = text;
+  ++textCount;
+  FreeNumber(textDame_, "textDame", false)->SexTextNormal(pos, text);
 }
 
 BloodBreak* EffectManager::FreeBloodBreak() {
@@ -87,6 +120,15 @@ void EffectManager::GetBloodBreak(rf::Object* t, rf::Vec2 pos) {
   ++bloodBreakCount;
   PlayBloodA(pos);
   FreeBloodBreak()->Play(t, pos);
+}
+
+rf::Object* EffectManager::CreateEffectWin() {
+  rf::Object* parent = posGreen ? posGreen : Owner();
+  rf::Object* effect = rf::Templates::Instantiate(pathPrefixEffectWin, parent);
+  if (!effect) return nullptr;
+  effect->SetLocalPosition({0, 0});
+  if (auto* celebration = effect->GetComponent<CelebrationEffect>()) celebration->Play();
+  return effect;
 }
 
 }  // namespace game

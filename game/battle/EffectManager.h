@@ -1,7 +1,7 @@
 #pragma once
 // The battle's effect service: blood and dust at hit points, the severed-limb spurt, the
-// floating damage numbers. Scene singleton; effects are placed in world coordinates and never
-// change the fight.
+// floating damage numbers and the victory effect. Scene singleton; effects are placed in world
+// coordinates, run on real time and never change the fight (no physics, no random draws).
 #include <string>
 #include <vector>
 
@@ -17,16 +17,23 @@ namespace game {
 
 class BurstEffect;
 class BloodBreak;
-class DamageNumber;
+class TextMeshScript;
 
 class EffectManager : public rf::Component {
  public:
+  static constexpr const char* kPathPrefixEffectWin = "Effects/EffectWin";
+  // Numbers made ready when the service wakes; more are made when all are in the air.
+  static constexpr int kInitialNumbers = 3;
+
   // The first instance to wake; may be null.
   static EffectManager* Instance() { return instance.Get(); }
 
   BurstEffect* parBloodA = nullptr;
   BurstEffect* parSmoke = nullptr;
   BurstEffect* parSmokeWeapon = nullptr;
+  // Parent of the victory effect; a child of the service unless the scene sets another.
+  rf::Object* posGreen = nullptr;
+  std::string pathPrefixEffectWin = kPathPrefixEffectWin;
 
   void PlayBloodA(rf::Vec2 pos);
   void PlaySmoke(rf::Vec2 pos);
@@ -34,11 +41,20 @@ class EffectManager : public rf::Component {
   // "Miss" for 0, "Critical -" + dame when critical, "-" + dame otherwise. b: the damaged
   // fighter is the player's.
   void TextDame(rf::Vec2 pos, float dame, bool b, bool critical);
+  // A plain white rising text (survival rewards).
+  void TextNormal(rf::Vec2 pos, const std::string& text);
   // A blood splash at pos and a spurt attached to `t` for 3 s of real time.
   void GetBloodBreak(rf::Object* t, rf::Vec2 pos);
+  // Creates the victory effect under posGreen at its origin and plays it.
+  rf::Object* CreateEffectWin();
 
   // The text TextDame would show.
   static std::string DameText(float dame, bool critical);
+
+  // The pools, for tests and tools.
+  const std::vector<rf::Ref<TextMeshScript>>& textDame() const { return textDame_; }
+  const std::vector<rf::Ref<TextMeshScript>>& textHit() const { return textHit_; }
+  const std::vector<rf::Ref<BloodBreak>>& parBloodBreak() const { return parBloodBreak_; }
 
   // What was shown, for tests and tools.
   std::string lastText;
@@ -46,16 +62,20 @@ class EffectManager : public rf::Component {
   int bloodBreakCount = 0;
   int bloodACount = 0;
   int smokeCount = 0;
+  int smokeWeaponCount = 0;
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   BurstEffect* MakeBurst(const char* name, rf::Color color, float fall);
-  DamageNumber* FreeNumber();
+  TextMeshScript* MakeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
+  TextMeshScript* FreeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
   BloodBreak* FreeBloodBreak();
 
-  std::vector<rf::Ref<DamageNumber>> textDame_;
+  std::vector<rf::Ref<TextMeshScript>> textDame_;
+  std::vector<rf::Ref<TextMeshScript>> textHit_;
   std::vector<rf::Ref<BloodBreak>> parBloodBreak_;
   static inline rf::Ref<EffectManager> instance;
 };

@@ -1,11 +1,22 @@
 #include "game/services/AllInOne.h"
 
+#include "engine/core/Log.h"
+#include "game/services/SponsorOverlay.h"
 #include "game/shell/LaunchOptions.h"
 
 namespace game {
 namespace {
 AllInOne* current = nullptr;
+
+// Headless runs (and a window given --ads) answer as the command line says; the default is a
+// video watched to the end.
+AllInOne::Answer ScriptedAnswer() {
+  if (LaunchOptions::ads == "skip") return AllInOne::Answer::Skipped;
+  if (LaunchOptions::ads == "unavailable") return AllInOne::Answer::Unavailable;
+  return AllInOne::Answer::Completed;
 }
+
+}  // namespace
 
 AllInOne& AllInOne::Instance() {
   if (!current) current = new AllInOne();
@@ -17,14 +28,49 @@ void AllInOne::Reset() {
   current = nullptr;
 }
 
-bool AllInOne::IsRewardedVideoAvailable() const { return LaunchOptions::ads != "unavailable"; }
-
-void AllInOne::ShowRewardedVideo(std::function<void()> onReward) {
-  if (LaunchOptions::ads == "skip" || LaunchOptions::ads == "unavailable") return;
-  if (onReward) onReward();
+bool AllInOne::IsRewardedVideoAvailable() const {
+  return LaunchOptions::ads != "unavailable" && !SponsorOverlay::Current();
 }
 
-void AllInOne::ShowInterstitial() {}
+void AllInOne::ShowRewardedVideo(std::function<void()> onReward) {
+  if (!IsRewardedVideoAvailable()) {
+    rf::Log::Info("AllInOne: rewarded video unavailable");
+    lastAnswer = Answer::Unavailable;
+    return;
+  }
+  if (LaunchOptions::headless || !LaunchOptions::ads.empty()) {
+    lastAnswer = ScriptedAnswer();
+    if (lastAnswer == Answer::Completed && onReward) onReward();
+    return;
+  }
+  // The card may outlive this object (tests reset the services), so it asks for it again.
+  auto answer = [onReward = std::move(onReward)](bool completed) {
+    Instance().lastAnswer = completed ? Answer::Completed : Answer::Skipped;
+    if (completed && onReward) onReward();
+  };
+  if (!SponsorOverlay::Show(SponsorOverlay::kRewardedSeconds, true, std::move(answer))) {
+    lastAnswer = Answer::Unavailable;
+  }
+}
+
+void AllInOne::ShowInterstitial() { ShowInterstitial(nullptr); }
+
+void AllInOne::ShowInterstitial(std::function<void()> onClosed) {
+  if (LaunchOptions::headless || !LaunchOptions::ads.empty() || SponsorOverlay::Current()) {
+    lastAnswer = LaunchOptions::ads == "unavailable" || SponsorOverlay::Current() ? Answer::Unavailable
+                                                                                  : ScriptedAnswer();
+    if (onClosed) onClosed();
+    return;
+  }
+  auto answer = [onClosed = std::move(onClosed)](bool completed) {
+    Instance().lastAnswer = completed ? Answer::Completed : Answer::Skipped;
+    if (onClosed) onClosed();
+  };
+  if (!SponsorOverlay::Show(SponsorOverlay::kInterstitialSeconds, false, answer)) {
+    answer(false);
+    lastAnswer = Answer::Unavailable;
+  }
+}
 
 void AllInOne::OnShowLB() {}
 

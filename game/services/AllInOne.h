@@ -1,7 +1,7 @@
 #pragma once
 // The outside services as the game calls them: rewarded videos and interstitials (a local
-// sponsor overlay; headless runs answer as --ads says), the leaderboard, and the flags the menu
-// reads when it opens.
+// sponsor overlay in a window; headless runs answer at once as --ads says), the leaderboard,
+// and the flags the menu reads when it opens.
 #include <functional>
 
 namespace game {
@@ -14,12 +14,19 @@ class AllInOne {
   bool backToBuyStamina = false;   // the not-enough-stamina pop-up: open the shop
   bool ShopReady = false;          // the shop page has started
 
+  // How a request was answered (the last one, for tools and tests).
+  enum class Answer { None, Completed, Skipped, Unavailable };
+  Answer lastAnswer = Answer::None;
+
   // Whether a rewarded video can be shown now.
   bool IsRewardedVideoAvailable() const;
-  // Shows a rewarded video; `onReward` runs only when the player earned the reward.
+  // Shows a rewarded video; `onReward` runs only when the player watched it to the end. In a
+  // window the sponsor card shows for a few seconds of real time (skippable); headless, or
+  // while another card is showing, it answers at once.
   void ShowRewardedVideo(std::function<void()> onReward);
-  // Shows an interstitial (no reward).
+  // Shows an interstitial (no reward); `onClosed`, if given, runs when it is gone whichever way.
   void ShowInterstitial();
+  void ShowInterstitial(std::function<void()> onClosed);
   // Shows the leaderboard.
   void OnShowLB();
 

@@ -69,6 +69,19 @@ Buffer Kick(int variant) {
   return Finish(b);
 }
 
+// The critical ladder's feedback: a bright crack over the blow, sharper on the top rung.
+Buffer CriticalHit(int rung) {
+  Buffer hit = Thump(rung == 1 ? 210.0f : 240.0f, 70, 0.05f, 5200, 1.1f, 40u + static_cast<uint32_t>(rung));
+  Buffer crack = Synth::Noise(0.08f, 90u + static_cast<uint32_t>(rung));
+  Synth::BandPass(crack, rung == 1 ? 3200.0f : 4400.0f, 3.0f);
+  Synth::Decay(crack, 0.0005f, 0.02f);
+  Buffer ring = Synth::Tone(Wave::Triangle, 0.25f, rung == 1 ? 1320.0f : 1760.0f, rung == 1 ? 1180.0f : 1560.0f);
+  Synth::Decay(ring, 0.001f, 0.07f);
+  Add(hit, crack, 0.0f, 0.9f);
+  Add(hit, ring, 0.005f, 0.35f);
+  return Finish(hit);
+}
+
 Buffer Dead() {
   // A falling tone, then the body hits the floor.
   Buffer fall = Synth::Tone(Wave::Square, 0.55f, 520, 70, 0.5f, 0.3f);
@@ -564,6 +577,8 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
     std::map<std::string, Recipe, std::less<>> r;
     r["Punch1"] = [] { return Thump(170, 55, 0.05f, 2600, 1.0f, 11); };
     r["Dead"] = Dead;
+    r["hit1"] = [] { return CriticalHit(1); };
+    r["hit2"] = [] { return CriticalHit(2); };
     r["321Fight"] = CountdownFight;
     r["Win1"] = [] { return WinStinger(1); };
     r["Win2"] = [] { return WinStinger(2); };

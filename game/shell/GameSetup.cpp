@@ -5,10 +5,13 @@
 #include "game/battle/MapArenas.h"
 #include "game/battle/panels/BattlePanels.h"
 #include "game/tutorials/TutorialTemplates.h"
+#include "game/battle/CelebrationEffect.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/shell/Registration.h"
 #include "game/skills/SlowmotionManager.h"
+#include "game/skills/UIFinishHim.h"
+#include "game/skills/UILastHit.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ void RegisterGame() {
   RegisterBattlePanels();
   RegisterTutorialTemplates();
   AInguvkl::RegisterTemplate();
+  UILastHit::RegisterTemplate();
+  UIFinishHim::RegisterTemplate();
+  CelebrationEffect::RegisterTemplates();
   // The camera glides to late targets once the battle clock runs.
   CameraControl::battleClock = [] { return SlowmotionManager::timer; };
 }

@@ -81,11 +81,13 @@ TEST_F(FightServicesTest, TheLastHitLetsTheTargetFallApartOnTheNextFrameAndWins)
   EXPECT_EQ(cinematic->Owner(), Player());
   rf::Object* torso = Enemy()->GetComponent<game::RagdollControl>()->tBodyT;
   cinematic->LastHit(torso, 12);
-  EXPECT_EQ(bus.Count(game::EventID::SlowMotion, "T"), 1);
-  EXPECT_TRUE(game::CameraControl::Instance()->bLasthit);
+  // The blow itself ends any slow motion and zooms out; pointing at the target belongs to the
+  // finishing action.
+  EXPECT_EQ(bus.Count(game::EventID::SlowMotion, "F"), 1);
+  EXPECT_FALSE(game::CameraControl::Instance()->bLasthit);
   EXPECT_TRUE(bus.Of(game::EventID::OnEndGame).empty());
   Frames(1);
-  EXPECT_EQ(bus.Count(game::EventID::SlowMotion, "F"), 1);
+  EXPECT_EQ(bus.Count(game::EventID::SlowMotion, "F"), 2);
   EXPECT_EQ(bus.Count(game::EventID::OnEndGame, "W"), 1);
   Frames(1);
   EXPECT_TRUE(On<rf::HingeJoint>(Enemy(), game::BodyID::Head)->IsBroken());
