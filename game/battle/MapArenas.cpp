@@ -164,12 +164,13 @@ void Map1(rf::Object& map) {
     float x = -30 + 8.5f * static_cast<float>(i);
     Pine(&map, "NearPine" + std::to_string(i), x, 12 + static_cast<float>((i * 3) % 3), Color::Rgb(0x2a1b33));
   }
-  Stakes(&map, "Stake", 0, 5, Color::Rgb(0x8d6e63));
-  arena::Zone(&map, "StakeZone", {0, kFloor + 1.5f}, {6, 3});
+  // The first map is gentle: its hazards keep to the right wall, away from where a fight opens.
+  Stakes(&map, "Stake", 15, 3, Color::Rgb(0x8d6e63));
+  arena::Zone(&map, "StakeZone", {15, kFloor + 1.5f}, {4, 3});
   // The saw hangs on a rod from the canopy, at the height fighters fly.
-  Shape(&map, "SawRod", ShapeKind::Box, {4, (kTop + 5) / 2}, {0.25f, kTop - 5}, Color::Rgb(0x4e4a5a), "Default", 3);
-  SawBlade(&map, "Saw", {4, 5}, 2.4f, Color::Rgb(0xb0bec5));
-  arena::Zone(&map, "SawZone", {4, 5}, {4, 3.2f});
+  Shape(&map, "SawRod", ShapeKind::Box, {14, (kTop + 7) / 2}, {0.25f, kTop - 7}, Color::Rgb(0x4e4a5a), "Default", 3);
+  SawBlade(&map, "Saw", {14, 7}, 2.4f, Color::Rgb(0xb0bec5));
+  arena::Zone(&map, "SawZone", {14, 7}, {4, 3.2f});
 }
 
 // Poison marsh: green murk, dead trees, a poison pool and a drifting wisp.
