@@ -80,8 +80,10 @@ void AutoPlay::TapButtons() {
 
   auto tryTap = [&](const std::string& pattern) {
     for (rf::Button* b : buttons) {
-      if (!Matches(b->Owner()->Name(), pattern) || now - seenSince_[b] < kReadSeconds) continue;
+      if (!Matches(b->Owner()->Name(), pattern)) continue;
       std::string name = b->Owner()->Name();
+      auto longer = readSecondsOf.find(name);
+      if (now - seenSince_[b] < (longer == readSecondsOf.end() ? kReadSeconds : longer->second)) continue;
       if (b->Click()) {
         rf::Log::Info("AutoPlay taps " + name);
         lastTap_ = now;

@@ -44,11 +44,13 @@ DoorFight* DoorFight::Create(rf::Object* parent) {
   door->moverBot = AddHalf(root, "DoorBot", false);
   door->listPos = {rf::Vec2{0, kHalfHeight * 1.6f}, rf::Vec2{0, -kHalfHeight * 1.6f}};
   rf::Object* lock = root->CreateChild("AnimDoor");
-  ui::AddImage(lock, "Bar", {0, 0}, {420, 40}, rf::Color::Rgb(0xb0b6c4), 12)->raycastTarget = false;
-  rf::Image* bolt = ui::AddImage(lock, "Bolt", {0, 0}, {92, 92}, rf::Color::Rgb(0xe4572e));
-  bolt->shape = rf::ImageShape::Ellipse;
-  bolt->raycastTarget = false;
-  ui::AddLabel(lock, "Vs", "VS", {0, 0}, 40, ui::Palette::kText, true, 120);
+  // Two lock bars either side of the middle, where the countdown's numbers land.
+  for (float x : {-420.0f, 420.0f}) {
+    ui::AddImage(lock, x < 0 ? "BarLeft" : "BarRight", {x, 0}, {360, 40}, rf::Color::Rgb(0xb0b6c4), 12)->raycastTarget = false;
+    rf::Image* bolt = ui::AddImage(lock, x < 0 ? "BoltLeft" : "BoltRight", {x * 0.55f, 0}, {56, 56}, rf::Color::Rgb(0xe4572e));
+    bolt->shape = rf::ImageShape::Ellipse;
+    bolt->raycastTarget = false;
+  }
   door->animdoor = lock;
   return door;
 }
