@@ -15,11 +15,14 @@ class AIPickWeapon : public rf::Component {
  public:
   AIPickWeapon() { SetFrameCallsNeeded(false); }
 
-  rf::Rigidbody* rg2d = nullptr;     // the hand body
+  rf::Rigidbody* rg2d = nullptr;      // the hand body
   TriggerWPStatus* status = nullptr;  // the hand's status
 
   // Moves the hand body toward `target` by at most speed x frame time.
   void MoveRotation(rf::Vec2 target, float speed);
+
+  // `from` moved toward `to` by at most maxStep.
+  static rf::Vec2 StepToward(rf::Vec2 from, rf::Vec2 to, float maxStep);
 };
 
 }  // namespace game
