@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/render/RenderDevice.h"
 
 namespace rf {
@@ -58,6 +59,20 @@ void ShapeRenderer::Draw(RenderDevice& device) const {
   }
   if (outlineWidth > 0) DrawShape(device, *this, outlineWidth, outlineColor);
   DrawShape(device, *this, 0, color);
+}
+
+ShapeRenderer* AddShapeChild(Object* parent, const std::string& name, ShapeKind shape, Vec2 at, Vec2 size, Color color,
+                             const std::string& sortingLayer, int orderInLayer) {
+  Object* o = parent->CreateChild(name);
+  o->SetLocalPosition(at);
+  auto* s = o->AddComponent<ShapeRenderer>();
+  s->SetFrameCallsNeeded(false);
+  s->shape = shape;
+  s->size = size;
+  s->color = color;
+  s->sortingLayer = sortingLayer;
+  s->orderInLayer = orderInLayer;
+  return s;
 }
 
 }  // namespace rf

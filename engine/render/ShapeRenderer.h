@@ -1,6 +1,7 @@
 #pragma once
 // A world-space shape drawn in its object's local units: the "sprite" of code-drawn art
 // (body parts of a stick figure, weapons, crates). Flips mirror it about its object's axes.
+#include <string>
 #include <vector>
 
 #include "engine/core/CapsuleDirection.h"
@@ -28,5 +29,12 @@ class ShapeRenderer : public Drawable {
   float outlineWidth = 0;
   Color outlineColor{0, 0, 0, 255};
 };
+
+class Object;
+
+// A new child of `parent` named `name` at local position `at`, drawing one shape. Code-drawn
+// art is built from many of these; a drawn piece does nothing each frame.
+ShapeRenderer* AddShapeChild(Object* parent, const std::string& name, ShapeKind shape, Vec2 at, Vec2 size, Color color,
+                             const std::string& sortingLayer = "Default", int orderInLayer = 0);
 
 }  // namespace rf

@@ -66,15 +66,7 @@ namespace arena {
 
 rf::ShapeRenderer* Shape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 at, rf::Vec2 size,
                          rf::Color color, const char* layer, int order) {
-  rf::Object* o = parent->CreateChild(name);
-  o->SetLocalPosition(at);
-  auto* s = o->AddComponent<rf::ShapeRenderer>();
-  s->shape = kind;
-  s->size = size;
-  s->color = color;
-  s->sortingLayer = layer;
-  s->orderInLayer = order;
-  return s;
+  return rf::AddShapeChild(parent, name, kind, at, size, color, layer, order);
 }
 
 rf::ShapeRenderer* Poly(rf::Object* parent, const std::string& name, rf::Vec2 at, std::vector<rf::Vec2> points,
@@ -83,8 +75,6 @@ rf::ShapeRenderer* Poly(rf::Object* parent, const std::string& name, rf::Vec2 at
   s->points = std::move(points);
   return s;
 }
-
-namespace {
 
 void Block(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::Vec2 size, rf::Color color) {
   rf::Object* block = arena->CreateChild(name);
@@ -99,7 +89,6 @@ void Block(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::Vec2
   look->sortingLayer = "Default";
 }
 
-}  // namespace
 
 void Frame(rf::Object* arena, const Palette& palette) {
   FighterLayers::Ensure();

@@ -55,6 +55,8 @@ rf::ShapeRenderer* Shape(rf::Object* parent, const std::string& name, rf::ShapeK
 rf::ShapeRenderer* Poly(rf::Object* parent, const std::string& name, rf::Vec2 at, std::vector<rf::Vec2> points,
                         rf::Color color, const char* layer, int order);
 // Floor, walls and ceiling, tagged "Ground" on the ground layer, in the palette's colours.
+// A solid, drawn piece of an arena's frame: tagged "Ground", on the ground layer.
+void Block(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::Vec2 size, rf::Color color);
 void Frame(rf::Object* arena, const Palette& palette);
 // A vertical gradient of `bands` strips behind everything.
 void Sky(rf::Object* arena, rf::Color top, rf::Color bottom, int bands = 32);

@@ -20,6 +20,7 @@
 #include "game/battle/BattleHud.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/EffectManager.h"
+#include "game/battle/MapArenasKit.h"
 #include "game/battle/UIItem.h"
 #include "game/data/CharacterData.h"
 #include "game/data/SettingData.h"
@@ -47,30 +48,7 @@ namespace {
 
 rf::ShapeRenderer* AddScenery(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 position,
                               rf::Vec2 size, rf::Color color, const char* layer, int order) {
-  rf::Object* o = parent->CreateChild(name);
-  o->SetLocalPosition(position);
-  auto* s = o->AddComponent<rf::ShapeRenderer>();
-  s->shape = kind;
-  s->size = size;
-  s->color = color;
-  s->sortingLayer = layer;
-  s->orderInLayer = order;
-  return s;
-}
-
-// A solid, drawn piece of the arena's frame, tagged "Ground".
-void AddBlock(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::Vec2 size, rf::Color color) {
-  rf::Object* block = arena->CreateChild(name);
-  block->SetPosition(center);
-  block->SetTag("Ground");
-  block->SetLayer(FighterLayers::Ground());
-  auto* box = block->AddComponent<rf::BoxCollider>(size);
-  box->SetFriction(0.7f);
-  auto* look = block->AddComponent<rf::ShapeRenderer>();
-  look->shape = rf::ShapeKind::Box;
-  look->size = size;
-  look->color = color;
-  look->sortingLayer = "Default";
+  return rf::AddShapeChild(parent, name, kind, position, size, color, layer, order);
 }
 
 }  // namespace
@@ -90,11 +68,11 @@ void PracticeArena::BuildFrame(rf::Scene& scene) {
   }
   // The frame: floor, walls and ceiling.
   float w = PracticeArena::kHalfWidth;
-  AddBlock(arena, "Ground", {0, floor - 10}, {2 * w + 8, 20}, rf::Color::Rgb(0x4a3b2c));
+  arena::Block(arena, "Ground", {0, floor - 10}, {2 * w + 8, 20}, rf::Color::Rgb(0x4a3b2c));
   AddScenery(arena, "Grass", rf::ShapeKind::Box, {0, floor - 0.15f}, {2 * w + 8, 0.3f}, rf::Color::Rgb(0x5f8f3a), "Default", 1);
-  AddBlock(arena, "WallLeft", {-w - 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
-  AddBlock(arena, "WallRight", {w + 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
-  AddBlock(arena, "Ceiling", {0, PracticeArena::kCeiling + 1}, {2 * w + 4, 2}, rf::Color::Rgb(0x3a3f4b));
+  arena::Block(arena, "WallLeft", {-w - 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
+  arena::Block(arena, "WallRight", {w + 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
+  arena::Block(arena, "Ceiling", {0, PracticeArena::kCeiling + 1}, {2 * w + 4, 2}, rf::Color::Rgb(0x3a3f4b));
 }
 
 CharacterID PracticeArena::LaunchHero() {

@@ -40,15 +40,7 @@ const Look& LookOf(TypeItem type) {
 
 rf::ShapeRenderer* AddShape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 at,
                             rf::Vec2 size, rf::Color color, int order) {
-  rf::Object* o = parent->CreateChild(name);
-  o->SetLocalPosition(at);
-  auto* s = o->AddComponent<rf::ShapeRenderer>();
-  s->shape = kind;
-  s->size = size;
-  s->color = color;
-  s->sortingLayer = "Default";
-  s->orderInLayer = order;
-  return s;
+  return rf::AddShapeChild(parent, name, kind, at, size, color, "Default", order);
 }
 
 // The sign on the capsule's face: a cross, a shield, a fist-like block, a chevron.

@@ -126,15 +126,7 @@ void BuildJoystickHint(rf::Object& root) {
 void BuildTarget(rf::Object& root) {
   root.AddComponent<MyTarget>();
   auto add = [&root](const char* name, rf::ShapeKind kind, rf::Vec2 at, rf::Vec2 size, rf::Color color, int order) {
-    rf::Object* o = root.CreateChild(name);
-    o->SetLocalPosition(at);
-    auto* s = o->AddComponent<rf::ShapeRenderer>();
-    s->shape = kind;
-    s->size = size;
-    s->color = color;
-    s->sortingLayer = "Default";
-    s->orderInLayer = order;
-    return s;
+    return rf::AddShapeChild(&root, name, kind, at, size, color, "Default", order);
   };
   // A breathing glow round a ring on a flag pole: the place to fly to.
   rf::ShapeRenderer* glow = add("Glow", rf::ShapeKind::Circle, {0, 0}, {3.0f, 3.0f}, ui::Palette::kGold.WithAlpha(55), 20);
