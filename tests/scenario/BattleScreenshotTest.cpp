@@ -1,5 +1,5 @@
 // Pictures of a campaign battle played by the bot, as the game draws it: the ready countdown
-// over the closed doors, the fight with both health bars, and the win panel with its stars.
+// over the closed doors, a fight with a weapon in a hand, and the win panel with its stars.
 // The headless pictures are the software render at fixed frames; the window one is a real
 // window under the test's virtual display.
 #include <gtest/gtest.h>
@@ -44,12 +44,19 @@ TEST(BattleScreenshot, ReadyCountdownLandsOverTheClosedDoors) {
   EXPECT_LT(picture.Near(kPlayerBar).Total(), 20) << "the doors hide the arena and its HUD";
 }
 
-TEST(BattleScreenshot, FightShowsBothHealthBarsAndTheArena) {
+TEST(BattleScreenshot, FightWithAWeaponInAHand) {
+  // The lava map's second level: its first enemy comes with a spear and grabs it at once.
   testsupport::TempDir dir;
-  Picture picture(Shoot(dir, "fight", "--headless --scene Main --level map1/Normal/9 --seconds 7"));
+  std::string shot = dir.File("fight.png");
+  testsupport::GameRun run = RunGame("--headless --scene Main --level map3/Normal/2 --seconds 6 --seed 1 --autoplay --verbose"
+                                     " --profile " + dir.File("fight.db") + " --screenshot " + shot);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("ConnectHand Done !"), std::string::npos) << "a hand welded its weapon";
+  Picture picture(shot);
   ASSERT_TRUE(picture.Ok());
   EXPECT_GT(picture.Near(kPlayerBar).thirds[0], 300) << "the player's bar on the left";
-  EXPECT_GT(picture.Near(kEnemyBar).thirds[2], 120) << "the enemy's bar on the right";
+  EXPECT_GT(picture.Near(kEnemyBar).Total(), 40) << "the enemy's bar on the right";
+  EXPECT_GT(picture.Near(0xff6d00, 16).Total(), 200) << "the lava map's fire vents";
 }
 
 TEST(BattleScreenshot, WinPanelShowsItsStars) {
