@@ -35,8 +35,13 @@ void EnemySpawner::ChooseLevel() {
     return;
   }
   if (LevelData::CurrentLevel) return;
-  rf::Log::Error("Level Chua co du lieu");
-  if (BadLogic::bTutorial) LevelData::CurrentLevel = LEVEL{"map3", 3, MODE::Normal, 1};
+  // The first fight has no chosen level by design; anywhere else the battle cannot be set up.
+  if (BadLogic::bTutorial) {
+    rf::Log::Info("Level Chua co du lieu");
+    LevelData::CurrentLevel = LEVEL{"map3", 3, MODE::Normal, 1};
+  } else {
+    rf::Log::Error("Level Chua co du lieu");
+  }
 }
 
 void EnemySpawner::Awake() {

@@ -153,6 +153,8 @@ void HealthScript::CallbackRevival(bool b) {
       if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
       PlayerLogic::bAvailaible = true;
       death = false;
+      // Blows that landed while the offer was open counted the fighter as finished.
+      if (auto* status = Owner()->GetComponent<StatusDz>()) status->bOver = false;
       health = std::max(0.0f, std::min(health + maxHealth * kRevivalShare, maxHealth));
       PostHealth();
       rf::Prefs::SetInt("PW50", 1);

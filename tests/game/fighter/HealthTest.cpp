@@ -103,6 +103,8 @@ TEST_F(HealthTest, AcceptedRevivalComesBackWithHalfTheMaximumAndStoresTheBonus) 
   EXPECT_TRUE(bus.Of(EventID::OnEndGame).empty());
   EXPECT_TRUE(health->ChangeHealth(10)) << "no change while the offer is open";
   EXPECT_EQ(health->health, 0);
+  // Such a blow has the hit code mark the fighter finished; the revived fighter fights on.
+  Player()->GetComponent<game::StatusDz>()->bOver = true;
 
   campaign->Revival();
   EXPECT_FALSE(game::BadLogic::bPause);
@@ -113,6 +115,7 @@ TEST_F(HealthTest, AcceptedRevivalComesBackWithHalfTheMaximumAndStoresTheBonus) 
   EXPECT_FALSE(health->death);
   EXPECT_EQ(health->health, 100);
   EXPECT_TRUE(game::PlayerLogic::bAvailaible);
+  EXPECT_FALSE(Player()->GetComponent<game::StatusDz>()->bOver);
   EXPECT_EQ(bus.Of(EventID::ChangeHealth).back(), "100_0.5");
   EXPECT_EQ(rf::Prefs::GetInt("PW50", 0), 1);
   // A second death in the same battle gets no offer.
