@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "game/battle/PracticeArena.h"
 #include "game/data/CharacterData.h"
+#include "game/data/Enums.h"
 #include "game/fighter/BadLogic.h"
 #include "game/shell/LaunchOptions.h"
 
@@ -34,7 +35,14 @@ void PlayerSpawn::GetData(const std::string& text) {
 
 std::string PlayerSpawn::ChosenHero() {
   std::string id = BadLogic::bTryLevel ? CharacterData::TryCharacterID : CharacterData::CurrentCharacterID();
-  if (!BadLogic::bTryLevel && !LaunchOptions::hero.empty()) id = LaunchOptions::hero;
+  if (!BadLogic::bTryLevel && !LaunchOptions::hero.empty()) {
+    auto asked = EnumParse<CharacterID>(LaunchOptions::hero);
+    if (asked && *asked != CharacterID::None) {
+      id = LaunchOptions::hero;
+    } else {
+      rf::Log::Warning("Main: unknown hero \"" + LaunchOptions::hero + "\"; the profile's hero fights");
+    }
+  }
   return id.empty() || id == "None" ? "C1" : id;
 }
 
