@@ -120,7 +120,7 @@ TEST_F(CampaignBattleTest, MapOneNormalOneIsPlayedToItsEnd) {
   auto reward = game::GoldExp::Load(1, game::MODE::Normal).Level(1);
   ASSERT_TRUE(reward);
   EXPECT_EQ(game::CoinManager::Instance()->coin() - goldBefore, reward->gold);
-  EXPECT_GE(game::GameData::PlayerExp() + 0 - expBefore, 0);
+  EXPECT_EQ(game::GameData::PlayerExp() - expBefore, reward->exp) << "no level-up this early";
 
   int staminaBefore = game::StaminaManager::Instance()->currentStamina;
   ASSERT_TRUE(replay->Click());
@@ -128,6 +128,21 @@ TEST_F(CampaignBattleTest, MapOneNormalOneIsPlayedToItsEnd) {
   EXPECT_EQ(game::StaminaManager::Instance()->currentStamina, staminaBefore - 5);
   std::vector<std::string> after = Trace();
   EXPECT_EQ(Count(after, "\"kind\":\"scene\",\"name\":\"Main\""), 2) << "replay loads the battle again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignBattleTest, AMemberWinsTheGoldOfTheTableWithTheMembershipBonus) {
+  rf::PrefsStore::Open(dir.File("profile.db"))->SetInt("UserVip", 4);  // rank 4 doubles battle gold
+  Launch("Main", "map1/Normal/1");
+  int goldBefore = game::CoinManager::Instance()->coin();
+  ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, 120)) << "the bot wins this level";
+  session.StepSeconds(5);
+  auto reward = game::GoldExp::Load(1, game::MODE::Normal).Level(1);
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(game::CoinManager::Instance()->coin() - goldBefore, 2 * reward->gold);
 }
 
 }  // namespace
