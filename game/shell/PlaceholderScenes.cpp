@@ -1,5 +1,6 @@
 // The scenes the menus and survival fill in: for now each shows its name and the
 // ways out of it, so the whole scene flow can be walked through and tested.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/CharacterLibrary.h"
+#include "game/data/LevelData.h"
 #include "game/economy/EconomyMenuBar.h"
 #include "game/battle/PracticeArena.h"
 #include "game/fighter/BadLogic.h"
@@ -89,7 +91,15 @@ void Register(SceneName scene, std::function<void(rf::Scene&)> build, bool warmH
 void RegisterPlaceholderScenes() {
   Register(SceneName::Menu, [](rf::Scene& scene) {
     BuildScreen(scene, "Menu", "Main menu",
-                {{"btnCampaign", "Campaign", [] { GoThroughLoading(SceneName::Main); }},
+                {{"btnCampaign", "Campaign", [] {
+                    // Until the level selection exists: the level the campaign stands at.
+                    if (!LevelData::CurrentLevel) {
+                      int reached = LevelData::GetMaxLevelUnlock("map1", MODE::Normal);
+                      LevelData::CurrentLevel = LEVEL{"map1", 1, MODE::Normal, std::clamp(reached, 1, LevelData::MaxLevelMap)};
+                    }
+                    CacheScene::indexMap = LevelData::CurrentLevel->iIDMap;
+                    GoThroughLoading(SceneName::Main);
+                  }},
                  {"btnSurvival", "Survival", [] { GoThroughLoading(SceneName::Survival); }},
                  {"btnSurvivalReady", "Survival lobby", [] { OpenPanel(SceneName::SurvivalReady); }},
                  {"btnAchievement", "Achievements", [] { OpenPanel(SceneName::Achievement); }},
