@@ -11,6 +11,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/TaskUtil.h"
 #include "game/weapons/RopeConnect.h"
+#include "game/weapons/WeaponClash.h"
 #include "game/weapons/WeaponControl.h"
 #include "game/weapons/WeaponPick.h"
 
@@ -123,38 +124,12 @@ void WeaponConnect::OnAttack(rf::Vec2 dir) {
 void WeaponConnect::OnCollisionEnter(const rf::Collision& collision) {
   if (PlayerLogic::bEndWeapon) contactsOff_ = true;
   if (contactsOff_) return;
-  if (!bPicked || cacheCollision->collisioned || !collision.rigidbody) return;
-  rf::Object* other = collision.rigidbody->Owner();
-  const std::string& T = other->Tag();
-  bool body = T == "Attack";
-  bool weapon = !_Antitag.empty() && T == _Antitag;
-  if (!body && !weapon) return;
-  cacheCollision->collisioned = true;
-  rf::Vec2 V = other->Position() - Owner()->Position();
-  auto* otherCollision = other->GetComponent<CacheCollision>();
-  if (!otherCollision || otherCollision->bOver) return;
-  rf::Vec2 P = collision.contactCount > 0 ? collision.contacts[0].point : rf::Vec2{};
-  if (collision.contactCount == 0 || P == rf::Vec2{}) P = other->Position();
-  rf::Vec2 N = V.Normalized();
-  OnAttack(N);
-  EffectManager* effects = EffectManager::Instance();
-  AudioManager* audio = AudioManager::Instance();
-  if (body) {
-    otherCollision->OnCollision(N * WeaponControl::kBodyClashPush);
-    if (effects) effects->PlaySmoke(P);
-    if (audio) audio->PlayKick();
-  } else if (classChar == ClassChar::Player) {
-    otherCollision->OnCollision(-N);
-    if (effects) effects->PlaySmokeWeapon(P);
-    if (audio) audio->PlayWPCollision();
-  }
-  rf::Ref<CacheCollision> flag(cacheCollision);
-  TaskUtil::ScheduleWithTimeScale(
-      this,
-      [flag] {
-        if (flag) flag->collisioned = false;
-      },
-      kClashResetSeconds);
+  if (!bPicked || cacheCollision->collisioned) return;
+  std::optional<WeaponClash> clash = ReadClash(collision, *Owner(), _Antitag, *cacheCollision);
+  if (!clash) return;
+  OnAttack(clash->normal);
+  ApplyClash(*clash, classChar, WeaponControl::kBodyClashPush);
+  ResetClashLater(this, *cacheCollision, kClashResetSeconds);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/weapons/CacheWeapon.h"
 #include "game/weapons/TriggerWPStatus.h"
 #include "game/weapons/TriggerWeapon.h"
+#include "game/weapons/WeaponClash.h"
 #include "game/weapons/WeaponConnect.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/WeaponPick.h"
@@ -241,52 +242,17 @@ void WeaponControl::OnCollisionEnter(const rf::Collision& collision) {
     return;
   }
   // 2.
-  if (!bPicked || !statusDefence || !cacheCollision || cacheCollision->collisioned || !bReady ||
-      !collision.rigidbody)
-    return;
-  // 3. Only the other side's striking parts and weapons.
-  rf::Object* other = collision.rigidbody->Owner();
-  const std::string& T = other->Tag();
-  bool body = T == "Attack";
-  bool weapon = !AntiTag.empty() && T == AntiTag;
-  if (!body && !weapon) return;
-  // 4. A finished part leaves the flag set: this weapon clashes no more.
-  cacheCollision->collisioned = true;
-  rf::Vec2 V = other->Position() - Owner()->Position();
-  auto* otherCollision = other->GetComponent<CacheCollision>();
-  if (!otherCollision || otherCollision->bOver) return;
-  // 5.
-  rf::Vec2 P = collision.contactCount > 0 ? collision.contacts[0].point : rf::Vec2{};
-  if (collision.contactCount == 0 || P == rf::Vec2{}) P = other->Position();
-  rf::Vec2 N = V.Normalized();
-  OnAttack(N);
-  EffectManager* effects = EffectManager::Instance();
-  AudioManager* audio = AudioManager::Instance();
-  if (body) {
-    // 6.
-    otherCollision->OnCollision(N * kBodyClashPush);
-    countDame += 1;
-    if (effects) effects->PlaySmoke(P);
-    if (audio) audio->PlayKick();
-  } else {
-    // 7. Only the player's weapon gives the other one the extra push.
-    if (classChar == ClassChar::Player) {
-      otherCollision->OnCollision(-N);
-      if (effects) effects->PlaySmokeWeapon(P);
-      if (audio) audio->PlayWPCollision();
-    }
-    countDame += 2;
-  }
-  // 8.
+  if (!bPicked || !statusDefence || !cacheCollision || cacheCollision->collisioned || !bReady) return;
+  // 3. Only the other side's striking parts and weapons; a finished part leaves the flag set:
+  // this weapon clashes no more.
+  std::optional<WeaponClash> clash = ReadClash(collision, *Owner(), AntiTag, *cacheCollision);
+  if (!clash) return;
+  OnAttack(clash->normal);
+  // 4. A striking part counts one, a weapon two; only the player's weapon pushes the other one.
+  ApplyClash(*clash, classChar, kBodyClashPush);
+  countDame += clash->body ? 1 : 2;
   if (CheckDrop()) Drop();
-  // 9.
-  rf::Ref<CacheCollision> flag(cacheCollision);
-  TaskUtil::ScheduleWithTimeScale(
-      this,
-      [flag] {
-        if (flag) flag->collisioned = false;
-      },
-      kClashResetSeconds);
+  ResetClashLater(this, *cacheCollision, kClashResetSeconds);
 }
 
 void WeaponControl::Drop() {
