@@ -11,12 +11,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/GoldExp.h"
 #include "game/economy/StaminaManager.h"
+#include "game/skills/SlowmotionManager.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -143,6 +145,32 @@ TEST_F(CampaignBattleTest, AMemberWinsTheGoldOfTheTableWithTheMembershipBonus) {
   auto reward = game::GoldExp::Load(1, game::MODE::Normal).Level(1);
   ASSERT_TRUE(reward);
   EXPECT_EQ(game::CoinManager::Instance()->coin() - goldBefore, 2 * reward->gold);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignBattleTest, ThePauseButtonAppearsWithTheOpenDoorsAndPausesTheFight) {
+  Launch("Main", "map1/Normal/1");
+  session.StepSeconds(1);
+  EXPECT_EQ(ActiveButton("btnPause"), nullptr) << "hidden during the countdown";
+  ASSERT_TRUE(RunUntil({"\"name\":\"PauseButton\"", "\"payload\":\"true\""}, 10));
+  session.StepFrames(1);
+  rf::Button* pause = ActiveButton("btnPause");
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(pause->Click());
+  session.StepSeconds(1);
+  EXPECT_EQ(rf::Time::TimeScale(), 0) << "the fight stands still under the pause panel";
+  double clock = game::SlowmotionManager::timer;
+  session.StepSeconds(2);
+  EXPECT_EQ(game::SlowmotionManager::timer, clock);
+  rf::Button* resume = ActiveButton("btnContine");
+  ASSERT_NE(resume, nullptr);
+  ASSERT_TRUE(resume->Click());
+  session.StepSeconds(1.5);
+  EXPECT_GT(rf::Time::TimeScale(), 0);
+  EXPECT_EQ(ActiveButton("btnContine"), nullptr) << "the panel is gone";
 }
 
 }  // namespace
