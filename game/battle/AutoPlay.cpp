@@ -88,7 +88,6 @@ void AutoPlay::TapButtons() {
         rf::Log::Info("AutoPlay taps " + name);
         lastTap_ = now;
         lastProgress_ = now;
-        ++tapsDone_;
         return true;
       }
     }

@@ -51,7 +51,6 @@ class AutoPlay : public rf::Component {
   std::map<const rf::Button*, double> seenSince_;
   double lastTap_ = -10;
   double lastProgress_ = 0;
-  int tapsDone_ = 0;
 };
 
 }  // namespace game

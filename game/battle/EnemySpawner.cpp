@@ -91,13 +91,8 @@ int EnemySpawner::FarthestPoint(const std::vector<rf::Vec2>& points, rf::Vec2 fr
 int EnemySpawner::GetIndexSpawn() const {
   if (indexEnemy == 0) return posStart.size() > 1 ? 1 : 0;
   // Measured from the node that runs the finishing blow: the player's root.
-  rf::Vec2 from{};
-  if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
-    from = cinematic->Owner()->Position();
-  } else if (player) {
-    from = player->Position();
-  }
-  return FarthestPoint(posStart, from);
+  CinematicLastHit* cinematic = CinematicLastHit::Instance();
+  return FarthestPoint(posStart, cinematic ? cinematic->Owner()->Position() : rf::Vec2{});
 }
 
 void EnemySpawner::CreateEnemy() {

@@ -27,8 +27,6 @@ class EnemySpawner : public rf::Component {
   rf::Ref<rf::Object> currentEnemy;
   std::vector<rf::Vec2> posStart;  // at least two
   int indexEnemy = 0;
-  // The player's fighter, for the farthest spawn point (set by the scene).
-  rf::Ref<rf::Object> player;
 
   // The next enemy of the queue.
   void CreateEnemy();
