@@ -8,20 +8,34 @@ namespace game {
 
 std::string_view EventName(EventID id) {
   switch (id) {
-    case EventID::None: return "None";
-    case EventID::ChangeHealth: return "ChangeHealth";
-    case EventID::SlowMotion: return "SlowMotion";
-    case EventID::OnEndGame: return "OnEndGame";
-    case EventID::NotEnoughCoin: return "NotEnoughCoin";
-    case EventID::OpenDoor: return "OpenDoor";
-    case EventID::HealthLower: return "HealthLower";
-    case EventID::PauseButton: return "PauseButton";
-    case EventID::TutorialPow: return "TutorialPow";
-    case EventID::ChangeSetting: return "ChangeSetting";
-    case EventID::RequestShop: return "RequestShop";
-    case EventID::BreakWeapon: return "BreakWeapon";
-    case EventID::PingWeapon: return "PingWeapon";
-    case EventID::UpdateVip: return "UpdateVip";
+    case EventID::None:
+      return "None";
+    case EventID::ChangeHealth:
+      return "ChangeHealth";
+    case EventID::SlowMotion:
+      return "SlowMotion";
+    case EventID::OnEndGame:
+      return "OnEndGame";
+    case EventID::NotEnoughCoin:
+      return "NotEnoughCoin";
+    case EventID::OpenDoor:
+      return "OpenDoor";
+    case EventID::HealthLower:
+      return "HealthLower";
+    case EventID::PauseButton:
+      return "PauseButton";
+    case EventID::TutorialPow:
+      return "TutorialPow";
+    case EventID::ChangeSetting:
+      return "ChangeSetting";
+    case EventID::RequestShop:
+      return "RequestShop";
+    case EventID::BreakWeapon:
+      return "BreakWeapon";
+    case EventID::PingWeapon:
+      return "PingWeapon";
+    case EventID::UpdateVip:
+      return "UpdateVip";
   }
   return "";
 }
@@ -67,6 +81,15 @@ void EventDispatcher::Register(EventID eventID, const EventCallback& callback) {
 
 void EventDispatcher::Post(EventID eventID, const EventParam& param) {
   if (EventDispatcher* instance = Instance()) instance->PostEvent(eventID, param);
+}
+
+rf::Connection EventDispatcher::Listen(EventID eventID, std::function<void(const EventParam&)> function) {
+  EventCallback callback = MakeEventCallback(std::move(function));
+  Register(eventID, callback);
+  // Looks the bus up again when it disconnects: the dispatcher may have been replaced.
+  return rf::Connection([eventID, callback] {
+    if (HasInstance() && !ApplicationIsQuitting()) Instance()->RemoveListener(eventID, callback);
+  });
 }
 
 void EventDispatcher::Post(EventID eventID) { Post(eventID, EventParam{}); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "game/shell/EventID.h"
 #include "game/shell/EventParam.h"
 #include "game/shell/Singleton.h"
@@ -29,6 +30,10 @@ class EventDispatcher : public Singleton<EventDispatcher> {
   void ClearAllListener();
   // Whether the event has an entry (possibly with an empty list).
   bool HasEntry(EventID eventID) const { return _listeners.count(eventID) > 0; }
+
+  // Registers the function until the returned connection goes (the form new code uses).
+  [[nodiscard]] static rf::Connection Listen(EventID eventID,
+                                             std::function<void(const EventParam&)> function);
 
   // Shortcuts that forward to the instance.
   static void Register(EventID eventID, const EventCallback& callback);
