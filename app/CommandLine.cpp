@@ -73,7 +73,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (flag == "--level") {
       if (!value(line.level)) return std::nullopt;
       if (!game::MainBattle::ParseLevel(line.level)) {
-        error = "--level takes mapN/MODE/L (map1 … map5, Normal|Hard|SrazyHard|Nightmare, 1 … 15), not \"" + line.level + "\"";
+        error = "--level takes mapN/MODE/L (map1 … map5, Normal|Hard|SrazyHard|Nightmare, 1 … 15), not \"" +
+                line.level + "\"";
         return std::nullopt;
       }
     } else if (flag == "--hero") {

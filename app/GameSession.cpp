@@ -61,13 +61,14 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   }
   rf::Prefs::SetCurrent(profile_.get());
   // Rows are stamped with the game's device clock, so a run with --now is repeatable.
-  analytics_ = std::make_unique<rf::ProfileAnalytics>(
-      *profile_, [] { return rf::DeviceClock::Now().Seconds(); });
+  analytics_ =
+      std::make_unique<rf::ProfileAnalytics>(*profile_, [] { return rf::DeviceClock::Now().Seconds(); });
   rf::Analytics::AddChannel(analytics_.get());
 
-  std::filesystem::path remote = options.remoteSettingsPath.empty()
-                                     ? std::filesystem::path(profilePath).parent_path() / rf::RemoteSettings::kFileName
-                                     : std::filesystem::path(options.remoteSettingsPath);
+  std::filesystem::path remote =
+      options.remoteSettingsPath.empty()
+          ? std::filesystem::path(profilePath).parent_path() / rf::RemoteSettings::kFileName
+          : std::filesystem::path(options.remoteSettingsPath);
   rf::RemoteSettings::SetFile(remote.string());
 
   game::LaunchOptions::headless = options.headless;

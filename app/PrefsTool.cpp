@@ -21,9 +21,12 @@ constexpr const char* kUsage =
 
 const char* TypeName(rf::PrefType type) {
   switch (type) {
-    case rf::PrefType::Int: return "int";
-    case rf::PrefType::Float: return "float";
-    case rf::PrefType::String: return "string";
+    case rf::PrefType::Int:
+      return "int";
+    case rf::PrefType::Float:
+      return "float";
+    case rf::PrefType::String:
+      return "string";
   }
   return "?";
 }
@@ -38,8 +41,7 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
   float value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value)) {
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;

@@ -101,8 +101,8 @@ bool WindowFrontEnd::Open() {
     return false;
   }
   impl_->videoStarted = true;
-  impl_->window = SDL_CreateWindow("Ragfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                   720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  impl_->window = SDL_CreateWindow("Ragfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) {
     rf::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
     return false;
@@ -111,8 +111,7 @@ bool WindowFrontEnd::Open() {
   impl_->renderer =
       SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!impl_->renderer) {
-    rf::Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
-                     "), drawing in software");
+    rf::Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!impl_->renderer) {
@@ -150,8 +149,7 @@ bool WindowFrontEnd::PumpEvents() {
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        rf::Input::QueuePointerMove(rf::Input::kMouseId,
-                                    impl_->WindowToCanvas(e.motion.x, e.motion.y), true);
+        rf::Input::QueuePointerMove(rf::Input::kMouseId, impl_->WindowToCanvas(e.motion.x, e.motion.y), true);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {

@@ -12,8 +12,8 @@
 // standing pose they were built in.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <box2d/box2d.h>
+#include <cstdlib>
 
 #include <map>
 #include <memory>
@@ -34,7 +34,6 @@ namespace {
 
 // Benchmarks never need a sound device.
 const bool kQuietAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
-
 
 constexpr int kStepsPerRun = 100;
 constexpr float kStep = 0.02f;
@@ -145,7 +144,8 @@ std::unique_ptr<b2World> CopyWorld(b2World& source) {
 
 void Report(benchmark::State& state, int fighters) {
   double steps = static_cast<double>(state.iterations()) * kStepsPerRun;
-  state.counters["step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["step"] =
+      benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["fighters"] = fighters;
   state.counters["bodies"] = fighters * 14;
 }

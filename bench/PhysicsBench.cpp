@@ -117,8 +117,8 @@ std::unique_ptr<b2World> BuildBareWorld() {
 
 void ReportSteps(benchmark::State& state) {
   double steps = static_cast<double>(state.iterations()) * kStepsPerRun;
-  state.counters["step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["step"] =
+      benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["bodies"] = kChains * kLinks;
 }
 

@@ -18,9 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A handful of keys written in turn, as a battle's end writes gold, stars and progress.
-const std::array<std::string, 8> kKeys{"COIN",       "GEM",        "PlayerExp",
-                                       "Stamina",    "StarLevel_3_map1_Normal",
-                                       "CoinSpend",  "TurnHigh",   "ProcessingLevel_Player"};
+const std::array<std::string, 8> kKeys{"COIN",
+                                       "GEM",
+                                       "PlayerExp",
+                                       "Stamina",
+                                       "StarLevel_3_map1_Normal",
+                                       "CoinSpend",
+                                       "TurnHigh",
+                                       "ProcessingLevel_Player"};
 
 void WriteInts(benchmark::State& state, rf::PrefsStore& store) {
   int i = 0;

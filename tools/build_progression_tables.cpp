@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr game::MODE kModes[] = {game::MODE::Normal, game::MODE::Hard, game::MODE::SrazyHard, game::MODE::Nightmare};
+constexpr game::MODE kModes[] = {game::MODE::Normal, game::MODE::Hard, game::MODE::SrazyHard,
+                                 game::MODE::Nightmare};
 constexpr int kPlayerLevels = 100;
 
 // Gold and experience grow with the level, the map and the mode.
@@ -77,10 +78,12 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (texts) {
-    status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::PlayerLevelManager::kTablePath, "txt", PlayerLevelText(), check));
+    status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::PlayerLevelManager::kTablePath, "txt",
+                                                                  PlayerLevelText(), check));
     for (int map = 1; map <= game::GoldExp::kMaps; ++map) {
       std::string mapPath = "map" + std::to_string(map);
-      status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::GoldExp::TextPath(mapPath), "txt", GoldExpText(map), check));
+      status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::GoldExp::TextPath(mapPath), "txt",
+                                                                    GoldExpText(map), check));
     }
     if (status == 2) return 2;
   }
@@ -89,10 +92,12 @@ int main(int argc, char** argv) {
       game::GoldExp data;
       data.mode = mode;
       if (!data.LoadData("map" + std::to_string(map))) {
-        std::fprintf(stderr, "build_progression_tables: the text of map%d has faults; nothing written\n", map);
+        std::fprintf(stderr, "build_progression_tables: the text of map%d has faults; nothing written\n",
+                     map);
         return 2;
       }
-      int result = rf::GeneratedResource::CheckOrWrite(game::GoldExp::AssetPath(map, mode), "json", data.ToAssetText(), check);
+      int result = rf::GeneratedResource::CheckOrWrite(game::GoldExp::AssetPath(map, mode), "json",
+                                                       data.ToAssetText(), check);
       if (result == 2) return 2;
       status = std::max(status, result);
     }

@@ -90,7 +90,8 @@ std::string QueueText(int map, int level) {
   std::string text;
   for (int i = 0; i < length; ++i) {
     bool isBoss = boss && i == length - 1;
-    std::string hero = isBoss ? kBoss[static_cast<size_t>(map - 1)] : roster[static_cast<size_t>((level * 3 + i) % 7)];
+    std::string hero =
+        isBoss ? kBoss[static_cast<size_t>(map - 1)] : roster[static_cast<size_t>((level * 3 + i) % 7)];
     std::string weapon;
     if (isBoss) {
       weapon = kBossWeapon[static_cast<size_t>(map - 1)];
@@ -108,8 +109,8 @@ std::string LevelConfigText(int map) {
   std::string text;
   for (int level = 1; level <= Spawner::kLevels; ++level) {
     if (level > 1) text += "\n";
-    text += std::to_string(map) + "-" + std::to_string(level) + "\t" + std::to_string(QueueLength(map, level)) +
-            "\t" + QueueText(map, level);
+    text += std::to_string(map) + "-" + std::to_string(level) + "\t" +
+            std::to_string(QueueLength(map, level)) + "\t" + QueueText(map, level);
   }
   return text;
 }
@@ -149,7 +150,8 @@ std::string EnemyInfoText(int map) {
     const auto& roster = kRoster[static_cast<size_t>(map - 1)];
     for (int i = 0; i < length; ++i) {
       bool boss = level == 15 && i == length - 1;
-      std::string hero = boss ? kBoss[static_cast<size_t>(map - 1)] : roster[static_cast<size_t>((level * 3 + i) % 7)];
+      std::string hero =
+          boss ? kBoss[static_cast<size_t>(map - 1)] : roster[static_cast<size_t>((level * 3 + i) % 7)];
       if (!text.empty()) text += "\n";
       text += EnemyLine(map, level, i, boss, hero);
     }
@@ -183,10 +185,13 @@ int main(int argc, char** argv) {
   int status = 0;
   if (texts) {
     for (int map = 1; map <= Spawner::kMaps; ++map) {
-      status = std::max(status, rf::GeneratedResource::CheckOrWrite(Spawner::LevelConfigPath(map), "txt", LevelConfigText(map), check));
-      status = std::max(status, rf::GeneratedResource::CheckOrWrite(Spawner::EnemyInfoPath(map), "txt", EnemyInfoText(map), check));
+      status = std::max(status, rf::GeneratedResource::CheckOrWrite(Spawner::LevelConfigPath(map), "txt",
+                                                                    LevelConfigText(map), check));
+      status = std::max(status, rf::GeneratedResource::CheckOrWrite(Spawner::EnemyInfoPath(map), "txt",
+                                                                    EnemyInfoText(map), check));
     }
-    status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::WeaponDrop::kTextPath, "txt", WeaponDropText(), check));
+    status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::WeaponDrop::kTextPath, "txt",
+                                                                  WeaponDropText(), check));
     if (status == 2) return 2;
   }
 
@@ -198,7 +203,8 @@ int main(int argc, char** argv) {
       for (int level = 1; level <= Spawner::kLevels; ++level) {
         Spawner record = Spawner::Authored(map, mode, level);
         if (!record.LoadData()) faults = true;
-        assets.emplace_back(Spawner::AssetPath("map" + std::to_string(map), mode, level), record.ToAssetText());
+        assets.emplace_back(Spawner::AssetPath("map" + std::to_string(map), mode, level),
+                            record.ToAssetText());
       }
     }
   }

@@ -29,9 +29,12 @@ AudioClip::AudioClip(std::string name, int frequency, std::vector<int16_t> sampl
   for (int16_t s : samples_) peak_ = std::max(peak_, std::abs(static_cast<int>(s)));
 }
 
-float AudioClip::Length() const { return static_cast<float>(samples_.size()) / static_cast<float>(frequency_); }
+float AudioClip::Length() const {
+  return static_cast<float>(samples_.size()) / static_cast<float>(frequency_);
+}
 
-std::shared_ptr<AudioClip> AudioClip::FromFloats(std::string name, int frequency, const std::vector<float>& samples) {
+std::shared_ptr<AudioClip> AudioClip::FromFloats(std::string name, int frequency,
+                                                 const std::vector<float>& samples) {
   std::vector<int16_t> pcm(samples.size());
   for (size_t i = 0; i < samples.size(); ++i) {
     float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
@@ -74,9 +77,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   // A recorded file beside the resources takes the place of the synthesized sound.
   if (Resources::Exists(path, "wav")) {
     std::string error;
-    if (auto bytes = Resources::LoadFile(path, "wav")) clip = WavFile::Decode(*bytes, std::string(path), error);
+    if (auto bytes = Resources::LoadFile(path, "wav"))
+      clip = WavFile::Decode(*bytes, std::string(path), error);
     if (!clip) {
-      Log::Error("AudioClip " + Resources::FullPath(path, "wav") + ": " + (error.empty() ? "unreadable" : error));
+      Log::Error("AudioClip " + Resources::FullPath(path, "wav") + ": " +
+                 (error.empty() ? "unreadable" : error));
     }
   }
   if (!clip) clip = Generate(path);

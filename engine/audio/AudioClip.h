@@ -29,7 +29,8 @@ class AudioClip {
   int PeakAmplitude() const { return peak_; }
 
   // Floats in -1 … 1 become samples (clipped), at `frequency`.
-  static std::shared_ptr<AudioClip> FromFloats(std::string name, int frequency, const std::vector<float>& samples);
+  static std::shared_ptr<AudioClip> FromFloats(std::string name, int frequency,
+                                               const std::vector<float>& samples);
 
   // A generator makes the samples of one clip at kSynthRate, in -1 … 1.
   using Generator = std::function<std::vector<float>()>;

@@ -9,7 +9,9 @@
 namespace rf {
 namespace {
 
-std::string_view OwnerName(const Component& c) { return c.Owner() ? std::string_view(c.Owner()->Name()) : ""; }
+std::string_view OwnerName(const Component& c) {
+  return c.Owner() ? std::string_view(c.Owner()->Name()) : "";
+}
 
 }  // namespace
 
@@ -58,14 +60,16 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShotClip, flo
   if (!oneShotClip) return;
   DropEndedOneShots();
   float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
-  AudioSystem::VoiceId voice = AudioSystem::StartVoice(oneShotClip, volume_ * scale, pitch_, false, true, OwnerName(*this));
+  AudioSystem::VoiceId voice =
+      AudioSystem::StartVoice(oneShotClip, volume_ * scale, pitch_, false, true, OwnerName(*this));
   if (voice) oneShots_.push_back({voice, scale});
 }
 
 void AudioSource::DropEndedOneShots() const {
   oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
                                  [](const OneShot& shot) {
-                                   return !AudioSystem::VoicePlaying(shot.voice) && !AudioSystem::VoicePaused(shot.voice);
+                                   return !AudioSystem::VoicePlaying(shot.voice) &&
+                                          !AudioSystem::VoicePaused(shot.voice);
                                  }),
                   oneShots_.end());
 }

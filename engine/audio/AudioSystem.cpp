@@ -122,7 +122,8 @@ Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip, float pitch) {
     }
   }
   const std::vector<int16_t>& in = clip->Samples();
-  double step = static_cast<double>(clip->Frequency()) * pitch / kDeviceRate;  // input samples per output frame
+  double step =
+      static_cast<double>(clip->Frequency()) * pitch / kDeviceRate;  // input samples per output frame
   size_t frames = in.empty() ? 0 : static_cast<size_t>(std::floor(static_cast<double>(in.size()) / step));
   auto entry = std::make_unique<Chunk>();
   entry->clip = clip;
@@ -144,7 +145,9 @@ Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip, float pitch) {
   return chunk;
 }
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 void StartOnDevice(Voice& v) {
   AudioState& s = State();
@@ -225,10 +228,13 @@ void AudioSystem::Reset() {
   s.log.clear();
 }
 
-float AudioSystem::ClampPitch(float pitch) { return std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 3.0f) : 1.0f; }
+float AudioSystem::ClampPitch(float pitch) {
+  return std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 3.0f) : 1.0f;
+}
 
-AudioSystem::VoiceId AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& clip, float volume, float pitch,
-                                             bool loop, bool oneShot, std::string_view sourceName) {
+AudioSystem::VoiceId AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& clip, float volume,
+                                             float pitch, bool loop, bool oneShot,
+                                             std::string_view sourceName) {
   if (!clip) return 0;
   Open();
   AudioState& s = State();

@@ -36,8 +36,8 @@ float ParseNote(std::string_view token) {
 
 }  // namespace
 
-std::vector<SeqNote> Sequencer::Pattern(std::string_view steps, float stepBeats, float startBeat, float transpose,
-                                        float gain) {
+std::vector<SeqNote> Sequencer::Pattern(std::string_view steps, float stepBeats, float startBeat,
+                                        float transpose, float gain) {
   std::vector<SeqNote> notes;
   bool holding = false;  // the last step was a note or its hold
   int step = 0;

@@ -12,10 +12,14 @@ constexpr double kTwoPi = 6.283185307179586;
 
 float WaveAt(Wave wave, double phase, float duty) {
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * phase));
-    case Wave::Square: return phase < duty ? 1.0f : -1.0f;
-    case Wave::Triangle: return static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0);
-    case Wave::Saw: return static_cast<float>(2.0 * phase - 1.0);
+    case Wave::Sine:
+      return static_cast<float>(std::sin(kTwoPi * phase));
+    case Wave::Square:
+      return phase < duty ? 1.0f : -1.0f;
+    case Wave::Triangle:
+      return static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0);
+    case Wave::Saw:
+      return static_cast<float>(2.0 * phase - 1.0);
   }
   return 0.0f;
 }
@@ -76,7 +80,8 @@ Synth::Buffer Synth::Tone(Wave wave, float seconds, float f0, float f1, float am
   return b;
 }
 
-Synth::Buffer Synth::Fm(float seconds, float f0, float f1, float ratio, float index0, float index1, float amp) {
+Synth::Buffer Synth::Fm(float seconds, float f0, float f1, float ratio, float index0, float index1,
+                        float amp) {
   Buffer b(Count(seconds));
   GlideSteps glide(f0, f1, b.size());
   double carrier = 0, modulator = 0;

@@ -25,7 +25,8 @@ class Synth {
   static Buffer Tone(Wave wave, float seconds, float f0, float f1, float amp = 1.0f, float duty = 0.5f);
   // A sine carrier gliding f0 -> f1, phase-modulated at `ratio` × the carrier with an index
   // going linearly from index0 to index1: bells, blips and metallic hits.
-  static Buffer Fm(float seconds, float f0, float f1, float ratio, float index0, float index1, float amp = 1.0f);
+  static Buffer Fm(float seconds, float f0, float f1, float ratio, float index0, float index1,
+                   float amp = 1.0f);
   // White noise in -amp … amp from `seed`.
   static Buffer Noise(float seconds, uint32_t seed, float amp = 1.0f);
 

@@ -73,7 +73,8 @@ std::shared_ptr<AudioClip> WavFile::Decode(std::string_view bytes, std::string n
     error = "no data chunk";
     return nullptr;
   }
-  if (format != 1 || (bits != 8 && bits != 16) || channels < 1 || channels > 2 || rate < 1000 || rate > 192000) {
+  if (format != 1 || (bits != 8 && bits != 16) || channels < 1 || channels > 2 || rate < 1000 ||
+      rate > 192000) {
     error = "unsupported format (PCM 8 or 16 bit, 1 or 2 channels only)";
     return nullptr;
   }

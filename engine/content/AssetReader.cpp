@@ -110,8 +110,8 @@ int AssetNode::AsInt(int fallback) const {
     }
   } else if (json.is_number_float()) {
     double value = json.get<double>();
-    if (std::isfinite(value) && value == std::floor(value) &&
-        value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+    if (std::isfinite(value) && value == std::floor(value) && value >= std::numeric_limits<int>::min() &&
+        value <= std::numeric_limits<int>::max()) {
       return static_cast<int>(value);
     }
   }

@@ -26,7 +26,7 @@ bool Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 std::optional<GeneratedResource::Options> GeneratedResource::ParseOptions(int argc, char** argv,
-                                                                       std::string_view toolName) {
+                                                                          std::string_view toolName) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];

@@ -155,12 +155,8 @@ std::optional<std::string> Resources::LoadFile(std::string_view path, std::strin
   return std::move(content).str();
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
-  return LoadFile(path, "txt");
-}
+std::optional<std::string> Resources::LoadText(std::string_view path) { return LoadFile(path, "txt"); }
 
-std::optional<std::string> Resources::LoadAssetText(std::string_view path) {
-  return LoadFile(path, "json");
-}
+std::optional<std::string> Resources::LoadAssetText(std::string_view path) { return LoadFile(path, "json"); }
 
 }  // namespace rf

@@ -50,8 +50,7 @@ DateTime SystemNow() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 bool ReadInt(std::string_view text, size_t& pos, size_t digits, int& out) {
@@ -73,9 +72,7 @@ int64_t DateTime::DayNumber() const {
   return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
-int64_t DateTime::Seconds() const {
-  return DayNumber() * 86400 + hour * 3600 + minute * 60 + second;
-}
+int64_t DateTime::Seconds() const { return DayNumber() * 86400 + hour * 3600 + minute * 60 + second; }
 
 DateTime DateTime::FromSeconds(int64_t seconds) {
   int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
@@ -110,8 +107,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     if (expect(':') && !ReadInt(text, pos, 2, result.second)) return std::nullopt;
     if (pos != text.size()) return std::nullopt;
   }
-  if (result.month < 1 || result.month > 12 || result.day < 1 || result.hour > 23 ||
-      result.minute > 59 || result.second > 59) {
+  if (result.month < 1 || result.month > 12 || result.day < 1 || result.hour > 23 || result.minute > 59 ||
+      result.second > 59) {
     return std::nullopt;
   }
   // Rejects 31 April and the like: the date must survive a round trip.
@@ -122,18 +119,17 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 
 std::string DateTime::ToIso() const {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
-                second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute, second);
   return text;
 }
 
 DateTime DeviceClock::Now() {
   const ClockState& s = State();
   if (!s.fixed) return SystemNow();
-  double elapsed = s.followsSimulatedTime
-                       ? Time::RealTime() - s.startRealTime
-                       : std::chrono::duration<double>(std::chrono::steady_clock::now() - s.startWall)
-                             .count();
+  double elapsed =
+      s.followsSimulatedTime
+          ? Time::RealTime() - s.startRealTime
+          : std::chrono::duration<double>(std::chrono::steady_clock::now() - s.startWall).count();
   // A little slack: 180 frames of 1/60 s add up to a hair under 3 s in floating point.
   return DateTime::FromSeconds(s.startSeconds + static_cast<int64_t>(std::floor(elapsed + 1e-6)));
 }

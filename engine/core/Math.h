@@ -17,9 +17,21 @@ struct Vec2 {
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vec2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
 
   float Length() const { return std::sqrt(x * x + y * y); }
@@ -54,8 +66,8 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
   constexpr Color WithAlpha(uint8_t alpha) const { return {r, g, b, alpha}; }
   static constexpr Color Rgb(uint32_t rgb, uint8_t alpha = 255) {
-    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-            static_cast<uint8_t>(rgb), alpha};
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb),
+            alpha};
   }
   static Color Lerp(Color a, Color b, float t);
 };
@@ -73,8 +85,8 @@ struct Rect {
   Vec2 size;
 
   constexpr bool Contains(Vec2 p) const {
-    return p.x >= center.x - size.x / 2 && p.x <= center.x + size.x / 2 &&
-           p.y >= center.y - size.y / 2 && p.y <= center.y + size.y / 2;
+    return p.x >= center.x - size.x / 2 && p.x <= center.x + size.x / 2 && p.y >= center.y - size.y / 2 &&
+           p.y <= center.y + size.y / 2;
   }
 };
 

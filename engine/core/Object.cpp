@@ -109,8 +109,8 @@ Object* Object::CreateChild(std::string name) {
 std::unique_ptr<Object> Object::DetachFromOwner() {
   if (parent_) {
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     assert(it != siblings.end());
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
@@ -205,17 +205,13 @@ bool Object::IsChildOf(const Object* ancestor) const {
   return false;
 }
 
-Vec2 Object::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vec2 Object::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Object::SetPosition(Vec2 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float Object::Rotation() const {
-  return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
-}
+float Object::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
 void Object::SetRotation(float worldDegrees) {
   localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;

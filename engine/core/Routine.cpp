@@ -43,11 +43,16 @@ void DestroyTree(Routine::Handle handle) {
 bool WaitIsOver(Routine::promise_type& p) {
   switch (p.wait) {
     case WaitKind::None:
-    case WaitKind::NextFrame: return true;
-    case WaitKind::GameSeconds: return Time::GameTime() + kTimeSlack >= p.deadline;
-    case WaitKind::RealSeconds: return Time::RealTime() + kTimeSlack >= p.deadline;
-    case WaitKind::Until: return p.until && (*p.until)();
-    case WaitKind::Child: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::GameSeconds:
+      return Time::GameTime() + kTimeSlack >= p.deadline;
+    case WaitKind::RealSeconds:
+      return Time::RealTime() + kTimeSlack >= p.deadline;
+    case WaitKind::Until:
+      return p.until && (*p.until)();
+    case WaitKind::Child:
+      return false;
   }
   return true;
 }
@@ -118,8 +123,7 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
   h.promise().deadline = Time::RealTime() + seconds;
 }
 
-RoutineHandle RoutineRunner::Start(Routine routine, const void* owner,
-                                   std::weak_ptr<LifeToken> life) {
+RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::weak_ptr<LifeToken> life) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
   handle.resume();

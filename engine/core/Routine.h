@@ -89,8 +89,9 @@ struct WaitForSecondsRealtime {
 struct WaitUntil {
   template <class F>
   explicit WaitUntil(F&& condition) : condition_(new std::function<bool()>(std::forward<F>(condition))) {
-    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
-                  "name a condition that owns resources before awaiting it (see above)");
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+        "name a condition that owns resources before awaiting it (see above)");
   }
 
   bool await_ready() const {

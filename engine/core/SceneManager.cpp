@@ -91,8 +91,7 @@ const SceneDefinition* LookupIndex(int buildIndex) {
   return definition;
 }
 
-std::shared_ptr<AsyncOperation> Enqueue(const SceneDefinition* definition, LoadMode mode,
-                                        bool synchronous) {
+std::shared_ptr<AsyncOperation> Enqueue(const SceneDefinition* definition, LoadMode mode, bool synchronous) {
   if (!definition) return SceneManager::FinishedOperation();
   auto operation = std::make_shared<AsyncOperation>();
   PendingOp op;
@@ -128,9 +127,7 @@ const SceneDefinition* SceneManager::FindDefinitionByIndex(int buildIndex) {
   return nullptr;
 }
 
-void SceneManager::LoadScene(std::string_view name, LoadMode mode) {
-  Enqueue(Lookup(name), mode, true);
-}
+void SceneManager::LoadScene(std::string_view name, LoadMode mode) { Enqueue(Lookup(name), mode, true); }
 
 void SceneManager::LoadSceneByIndex(int buildIndex, LoadMode mode) {
   Enqueue(LookupIndex(buildIndex), mode, true);

@@ -28,8 +28,8 @@ void WriteLine(std::string_view kind, const std::string& fields) {
   if (!s.file || s.writing) return;
   s.writing = true;
   std::fprintf(s.file, "{\"frame\":%lld,\"t\":%.4f,\"kind\":\"%.*s\",%s}\n",
-               static_cast<long long>(Time::FrameCount()), Time::RealTime(),
-               static_cast<int>(kind.size()), kind.data(), fields.c_str());
+               static_cast<long long>(Time::FrameCount()), Time::RealTime(), static_cast<int>(kind.size()),
+               kind.data(), fields.c_str());
   std::fflush(s.file);
   s.writing = false;
 }
@@ -46,9 +46,8 @@ bool Trace::Open(const std::string& path) {
     Log::Error("trace file \"" + path + "\" cannot be written");
     return false;
   }
-  s.logSink = Log::AddSink([](LogLevel, std::string_view text) {
-    WriteLine("log", "\"text\":" + Quoted(text));
-  });
+  s.logSink =
+      Log::AddSink([](LogLevel, std::string_view text) { WriteLine("log", "\"text\":" + Quoted(text)); });
   s.analyticsObserver = Analytics::AddObserver([](std::string_view name) { Trace::Analytics(name); });
   s.sceneListener = SceneManager::AddListener([](const Scene& scene, std::string_view mode) {
     WriteLine("scene", "\"name\":" + Quoted(scene.Name()) + ",\"mode\":" + Quoted(mode));
@@ -79,11 +78,21 @@ std::string Trace::Escape(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char buffer[8];

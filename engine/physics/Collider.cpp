@@ -170,8 +170,6 @@ void Collider::SetDensity(float density) {
   if (Rigidbody* rigidbody = attached_.Get()) rigidbody->ApplyMass();
 }
 
-bool Collider::OverlapPoint(Vec2 world) const {
-  return fixture_ && fixture_->TestPoint(ToB2(world));
-}
+bool Collider::OverlapPoint(Vec2 world) const { return fixture_ && fixture_->TestPoint(ToB2(world)); }
 
 }  // namespace rf

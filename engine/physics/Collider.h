@@ -48,9 +48,9 @@ class Collider : public Component {
   // A shape in the collider object's local space, before the offset and the object's scale.
   struct LocalShape {
     bool circle = false;
-    Vec2 center;        // circle
-    float radius = 0;   // circle
-    Vec2 vertices[8];   // convex polygon, in order
+    Vec2 center;       // circle
+    float radius = 0;  // circle
+    Vec2 vertices[8];  // convex polygon, in order
     int count = 0;
   };
   virtual LocalShape Shape() const = 0;

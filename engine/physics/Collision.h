@@ -12,9 +12,9 @@ class Object;
 class Rigidbody;
 
 struct ContactPoint {
-  Vec2 point;           // world coordinates, metres
-  Vec2 normal;          // unit, from the other collider towards this one
-  float separation = 0; // negative while the shapes overlap
+  Vec2 point;            // world coordinates, metres
+  Vec2 normal;           // unit, from the other collider towards this one
+  float separation = 0;  // negative while the shapes overlap
 };
 
 struct Collision {

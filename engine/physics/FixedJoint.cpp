@@ -37,8 +37,8 @@ void Spring(const b2Body& a, const b2Body& b, const b2Vec2& anchor, float hertz,
 b2Joint* FixedJoint::CreateNative(b2World& world, b2Body* bodyA, b2Body* bodyB, const Frame& frame) {
   b2WeldJointDef def;
   FillCommon(def, bodyA, bodyB, frame);
-  Spring(*bodyA, *bodyB, bodyB->GetWorldPoint(def.localAnchorB), frequency_, dampingRatio_,
-         def.stiffness, def.damping);
+  Spring(*bodyA, *bodyB, bodyB->GetWorldPoint(def.localAnchorB), frequency_, dampingRatio_, def.stiffness,
+         def.damping);
   return world.CreateJoint(&def);
 }
 
@@ -47,8 +47,7 @@ void FixedJoint::PreStep() {
   if (!j || frequency_ <= 0) return;
   float stiffness = 0;
   float damping = 0;
-  Spring(*j->GetBodyA(), *j->GetBodyB(), j->GetAnchorB(), frequency_, dampingRatio_, stiffness,
-         damping);
+  Spring(*j->GetBodyA(), *j->GetBodyB(), j->GetAnchorB(), frequency_, dampingRatio_, stiffness, damping);
   j->SetStiffness(stiffness);
   j->SetDamping(damping);
 }

@@ -29,9 +29,9 @@ void HingeJoint::SetUseLimits(bool use) {
 
 void HingeJoint::SetLimits(float lowerDegrees, float upperDegrees) {
   if (lowerDegrees > upperDegrees) {
-    Log::Warning("HingeJoint on \"" + (Owner() ? Owner()->Name() : std::string("?")) +
-                 "\": lower limit " + std::to_string(lowerDegrees) + " above upper limit " +
-                 std::to_string(upperDegrees) + "; swapped");
+    Log::Warning("HingeJoint on \"" + (Owner() ? Owner()->Name() : std::string("?")) + "\": lower limit " +
+                 std::to_string(lowerDegrees) + " above upper limit " + std::to_string(upperDegrees) +
+                 "; swapped");
     std::swap(lowerDegrees, upperDegrees);
   }
   lowerLimit_ = lowerDegrees;

@@ -65,8 +65,7 @@ class Joint : public Component {
     Vec2 localAnchorB;
     float referenceAngle = 0;
   };
-  virtual b2Joint* CreateNative(b2World& world, b2Body* bodyA, b2Body* bodyB,
-                                const Frame& frame) = 0;
+  virtual b2Joint* CreateNative(b2World& world, b2Body* bodyA, b2Body* bodyB, const Frame& frame) = 0;
   // What every Box2D joint definition takes from the kept frame: the bodies, the anchors, the
   // reference angle and whether the two bodies still collide.
   template <class Def>

@@ -38,8 +38,10 @@ class RayCollector : public b2RayCastCallback {
       hits.push_back(hit);
       return 1;
     }
-    if (hits.empty()) hits.push_back(hit);
-    else hits[0] = hit;
+    if (hits.empty())
+      hits.push_back(hit);
+    else
+      hits[0] = hit;
     return fraction;
   }
 

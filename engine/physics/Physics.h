@@ -30,8 +30,7 @@ class Physics {
   // The first solid collider on the segment whose object's layer is in `layerMask`.
   static RaycastHit Linecast(Vec2 from, Vec2 to, int layerMask = PhysicsLayers::kAllLayers);
   // Every solid collider on the segment, nearest first.
-  static std::vector<RaycastHit> LinecastAll(Vec2 from, Vec2 to,
-                                             int layerMask = PhysicsLayers::kAllLayers);
+  static std::vector<RaycastHit> LinecastAll(Vec2 from, Vec2 to, int layerMask = PhysicsLayers::kAllLayers);
   // Along `direction` (need not be unit) for `distance` metres.
   static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance,
                             int layerMask = PhysicsLayers::kAllLayers);

@@ -72,8 +72,8 @@ int PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) {
 
 void PhysicsLayers::SetIgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (!InRange(layerA) || !InRange(layerB)) {
-    Log::Warning("PhysicsLayers: no layer pair (" + std::to_string(layerA) + ", " +
-                 std::to_string(layerB) + "); the collision matrix is unchanged");
+    Log::Warning("PhysicsLayers: no layer pair (" + std::to_string(layerA) + ", " + std::to_string(layerB) +
+                 "); the collision matrix is unchanged");
     return;
   }
   LayerState& s = State();
@@ -87,9 +87,7 @@ void PhysicsLayers::SetIgnoreLayerCollision(int layerA, int layerB, bool ignore)
   ++s.version;
 }
 
-bool PhysicsLayers::GetIgnoreLayerCollision(int layerA, int layerB) {
-  return !LayersCollide(layerA, layerB);
-}
+bool PhysicsLayers::GetIgnoreLayerCollision(int layerA, int layerB) { return !LayersCollide(layerA, layerB); }
 
 bool PhysicsLayers::LayersCollide(int layerA, int layerB) {
   return (State().collides[Sanitize(layerA)] >> Sanitize(layerB)) & 1u;

@@ -364,7 +364,8 @@ void PhysicsWorld::Step(float seconds) {
     link->rigidbody->EndMove();
     if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
     // Depth first, then the world's body order (a stable order without stable_sort's buffer).
-    s.writeOrder.emplace_back(std::min(Depth(link->object), 100) * 0x1000000 + static_cast<int>(s.writeOrder.size()), link);
+    s.writeOrder.emplace_back(
+        std::min(Depth(link->object), 100) * 0x1000000 + static_cast<int>(s.writeOrder.size()), link);
   }
   std::sort(s.writeOrder.begin(), s.writeOrder.end(),
             [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -425,7 +426,8 @@ void PhysicsWorld::Step(float seconds) {
   std::vector<ContactEvent>& events = s.delivering;
   events.clear();
   std::swap(events, s.events);
-  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>& components = s.recipientComponents;  // joint breaks
+  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>& components =
+      s.recipientComponents;  // joint breaks
   for (const ContactEvent& e : events) {
     for (int side = 0; side < 2; ++side) {
       Collider* own = side == 0 ? e.a.Get() : e.b.Get();
@@ -441,8 +443,7 @@ void PhysicsWorld::Step(float seconds) {
         collision.contactCount = e.pointCount;
         collision.normal = e.normal * sign;
         for (int i = 0; i < e.pointCount; ++i) {
-          collision.contacts[static_cast<size_t>(i)] = {e.points[i], e.normal * sign,
-                                                        e.separations[i]};
+          collision.contacts[static_cast<size_t>(i)] = {e.points[i], e.normal * sign, e.separations[i]};
         }
         collision.relativeVelocity = side == 0 ? e.velocityA - e.velocityB : e.velocityB - e.velocityA;
       }
@@ -467,13 +468,19 @@ void PhysicsWorld::Step(float seconds) {
           Component* component = list[i].get();
           if (component->IsDestroyed() || !component->Enabled()) continue;
           if (e.trigger) {
-            if (e.kind == ContactKind::Enter) component->OnTriggerEnter(other);
-            else if (e.kind == ContactKind::Stay) component->OnTriggerStay(other);
-            else component->OnTriggerExit(other);
+            if (e.kind == ContactKind::Enter)
+              component->OnTriggerEnter(other);
+            else if (e.kind == ContactKind::Stay)
+              component->OnTriggerStay(other);
+            else
+              component->OnTriggerExit(other);
           } else {
-            if (e.kind == ContactKind::Enter) component->OnCollisionEnter(collision);
-            else if (e.kind == ContactKind::Stay) component->OnCollisionStay(collision);
-            else component->OnCollisionExit(collision);
+            if (e.kind == ContactKind::Enter)
+              component->OnCollisionEnter(collision);
+            else if (e.kind == ContactKind::Stay)
+              component->OnCollisionStay(collision);
+            else
+              component->OnCollisionExit(collision);
           }
           if (s.colliderTeardowns != teardowns) {
             teardowns = s.colliderTeardowns;

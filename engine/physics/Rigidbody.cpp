@@ -17,9 +17,12 @@ Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
 
 b2BodyType ToB2(RigidbodyType type) {
   switch (type) {
-    case RigidbodyType::Kinematic: return b2_kinematicBody;
-    case RigidbodyType::Static: return b2_staticBody;
-    case RigidbodyType::Dynamic: break;
+    case RigidbodyType::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType::Static:
+      return b2_staticBody;
+    case RigidbodyType::Dynamic:
+      break;
   }
   return b2_dynamicBody;
 }
@@ -105,9 +108,7 @@ void Rigidbody::ApplyMass() {
   b2MassData wanted;
   wanted.mass = mass_ > 0 ? mass_ : shapes.mass;
   wanted.center = hasCenterOverride_ ? ToB2(LocalCenterOverride()) : shapes.center;
-  float inertia = inertia_ >= 0 ? inertia_
-                  : shapeMass > 0 ? shapeInertia * (wanted.mass / shapeMass)
-                                  : 0.0f;
+  float inertia = inertia_ >= 0 ? inertia_ : shapeMass > 0 ? shapeInertia * (wanted.mass / shapeMass) : 0.0f;
   // Box2D needs a turning body to have some inertia. A mass given to a body whose shapes weigh
   // nothing (sensors, density 0) turns like a disc of 0.3 m radius of that mass.
   if (!(inertia > 0) && !fixedRotation_ && wanted.mass > 0) inertia = 0.5f * wanted.mass * 0.09f;

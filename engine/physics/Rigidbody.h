@@ -113,8 +113,8 @@ class Rigidbody : public Component {
   void EndMove();
 
   RigidbodyType type_ = RigidbodyType::Dynamic;
-  float mass_ = 0;       // <= 0: from colliders
-  float inertia_ = -1;   // < 0: from colliders
+  float mass_ = 0;      // <= 0: from colliders
+  float inertia_ = -1;  // < 0: from colliders
   bool hasCenterOverride_ = false;
   Vec2 centerOverride_;
   float linearDrag_ = 0;

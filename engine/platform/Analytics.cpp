@@ -28,9 +28,7 @@ void Analytics::Send(std::string_view name) {
 
 void Analytics::AddChannel(AnalyticsChannel* channel) { State().channels.push_back(channel); }
 
-void Analytics::RemoveChannel(AnalyticsChannel* channel) {
-  std::erase(State().channels, channel);
-}
+void Analytics::RemoveChannel(AnalyticsChannel* channel) { std::erase(State().channels, channel); }
 
 int Analytics::ChannelCount() { return static_cast<int>(State().channels.size()); }
 

@@ -32,7 +32,8 @@ struct WebTextRequest::Handles {
   std::string body;
 };
 
-WebTextRequest::WebTextRequest(const std::string& url, Limits limits) : handles_(std::make_unique<Handles>()) {
+WebTextRequest::WebTextRequest(const std::string& url, Limits limits)
+    : handles_(std::make_unique<Handles>()) {
   GlobalInit();
   handles_->multi = curl_multi_init();
   handles_->easy = curl_easy_init();

@@ -22,8 +22,8 @@ struct PrefEntry {
 
 // One row of the profile's local analytics table.
 struct AnalyticsRow {
-  std::int64_t id = 0;    // increasing in the order the rows were appended
-  std::string name;       // the event name
+  std::int64_t id = 0;        // increasing in the order the rows were appended
+  std::string name;           // the event name
   std::int64_t unixTime = 0;  // seconds since 1970-01-01 UTC
 };
 
@@ -71,9 +71,7 @@ class Prefs {
   // Not owned; pass nullptr to go back to the in-memory store.
   static void SetCurrent(PrefsStore* store);
 
-  static int GetInt(std::string_view key, int defaultValue) {
-    return Current().GetInt(key, defaultValue);
-  }
+  static int GetInt(std::string_view key, int defaultValue) { return Current().GetInt(key, defaultValue); }
   static float GetFloat(std::string_view key, float defaultValue) {
     return Current().GetFloat(key, defaultValue);
   }
@@ -83,9 +81,7 @@ class Prefs {
   static bool HasKey(std::string_view key) { return Current().HasKey(key); }
   static void SetInt(std::string_view key, int value) { Current().SetInt(key, value); }
   static void SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
-  static void SetString(std::string_view key, std::string_view value) {
-    Current().SetString(key, value);
-  }
+  static void SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
   static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
   static void Save() { Current().Save(); }
 };

@@ -35,9 +35,12 @@ constexpr const char* kStatementSql[] = {
 
 const char* TypeWithArticle(int type) {
   switch (type) {
-    case kTypeInt: return "an int";
-    case kTypeFloat: return "a float";
-    case kTypeString: return "a string";
+    case kTypeInt:
+      return "an int";
+    case kTypeFloat:
+      return "a float";
+    case kTypeString:
+      return "a string";
   }
   return nullptr;
 }
@@ -137,8 +140,8 @@ Inspection Inspect(sqlite3* db) {
   bool hasForeignTable = false;
   {
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
-                                &statement, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement,
+                                nullptr);
     if (rc != SQLITE_OK) {
       Inspection result = FromError(db, rc);
       sqlite3_finalize(statement);
@@ -245,8 +248,7 @@ bool MoveAside(const std::string& path, const std::string& reason) {
   fs::rename(path, aside, ec);
   if (ec) {
     Log::Error("profile " + path + ": not a readable profile (" + reason +
-               ") and it cannot be moved aside to " + aside + " (" + ec.message() +
-               "); left it untouched");
+               ") and it cannot be moved aside to " + aside + " (" + ec.message() + "); left it untouched");
     return false;
   }
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -280,8 +282,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::string& 
   if (!parent.empty() && !fs::exists(parent, ec)) {
     fs::create_directories(parent, ec);
     if (ec) {
-      Log::Error("profile " + path + ": cannot create its folder " + parent.string() + " (" +
-                 ec.message() + ")");
+      Log::Error("profile " + path + ": cannot create its folder " + parent.string() + " (" + ec.message() +
+                 ")");
       return nullptr;
     }
   }
@@ -292,11 +294,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::string& 
   // Two rounds at most: the file as found, then a fresh one after moving it aside.
   for (int round = 0; round < 2; ++round) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-      Log::Error("profile " + path + ": cannot open (" +
-                 (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ")");
+      Log::Error("profile " + path + ": cannot open (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
+                 ")");
       sqlite3_close(db);
       return nullptr;
     }
@@ -327,8 +328,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::string& 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenMemory() {
   sqlite3* db = nullptr;
   std::string error;
-  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-          SQLITE_OK ||
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
       !Configure(db, true, error)) {
     // Only an out-of-memory condition gets here.
     Log::Error("profile (in memory): cannot create (" + error + ")");
@@ -338,8 +338,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenMemory() {
   return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(db, ""));
 }
 
-SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path)
-    : db_(db), path_(std::move(path)) {}
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
   for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
@@ -353,8 +352,7 @@ std::string SqlitePrefsStore::LogName() const {
 sqlite3_stmt* SqlitePrefsStore::Prepared(Statement which) {
   sqlite3_stmt*& statement = statements_[which];
   if (!statement) {
-    sqlite3_prepare_v3(db_, kStatementSql[which], -1, SQLITE_PREPARE_PERSISTENT, &statement,
-                       nullptr);
+    sqlite3_prepare_v3(db_, kStatementSql[which], -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
   }
   return statement;
 }
@@ -379,16 +377,14 @@ bool SqlitePrefsStore::Lookup(std::string_view key, Stored& stored, std::string_
   sqlite3_stmt* statement = Prepared(kGet);
   StatementScope scope{statement};
   if (!statement) {
-    ReportUnreadable(key, std::string("cannot be read (") + sqlite3_errmsg(db_) + ")", expected,
-                     defaultText);
+    ReportUnreadable(key, std::string("cannot be read (") + sqlite3_errmsg(db_) + ")", expected, defaultText);
     return false;
   }
   BindText(statement, 1, key);
   int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return false;
   if (rc != SQLITE_ROW) {
-    ReportUnreadable(key, std::string("cannot be read (") + sqlite3_errmsg(db_) + ")", expected,
-                     defaultText);
+    ReportUnreadable(key, std::string("cannot be read (") + sqlite3_errmsg(db_) + ")", expected, defaultText);
     return false;
   }
   stored.type = sqlite3_column_int(statement, 0);
@@ -468,20 +464,16 @@ void SqlitePrefsStore::Put(std::string_view key, const Value& value) {
     rc = sqlite3_step(statement);
   }
   if (rc != SQLITE_DONE) {
-    Log::Error(LogName() + ": cannot store key \"" + std::string(key) + "\" (" +
-               sqlite3_errmsg(db_) + ")");
+    Log::Error(LogName() + ": cannot store key \"" + std::string(key) + "\" (" + sqlite3_errmsg(db_) + ")");
     return;
   }
   // A rewritten key may be read (and reported) afresh.
   std::erase_if(reported_, [&](const std::string& mark) {
-    return mark.size() > key.size() && mark.compare(0, key.size(), key) == 0 &&
-           mark[key.size()] == '\n';
+    return mark.size() > key.size() && mark.compare(0, key.size(), key) == 0 && mark[key.size()] == '\n';
   });
 }
 
-void SqlitePrefsStore::SetInt(std::string_view key, int value) {
-  Put(key, Value{kTypeInt, value, 0, {}});
-}
+void SqlitePrefsStore::SetInt(std::string_view key, int value) { Put(key, Value{kTypeInt, value, 0, {}}); }
 
 void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
   if (std::isnan(value)) {
@@ -502,8 +494,7 @@ void SqlitePrefsStore::DeleteKey(std::string_view key) {
   if (!statement) return;
   BindText(statement, 1, key);
   if (sqlite3_step(statement) != SQLITE_DONE) {
-    Log::Error(LogName() + ": cannot delete key \"" + std::string(key) + "\" (" +
-               sqlite3_errmsg(db_) + ")");
+    Log::Error(LogName() + ": cannot delete key \"" + std::string(key) + "\" (" + sqlite3_errmsg(db_) + ")");
   }
 }
 
@@ -569,8 +560,8 @@ std::vector<AnalyticsRow> SqlitePrefsStore::AnalyticsRows() {
   StatementScope scope{statement};
   if (!statement) return rows;
   while (sqlite3_step(statement) == SQLITE_ROW) {
-    rows.push_back({sqlite3_column_int64(statement, 0), ColumnText(statement, 1),
-                    sqlite3_column_int64(statement, 2)});
+    rows.push_back(
+        {sqlite3_column_int64(statement, 0), ColumnText(statement, 1), sqlite3_column_int64(statement, 2)});
   }
   return rows;
 }

@@ -48,8 +48,7 @@ class SqlitePrefsStore final : public PrefsStore {
   SqlitePrefsStore(sqlite3* db, std::string path);
   sqlite3_stmt* Prepared(Statement which);
   // Looks `key` up; false when absent or unreadable (the latter logged with `expected`).
-  bool Lookup(std::string_view key, Stored& stored, std::string_view expected,
-              std::string_view defaultText);
+  bool Lookup(std::string_view key, Stored& stored, std::string_view expected, std::string_view defaultText);
   // Logs that `key` cannot be read as `expected`, once per key and expected type until the key
   // is written again.
   void ReportUnreadable(std::string_view key, std::string_view problem, std::string_view expected,

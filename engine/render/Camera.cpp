@@ -36,9 +36,7 @@ Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
   return ScreenToWorld(Canvas::CanvasToPixels(canvas, w, h), w, h);
 }
 
-Vec2 Camera::HalfExtents() const {
-  return {orthographicSize * Screen::AspectRatio(), orthographicSize};
-}
+Vec2 Camera::HalfExtents() const { return {orthographicSize * Screen::AspectRatio(), orthographicSize}; }
 
 Camera* Camera::Main() {
   std::vector<Camera*> cameras;

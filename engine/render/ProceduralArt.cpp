@@ -38,20 +38,18 @@ void ProceduralArt::Panel(RenderDevice& device, const Rect& rect, const PanelSty
   }
 }
 
-void ProceduralArt::GradientBackground(RenderDevice& device, const Rect& rect, Color top,
-                                       Color bottom) {
+void ProceduralArt::GradientBackground(RenderDevice& device, const Rect& rect, Color top, Color bottom) {
   device.FillVerticalGradient(rect, top, bottom);
   // A faint glow: stacked translucent ellipses.
   Vec2 spot{rect.center.x, rect.center.y + rect.size.y * 0.18f};
   for (int i = 0; i < 4; ++i) {
     float k = 1.0f - 0.2f * i;
-    device.FillEllipse(spot, {rect.size.x * 0.45f * k, rect.size.y * 0.35f * k},
-                       Color{255, 255, 255, 8});
+    device.FillEllipse(spot, {rect.size.x * 0.45f * k, rect.size.y * 0.35f * k}, Color{255, 255, 255, 8});
   }
 }
 
-std::vector<Vec2> ProceduralArt::StarPoints(Vec2 center, float outerRadius, float innerRadius,
-                                            int points, float degrees) {
+std::vector<Vec2> ProceduralArt::StarPoints(Vec2 center, float outerRadius, float innerRadius, int points,
+                                            float degrees) {
   std::vector<Vec2> out;
   points = std::max(3, points);
   for (int i = 0; i < 2 * points; ++i) {
@@ -62,8 +60,8 @@ std::vector<Vec2> ProceduralArt::StarPoints(Vec2 center, float outerRadius, floa
   return out;
 }
 
-void ProceduralArt::Star(RenderDevice& device, Vec2 center, float outerRadius, Color color,
-                         int points, float innerRatio) {
+void ProceduralArt::Star(RenderDevice& device, Vec2 center, float outerRadius, Color color, int points,
+                         float innerRatio) {
   std::vector<Vec2> outline = StarPoints(center, outerRadius, outerRadius * innerRatio, points);
   device.FillFan(center, outline, color);
 }
@@ -80,8 +78,7 @@ void ProceduralArt::Rays(RenderDevice& device, Vec2 center, float radius, int co
   float half = kPi / count / 2;
   for (int i = 0; i < count; ++i) {
     float angle = degrees * kDegToRad + 2 * kPi * static_cast<float>(i) / count;
-    const Vec2 ray[3] = {center,
-                         center + Vec2{std::cos(angle - half), std::sin(angle - half)} * radius,
+    const Vec2 ray[3] = {center, center + Vec2{std::cos(angle - half), std::sin(angle - half)} * radius,
                          center + Vec2{std::cos(angle + half), std::sin(angle + half)} * radius};
     device.FillPolygon(ray, color);
   }

@@ -26,15 +26,14 @@ class ProceduralArt {
   // A vertical gradient with a soft light spot in the upper middle.
   static void GradientBackground(RenderDevice& device, const Rect& rect, Color top, Color bottom);
   // Outline points of a star, the first point up (rotated by `degrees`).
-  static std::vector<Vec2> StarPoints(Vec2 center, float outerRadius, float innerRadius,
-                                      int points = 5, float degrees = 0);
-  static void Star(RenderDevice& device, Vec2 center, float outerRadius, Color color,
-                   int points = 5, float innerRatio = 0.45f);
+  static std::vector<Vec2> StarPoints(Vec2 center, float outerRadius, float innerRadius, int points = 5,
+                                      float degrees = 0);
+  static void Star(RenderDevice& device, Vec2 center, float outerRadius, Color color, int points = 5,
+                   float innerRatio = 0.45f);
   // A star with a darker rim, for ratings.
   static void RatingStar(RenderDevice& device, Vec2 center, float radius, bool earned);
   // Light rays around a centre (reward screens).
-  static void Rays(RenderDevice& device, Vec2 center, float radius, int count, float degrees,
-                   Color color);
+  static void Rays(RenderDevice& device, Vec2 center, float radius, int count, float degrees, Color color);
 };
 
 }  // namespace rf

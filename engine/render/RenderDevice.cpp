@@ -26,9 +26,7 @@ void RenderDevice::SetTransform(const Transform2D& transform) {
   toPixels_ = view_.Matrix() * transform_;
 }
 
-float RenderDevice::PixelScale() const {
-  return std::max(toPixels_.ScaleX(), toPixels_.ScaleY());
-}
+float RenderDevice::PixelScale() const { return std::max(toPixels_.ScaleX(), toPixels_.ScaleY()); }
 
 Color RenderDevice::Faded(Color color) const {
   if (opacity_ >= 1) return color;
@@ -55,8 +53,8 @@ void RenderDevice::FillConvexLocal(std::span<const Vec2> points, Color color) {
 void RenderDevice::FillRect(const Rect& rect, Color color) {
   Vec2 h = rect.size / 2;
   Vec2 c = rect.center;
-  const Vec2 corners[4] = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y},
-                           {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
+  const Vec2 corners[4] = {
+      {c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
   FillConvexLocal(corners, color);
 }
 
@@ -99,8 +97,8 @@ void RenderDevice::FillRing(std::span<const Vec2> outer, std::span<const Vec2> i
   DrawTriangles(vertices_, indices_);
 }
 
-void RenderDevice::FillPolygonGradient(std::span<const Vec2> points, Color top, Color bottom,
-                                       float topY, float bottomY) {
+void RenderDevice::FillPolygonGradient(std::span<const Vec2> points, Color top, Color bottom, float topY,
+                                       float bottomY) {
   if (points.size() < 3) return;
   Color t = Faded(top), b = Faded(bottom);
   if (t.a == 0 && b.a == 0) return;
@@ -118,8 +116,7 @@ void RenderDevice::FillPolygonGradient(std::span<const Vec2> points, Color top, 
 }
 
 void RenderDevice::FillEllipse(Vec2 center, Vec2 radii, Color color) {
-  int segments =
-      ShapePoints::CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)) * PixelScale());
+  int segments = ShapePoints::CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)) * PixelScale());
   scratch_.clear();
   ShapePoints::Ellipse(center, radii, segments, scratch_);
   FillConvexLocal(scratch_, color);
@@ -129,9 +126,7 @@ void RenderDevice::FillCircle(Vec2 center, float radius, Color color) {
   FillEllipse(center, {radius, radius}, color);
 }
 
-void RenderDevice::FillPolygon(std::span<const Vec2> points, Color color) {
-  FillConvexLocal(points, color);
-}
+void RenderDevice::FillPolygon(std::span<const Vec2> points, Color color) { FillConvexLocal(points, color); }
 
 void RenderDevice::FillFan(Vec2 center, std::span<const Vec2> points, Color color) {
   if (points.size() < 2) return;
@@ -177,8 +172,7 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float width, Color color) {
   FillConvexLocal(quad, color);
 }
 
-void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color color,
-                                bool closed) {
+void RenderDevice::DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
   if (points.size() < 2) return;
   size_t segments = closed ? points.size() : points.size() - 1;
   // Joins: a disc at each inner vertex hides the notch between segments. Translucent lines
@@ -217,8 +211,8 @@ void RenderDevice::SetClip(const Rect& rect) {
   Vec2 h = rect.size / 2;
   Vec2 c = rect.center;
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (Vec2 corner : {Vec2{c.x - h.x, c.y - h.y}, Vec2{c.x + h.x, c.y - h.y},
-                      Vec2{c.x + h.x, c.y + h.y}, Vec2{c.x - h.x, c.y + h.y}}) {
+  for (Vec2 corner : {Vec2{c.x - h.x, c.y - h.y}, Vec2{c.x + h.x, c.y - h.y}, Vec2{c.x + h.x, c.y + h.y},
+                      Vec2{c.x - h.x, c.y + h.y}}) {
     Vec2 p = toPixels_.Apply(corner);
     minX = std::min(minX, p.x);
     minY = std::min(minY, p.y);

@@ -34,7 +34,11 @@ struct View {
             center.y - (pixels.y - pixelCenter.y) / pixelsPerUnit};
   }
   Transform2D Matrix() const {
-    return {pixelsPerUnit, 0, 0, -pixelsPerUnit, pixelCenter.x - center.x * pixelsPerUnit,
+    return {pixelsPerUnit,
+            0,
+            0,
+            -pixelsPerUnit,
+            pixelCenter.x - center.x * pixelsPerUnit,
             pixelCenter.y + center.y * pixelsPerUnit};
   }
 };
@@ -77,8 +81,7 @@ class RenderDevice {
   // Convex polygon, either winding.
   void FillPolygon(std::span<const Vec2> points, Color color);
   // A convex polygon coloured from `top` at y = topY to `bottom` at y = bottomY (local units).
-  void FillPolygonGradient(std::span<const Vec2> points, Color top, Color bottom, float topY,
-                           float bottomY);
+  void FillPolygonGradient(std::span<const Vec2> points, Color top, Color bottom, float topY, float bottomY);
   // The band between two outlines with the same number of points (ShapePoints' insets).
   void FillRing(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color);
   // A polygon every point of which is visible from `center` (stars, pies): a fan around it.
@@ -91,8 +94,8 @@ class RenderDevice {
 
   // Text on one line. `position` is the left end, centre or right end of the line (by
   // `align`), vertically at the middle of the line. `size` is the font size in local units.
-  virtual void DrawText(std::string_view text, Vec2 position, float size, Color color,
-                        TextAlign align, bool bold) = 0;
+  virtual void DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
+                        bool bold) = 0;
   // Width and line height of `text` in the same units as `size`.
   virtual Vec2 MeasureText(std::string_view text, float size, bool bold) = 0;
 

@@ -32,8 +32,8 @@ struct Collector {
       if (!drawable || !drawable->Enabled() || drawable->IsDestroyed()) continue;
       if (drawable->space == DrawSpace::World) {
         if (world) {
-          world->push_back({drawable, SortingLayers::Order(drawable->sortingLayer),
-                            drawable->orderInLayer, sequence++});
+          world->push_back(
+              {drawable, SortingLayers::Order(drawable->sortingLayer), drawable->orderInLayer, sequence++});
         }
       } else {
         if (drawable->overrideSorting) {

@@ -20,8 +20,8 @@ bool Screenshot::SavePng(const PixelBuffer& pixels, const std::string& path) {
   // blended-over transparency of the target.
   std::vector<uint8_t> opaque = pixels.rgba;
   for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      opaque.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), pixels.width, pixels.height, 32,
+                                                            pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error("screenshot " + path + ": " + SDL_GetError());
     return false;

@@ -20,8 +20,8 @@ namespace {
 // the texture is stretched by at most 5 %, so a label that pulses in scale reuses a handful of
 // textures instead of making one per frame.
 int QuantizedPixelSize(float pixels) {
-  int q = pixels <= 40 ? static_cast<int>(std::lround(pixels))
-                       : 4 * static_cast<int>(std::lround(pixels / 4));
+  int q =
+      pixels <= 40 ? static_cast<int>(std::lround(pixels)) : 4 * static_cast<int>(std::lround(pixels / 4));
   return std::clamp(q, 4, 320);
 }
 
@@ -140,8 +140,8 @@ void SdlRenderDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<
     out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord = SDL_FPoint{0, 0};
   }
-  SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void SdlRenderDevice::ApplyClip(int x, int y, int w, int h) {
@@ -158,8 +158,8 @@ void SdlRenderDevice::ApplyClip(int x, int y, int w, int h) {
   SDL_RenderSetClipRect(impl_->renderer, &rect);
 }
 
-void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size, Color color,
-                               TextAlign align, bool bold) {
+void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
+                               bool bold) {
   if (text.empty() || impl_->clipEmpty) return;
   Color c = Faded(color);
   if (c.a == 0) return;
@@ -208,8 +208,7 @@ bool SdlRenderDevice::ReadPixels(PixelBuffer& out) {
   out.width = w;
   out.height = h;
   out.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
-  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                           w * 4) != 0) {
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
     Log::Error(std::string("cannot read the frame's pixels: ") + SDL_GetError());
     out = {};
     return false;

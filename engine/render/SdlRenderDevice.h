@@ -34,8 +34,7 @@ class SdlRenderDevice final : public RenderDevice {
   static constexpr int kTextCacheCapacity = 256;
 
   static constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFontPath =
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
  protected:
   void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) override;

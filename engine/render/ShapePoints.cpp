@@ -16,8 +16,7 @@ int ShapePoints::CircleSegments(float pixelRadius) {
   return std::clamp(segments, 12, 128);
 }
 
-void ShapePoints::RoundedRect(const Rect& rect, float radius, int perCorner,
-                              std::vector<Vec2>& out) {
+void ShapePoints::RoundedRect(const Rect& rect, float radius, int perCorner, std::vector<Vec2>& out) {
   RoundedRectInset(rect, radius, 0, perCorner, out);
 }
 
@@ -31,10 +30,14 @@ void ShapePoints::RoundedRectInset(const Rect& rect, float radius, float inset, 
   // Arc centres stay where the outer outline has them; the inset arc has radius r - inset,
   // and where that is negative the corner becomes a sharp point.
   float ri = r - inset;
-  const Vec2 centres[4] = {{c.x + h.x - r, c.y - h.y + r}, {c.x + h.x - r, c.y + h.y - r},
-                           {c.x - h.x + r, c.y + h.y - r}, {c.x - h.x + r, c.y - h.y + r}};
-  const Vec2 sharp[4] = {{c.x + h.x - inset, c.y - h.y + inset}, {c.x + h.x - inset, c.y + h.y - inset},
-                         {c.x - h.x + inset, c.y + h.y - inset}, {c.x - h.x + inset, c.y - h.y + inset}};
+  const Vec2 centres[4] = {{c.x + h.x - r, c.y - h.y + r},
+                           {c.x + h.x - r, c.y + h.y - r},
+                           {c.x - h.x + r, c.y + h.y - r},
+                           {c.x - h.x + r, c.y - h.y + r}};
+  const Vec2 sharp[4] = {{c.x + h.x - inset, c.y - h.y + inset},
+                         {c.x + h.x - inset, c.y + h.y - inset},
+                         {c.x - h.x + inset, c.y + h.y - inset},
+                         {c.x - h.x + inset, c.y - h.y + inset}};
   for (int corner = 0; corner < 4; ++corner) {
     float start = -kPi / 2 + corner * kPi / 2;
     for (int i = 0; i <= perCorner; ++i) {
@@ -56,8 +59,7 @@ void ShapePoints::Ellipse(Vec2 center, Vec2 radii, int segments, std::vector<Vec
   }
 }
 
-std::vector<Vec2> ShapePoints::ClipHalfPlane(std::span<const Vec2> points, Vec2 normal,
-                                             float offset) {
+std::vector<Vec2> ShapePoints::ClipHalfPlane(std::span<const Vec2> points, Vec2 normal, float offset) {
   std::vector<Vec2> out;
   size_t n = points.size();
   if (n < 3) return out;

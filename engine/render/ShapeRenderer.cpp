@@ -61,8 +61,8 @@ void ShapeRenderer::Draw(RenderDevice& device) const {
   DrawShape(device, *this, 0, color);
 }
 
-ShapeRenderer* AddShapeChild(Object* parent, const std::string& name, ShapeKind shape, Vec2 at, Vec2 size, Color color,
-                             const std::string& sortingLayer, int orderInLayer) {
+ShapeRenderer* AddShapeChild(Object* parent, const std::string& name, ShapeKind shape, Vec2 at, Vec2 size,
+                             Color color, const std::string& sortingLayer, int orderInLayer) {
   Object* o = parent->CreateChild(name);
   o->SetLocalPosition(at);
   auto* s = o->AddComponent<ShapeRenderer>();

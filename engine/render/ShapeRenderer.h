@@ -34,7 +34,7 @@ class Object;
 
 // A new child of `parent` named `name` at local position `at`, drawing one shape. Code-drawn
 // art is built from many of these; a drawn piece does nothing each frame.
-ShapeRenderer* AddShapeChild(Object* parent, const std::string& name, ShapeKind shape, Vec2 at, Vec2 size, Color color,
-                             const std::string& sortingLayer = "Default", int orderInLayer = 0);
+ShapeRenderer* AddShapeChild(Object* parent, const std::string& name, ShapeKind shape, Vec2 at, Vec2 size,
+                             Color color, const std::string& sortingLayer = "Default", int orderInLayer = 0);
 
 }  // namespace rf

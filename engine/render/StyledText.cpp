@@ -21,8 +21,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 }  // namespace
 
-void StyledText::DrawLines(RenderDevice& device, const std::vector<std::string>& lines,
-                           Vec2 anchor, const TextStyle& style) {
+void StyledText::DrawLines(RenderDevice& device, const std::vector<std::string>& lines, Vec2 anchor,
+                           const TextStyle& style) {
   if (lines.empty()) return;
   float lineHeight = device.MeasureText("Ag", style.size, style.bold).y * style.lineSpacing;
   float top = anchor.y + lineHeight * (static_cast<float>(lines.size()) - 1) / 2;
@@ -37,16 +37,14 @@ void StyledText::DrawLines(RenderDevice& device, const std::vector<std::string>&
     }
     if (w > 0) {
       for (Vec2 offset : outline) {
-        device.DrawText(lines[i], at + offset, style.size, style.outlineColor, style.align,
-                        style.bold);
+        device.DrawText(lines[i], at + offset, style.size, style.outlineColor, style.align, style.bold);
       }
     }
     device.DrawText(lines[i], at, style.size, style.color, style.align, style.bold);
   }
 }
 
-void StyledText::Draw(RenderDevice& device, std::string_view text, Vec2 anchor,
-                      const TextStyle& style) {
+void StyledText::Draw(RenderDevice& device, std::string_view text, Vec2 anchor, const TextStyle& style) {
   DrawLines(device, SplitLines(text), anchor, style);
 }
 

@@ -32,11 +32,10 @@ class StyledText {
   static void Draw(RenderDevice& device, std::string_view text, Vec2 anchor, const TextStyle& style);
   // Splits at '\n' and, when maxWidth > 0, between words so each line fits maxWidth (a word
   // longer than the width gets a line of its own).
-  static std::vector<std::string> Lines(RenderDevice& device, std::string_view text,
-                                        const TextStyle& style, float maxWidth);
+  static std::vector<std::string> Lines(RenderDevice& device, std::string_view text, const TextStyle& style,
+                                        float maxWidth);
   // Width of the widest line and height of the block.
-  static Vec2 Measure(RenderDevice& device, const std::vector<std::string>& lines,
-                      const TextStyle& style);
+  static Vec2 Measure(RenderDevice& device, const std::vector<std::string>& lines, const TextStyle& style);
 };
 
 }  // namespace rf

@@ -16,8 +16,7 @@ constexpr float kPi = 3.14159265358979323846f;
 using Piece = std::vector<Vec2>;
 
 // Pieces of `body` (convex, centred on the origin) that a fill of `amount` shows.
-std::vector<Piece> FilledPieces(const Piece& body, const Rect& rect, float amount,
-                                FillMethod method) {
+std::vector<Piece> FilledPieces(const Piece& body, const Rect& rect, float amount, FillMethod method) {
   if (amount >= 1) return {body};
   if (amount <= 0) return {};
   Vec2 h = rect.size / 2;

@@ -126,9 +126,7 @@ void Input::QueueKeyUp(std::string name) {
 void Input::QueueText(std::string text) {
   State().queue.push_back({QueuedEvent::Kind::Text, {}, false, std::move(text)});
 }
-void Input::QueueReleaseAll() {
-  State().queue.push_back({QueuedEvent::Kind::ReleaseAll, {}, false, {}});
-}
+void Input::QueueReleaseAll() { State().queue.push_back({QueuedEvent::Kind::ReleaseAll, {}, false, {}}); }
 
 void Input::BeginFrame() {
   InputState& s = State();
@@ -173,4 +171,3 @@ void Input::BeginFrame() {
 void Input::Reset() { State() = InputState{}; }
 
 }  // namespace rf
-

@@ -22,9 +22,7 @@ Color Selectable::CurrentTint() const {
   return normalColor;
 }
 
-float Selectable::CurrentPressScale() const {
-  return IsPressed() && IsInteractable() ? pressScale : 1;
-}
+float Selectable::CurrentPressScale() const { return IsPressed() && IsInteractable() ? pressScale : 1; }
 
 void Selectable::OnDisable() {
   pressCount_ = 0;

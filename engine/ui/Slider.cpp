@@ -48,9 +48,7 @@ void Slider::SetFromPointer(Vec2 canvas) {
 void Slider::OnPointerDown(const PointerEventData& e) { SetFromPointer(e.position); }
 void Slider::OnPointerDrag(const PointerEventData& e) { SetFromPointer(e.position); }
 
-Color Slider::CurrentTint() const {
-  return IsInteractable() ? Color{} : Color{160, 160, 160, 160};
-}
+Color Slider::CurrentTint() const { return IsInteractable() ? Color{} : Color{160, 160, 160, 160}; }
 
 void Slider::Draw(RenderDevice& device) const {
   float half = std::max(1.0f, size.x / 2 - handleRadius);

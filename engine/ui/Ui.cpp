@@ -47,8 +47,6 @@ std::vector<Button*> Ui::ReachableButtons() {
   return reachable;
 }
 
-Vec2 Ui::CenterOf(const Widget& widget) {
-  return widget.Owner() ? widget.Owner()->Position() : Vec2{};
-}
+Vec2 Ui::CenterOf(const Widget& widget) { return widget.Owner() ? widget.Owner()->Position() : Vec2{}; }
 
 }  // namespace rf

@@ -7,10 +7,14 @@ namespace game {
 
 const AIContainer::Profile& AIContainer::ForMode(MODE mode) {
   switch (mode) {
-    case MODE::Hard: return Hard;
-    case MODE::SrazyHard: return SrazyHard;
-    case MODE::Nightmare: return Nightmare;
-    default: return Normal;
+    case MODE::Hard:
+      return Hard;
+    case MODE::SrazyHard:
+      return SrazyHard;
+    case MODE::Nightmare:
+      return Nightmare;
+    default:
+      return Normal;
   }
 }
 

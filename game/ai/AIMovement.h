@@ -32,8 +32,8 @@ class AIMovement : public rf::Component {
   float range = 3;  // striking distance (template)
   bool toIdle = false;
   bool bWarmUp = true;
-  bool bRotate = false;    // a spin sweep has been started
-  bool bRotating = false;  // a spin sweep is being followed
+  bool bRotate = false;        // a spin sweep has been started
+  bool bRotating = false;      // a spin sweep is being followed
   rf::Ref<AInguvkl> ainguvkl;  // the spin driver, hard modes only
   float delayMove = 4;
   float attackHead = 2;

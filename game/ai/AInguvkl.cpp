@@ -55,7 +55,9 @@ void AInguvkl::Step() {
   ztemp = ztemp < 0 ? std::clamp(ztemp, -zMax, zMin) : std::clamp(ztemp, zMin, zMax);
   if (pivot) pivot->SetLocalRotation(ztemp);
   if (std::fabs(ztemp) >= zMax) ending_ = true;
-  if (pivot && arrow) joyPos = Owner()->InverseTransformPoint(arrow->Position()) - Owner()->InverseTransformPoint(pivot->Position());
+  if (pivot && arrow)
+    joyPos =
+        Owner()->InverseTransformPoint(arrow->Position()) - Owner()->InverseTransformPoint(pivot->Position());
 }
 
 }  // namespace game

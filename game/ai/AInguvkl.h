@@ -17,7 +17,7 @@ class AInguvkl : public rf::Component {
  public:
   static constexpr const char* kTemplate = "AInguvkl";
 
-  float speedRo = 1;  // degrees per frame
+  float speedRo = 1;            // degrees per frame
   rf::Object* pivot = nullptr;  // template: the turned point
   rf::Object* arrow = nullptr;  // template: child of the pivot, marks the direction
   float zMin = 0;

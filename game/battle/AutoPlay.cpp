@@ -61,7 +61,8 @@ void AutoPlay::Update() {
 }
 
 bool AutoPlay::Matches(const std::string& name, const std::string& pattern) const {
-  if (!pattern.empty() && pattern.back() == '*') return name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+  if (!pattern.empty() && pattern.back() == '*')
+    return name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
   return name == pattern;
 }
 

@@ -26,7 +26,8 @@ class AutoPlay : public rf::Component {
   // Buttons the bot taps, best first. Names ending in '*' match any name with that prefix.
   // The tutorial's pages, the revival offer's video, the win panel's next, the lose panel's way
   // home, the hero trial's later.
-  std::vector<std::string> taps = {"btnStep*", "btnTapContinue", "btnVideo", "btnNext", "btnToMenu", "btnLater"};
+  std::vector<std::string> taps = {"btnStep*", "btnTapContinue", "btnVideo",
+                                   "btnNext",  "btnToMenu",      "btnLater"};
   // Result panels are looked at a little longer before leaving them: their stars and numbers land.
   std::map<std::string, float> readSecondsOf = {{"btnNext", 2.5f}, {"btnToMenu", 2.5f}};
   // Tapped only after the tutorial made no progress for this long.

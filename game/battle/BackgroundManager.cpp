@@ -18,7 +18,8 @@ int BackgroundManager::MapNumber() { return CacheScene::indexMap == 0 ? 1 : Cach
 void BackgroundManager::Awake() {
   int n = MapNumber();
   CreateMap("Map" + std::to_string(n));
-  TaskUtil::ScheduleWithTimeScale(this, [n] { MusicManager::Instance()->Play("map" + std::to_string(n)); }, 1);
+  TaskUtil::ScheduleWithTimeScale(
+      this, [n] { MusicManager::Instance()->Play("map" + std::to_string(n)); }, 1);
 }
 
 void BackgroundManager::CreateMap(const std::string& id) {

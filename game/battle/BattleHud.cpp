@@ -60,12 +60,13 @@ FighterControls BattleHud::AddFighterControls(rf::Object* hud) {
   side->joyRight = controls.joyRight;
 
   controls.swingButton = hud->CreateChild("SwingButton");
-  rf::Image* ring = ui::AddImage(controls.swingButton, "Ready", {0, 0}, {150, 150}, rf::Color::Rgb(0xf2c14e, 220));
+  rf::Image* ring =
+      ui::AddImage(controls.swingButton, "Ready", {0, 0}, {150, 150}, rf::Color::Rgb(0xf2c14e, 220));
   ring->shape = rf::ImageShape::Ellipse;
   ring->raycastTarget = false;
   auto* connect = hud->AddComponent<PlayerButtonConnect>();
-  rf::Button* swing = ui::AddButton(controls.swingButton, "btnSwing", "Swing", {0, 0}, {128, 128}, ui::Palette::kAction,
-                                    [connect] { connect->ClickAttackWeapon(); });
+  rf::Button* swing = ui::AddButton(controls.swingButton, "btnSwing", "Swing", {0, 0}, {128, 128},
+                                    ui::Palette::kAction, [connect] { connect->ClickAttackWeapon(); });
   rf::Image* cooldown = ui::AddImage(swing->Owner(), "Cooldown", {0, 0}, {128, 128}, rf::Color{0, 0, 0, 140});
   cooldown->shape = rf::ImageShape::Ellipse;
   cooldown->fillMethod = rf::FillMethod::Radial360;

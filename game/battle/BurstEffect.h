@@ -12,9 +12,9 @@ class BurstEffect : public rf::Drawable {
   void Draw(rf::RenderDevice& device) const override;
 
   int count = 10;
-  float speed = 3;        // world units per second at the start
+  float speed = 3;  // world units per second at the start
   float dotRadius = 0.12f;
-  float duration = 0.45f; // seconds of real time
+  float duration = 0.45f;  // seconds of real time
   // Pulls the dots down (blood) or lets them rise (dust), world units per second squared.
   float fall = 4;
 

@@ -131,7 +131,8 @@ rf::Routine CameraControl::ZoomOutRoutine(float from) {
 rf::Routine CameraControl::ShakeRoutine(bool resumeZoomOut) {
   while (duration > 0) {
     duration -= rf::Time::UnscaledDeltaTime();
-    rf::Vec2 offset{rf::Random::RangeFloat(-1.1f, 1.1f) * shakeamout, rf::Random::RangeFloat(-1.1f, 1.1f) * shakeamout};
+    rf::Vec2 offset{rf::Random::RangeFloat(-1.1f, 1.1f) * shakeamout,
+                    rf::Random::RangeFloat(-1.1f, 1.1f) * shakeamout};
     Owner()->SetPosition(posOriginalShake + offset);
     co_await rf::NextFrame{};
   }

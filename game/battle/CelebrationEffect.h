@@ -16,8 +16,8 @@ class CelebrationEffect : public rf::Component {
   static constexpr const char* kEffectWinPath = "Effects/EffectWin";
   static constexpr const char* kEffectBuyHeroPath = "Effects/EffectBuyHero";
 
-  int waves = 3;             // bursts thrown per Play
-  float waveSeconds = 0.45f; // real time between waves
+  int waves = 3;              // bursts thrown per Play
+  float waveSeconds = 0.45f;  // real time between waves
   std::vector<BurstEffect*> bursts;
 
   // Throws the waves again from the start.

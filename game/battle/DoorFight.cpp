@@ -22,14 +22,16 @@ Mover* AddHalf(rf::Object* parent, const char* name, bool top) {
   plate->gradient = true;
   plate->gradientBottom = top ? rf::Color::Rgb(0x262b38) : rf::Color::Rgb(0x4a5268);
   for (int i = 0; i < 6; ++i) {
-    rf::Image* rib = ui::AddImage(half, "Rib" + std::to_string(i), {0, sign * (40.0f + 48.0f * static_cast<float>(i)) - sign * kHalfHeight / 2},
-                                  {kWidth, 6}, rf::Color{0, 0, 0, 60});
+    rf::Image* rib =
+        ui::AddImage(half, "Rib" + std::to_string(i),
+                     {0, sign * (40.0f + 48.0f * static_cast<float>(i)) - sign * kHalfHeight / 2},
+                     {kWidth, 6}, rf::Color{0, 0, 0, 60});
     rib->raycastTarget = false;
   }
   for (int i = 0; i < 14; ++i) {
     float x = -650 + 100 * static_cast<float>(i);
-    rf::Image* stripe = ui::AddImage(half, "Stripe" + std::to_string(i), {x, -sign * (kHalfHeight / 2 - 14)}, {50, 28},
-                                     i % 2 ? rf::Color::Rgb(0x1b1b1b) : rf::Color::Rgb(0xf2c14e));
+    rf::Image* stripe = ui::AddImage(half, "Stripe" + std::to_string(i), {x, -sign * (kHalfHeight / 2 - 14)},
+                                     {50, 28}, i % 2 ? rf::Color::Rgb(0x1b1b1b) : rf::Color::Rgb(0xf2c14e));
     stripe->raycastTarget = false;
   }
   return half->AddComponent<Mover>();
@@ -46,8 +48,10 @@ DoorFight* DoorFight::Create(rf::Object* parent) {
   rf::Object* lock = root->CreateChild("AnimDoor");
   // Two lock bars either side of the middle, where the countdown's numbers land.
   for (float x : {-420.0f, 420.0f}) {
-    ui::AddImage(lock, x < 0 ? "BarLeft" : "BarRight", {x, 0}, {360, 40}, rf::Color::Rgb(0xb0b6c4), 12)->raycastTarget = false;
-    rf::Image* bolt = ui::AddImage(lock, x < 0 ? "BoltLeft" : "BoltRight", {x * 0.55f, 0}, {56, 56}, rf::Color::Rgb(0xe4572e));
+    ui::AddImage(lock, x < 0 ? "BarLeft" : "BarRight", {x, 0}, {360, 40}, rf::Color::Rgb(0xb0b6c4), 12)
+        ->raycastTarget = false;
+    rf::Image* bolt = ui::AddImage(lock, x < 0 ? "BoltLeft" : "BoltRight", {x * 0.55f, 0}, {56, 56},
+                                   rf::Color::Rgb(0xe4572e));
     bolt->shape = rf::ImageShape::Ellipse;
     bolt->raycastTarget = false;
   }

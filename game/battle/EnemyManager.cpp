@@ -65,7 +65,8 @@ bool EnemyManager::RemoveEnemy() {
     return false;
   }
   // The next one enters 2 s of real time later, slow motion or not.
-  TaskUtil::Schedule(this, [this] { CreateEnemy(); }, 2);
+  TaskUtil::Schedule(
+      this, [this] { CreateEnemy(); }, 2);
   return true;
 }
 
@@ -117,7 +118,8 @@ void EnemyManager::ShowActive(int newIndex) {
 }
 
 void EnemyManager::DisableLateEnemy() {
-  if (indexRound >= 0 && indexRound < static_cast<int>(listUI.size())) listUI[static_cast<size_t>(indexRound)]->Disable();
+  if (indexRound >= 0 && indexRound < static_cast<int>(listUI.size()))
+    listUI[static_cast<size_t>(indexRound)]->Disable();
 }
 
 void EnemyManager::CreateEnemy() {

@@ -97,9 +97,10 @@ int EnemySpawner::GetIndexSpawn() const {
 
 void EnemySpawner::CreateEnemy() {
   const LevelConfig& config = levelTemp.levelConfig;
-  std::string id = BadLogic::bTutorial ? "C12" : (indexEnemy < static_cast<int>(config.listEnemy.size())
-                                                      ? config.listEnemy[static_cast<size_t>(indexEnemy)]
-                                                      : "");
+  std::string id = BadLogic::bTutorial ? "C12"
+                                       : (indexEnemy < static_cast<int>(config.listEnemy.size())
+                                              ? config.listEnemy[static_cast<size_t>(indexEnemy)]
+                                              : "");
   if (id.empty()) {
     rf::Log::Error("EnemySpawner: no queue entry " + std::to_string(indexEnemy));
     return;
@@ -145,11 +146,13 @@ void EnemySpawner::AdvanceCampaign(LEVEL& record, double battleSeconds) {
   const int L = record.Level;
   const std::string mode = ModeText(M);
   const bool tutorial = BadLogic::bTutorial;
-  std::string clockKey = tutorial ? "Time_Complete_Tutorial" + record.IDMap + "_" + mode + "_" + std::to_string(L)
-                                  : "Time_Complete_" + record.IDMap + "_" + mode + "_" + std::to_string(L);
+  std::string clockKey = tutorial
+                             ? "Time_Complete_Tutorial" + record.IDMap + "_" + mode + "_" + std::to_string(L)
+                             : "Time_Complete_" + record.IDMap + "_" + mode + "_" + std::to_string(L);
   rf::Log::Info(clockKey + " " + std::to_string(static_cast<long long>(battleSeconds)));
   rf::Analytics::Send(clockKey);
-  std::string playKey = tutorial ? "PlayTutorial" : "Play" + record.IDMap + "_" + mode + "_" + std::to_string(L);
+  std::string playKey =
+      tutorial ? "PlayTutorial" : "Play" + record.IDMap + "_" + mode + "_" + std::to_string(L);
   if (TaskUtil::CheckKeyOne(playKey)) rf::Analytics::Send(playKey);
   if (tutorial) return;
 

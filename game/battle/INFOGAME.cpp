@@ -28,10 +28,14 @@ struct StarRule {
 
 StarRule RuleFor(MODE mode) {
   switch (mode) {
-    case MODE::Hard: return {150, 25};
-    case MODE::SrazyHard: return {180, 20};
-    case MODE::Nightmare: return {210, 10};
-    default: return {120, 30};
+    case MODE::Hard:
+      return {150, 25};
+    case MODE::SrazyHard:
+      return {180, 20};
+    case MODE::Nightmare:
+      return {210, 10};
+    default:
+      return {120, 30};
   }
 }
 
@@ -67,7 +71,8 @@ void INFOGAME::Update() {
   bEnd = true;
   bWin = true;
   CreateWin();
-  TaskUtil::Schedule(this, [this] { TakeLevel(); }, 0.5f);
+  TaskUtil::Schedule(
+      this, [this] { TakeLevel(); }, 0.5f);
 }
 
 void INFOGAME::OnEndGame(const std::string& s) {
@@ -77,14 +82,18 @@ void INFOGAME::OnEndGame(const std::string& s) {
   bEnd = true;
   if (BadLogic::bTryLevel) {
     bWin = s == "W";
-    TaskUtil::Schedule(this, [this] { CreateBuyHero(); }, kPanelDelay);
+    TaskUtil::Schedule(
+        this, [this] { CreateBuyHero(); }, kPanelDelay);
   } else if (s == "W") {
     bWin = true;
-    TaskUtil::Schedule(this, [this] { CreateWin(); }, kPanelDelay);
-    TaskUtil::Schedule(this, [this] { TakeLevel(); }, kTakeLevelDelay);
+    TaskUtil::Schedule(
+        this, [this] { CreateWin(); }, kPanelDelay);
+    TaskUtil::Schedule(
+        this, [this] { TakeLevel(); }, kTakeLevelDelay);
   } else {
     bWin = false;
-    TaskUtil::Schedule(this, [this] { CreateLose(); }, kPanelDelay);
+    TaskUtil::Schedule(
+        this, [this] { CreateLose(); }, kPanelDelay);
   }
   EventDispatcher::Post(EventID::PauseButton, false);
   CreateKdotO();

@@ -15,7 +15,7 @@ namespace game {
 
 class INFOGAME : public rf::Component {
  public:
-  static constexpr float kPanelDelay = 4;       // real seconds from the outcome to the panel
+  static constexpr float kPanelDelay = 4;  // real seconds from the outcome to the panel
   static constexpr float kTakeLevelDelay = 4.5f;
 
   static INFOGAME* Instance() { return instance.Get(); }

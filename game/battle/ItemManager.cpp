@@ -45,7 +45,8 @@ void ShowCount(rf::Label* label, int n) {
 }  // namespace
 
 ItemManager* ItemManager::Create(rf::Scene& scene, rf::Object* hudRect) {
-  if (!rf::Templates::Exists(std::string(TemScript::kPathPrefix) + "ItemHealth")) TemScript::RegisterTemplates();
+  if (!rf::Templates::Exists(std::string(TemScript::kPathPrefix) + "ItemHealth"))
+    TemScript::RegisterTemplates();
   rf::Object* root = scene.CreateObject("ItemManager");
   rf::Object* marker = root->CreateChild("PosStart");
   rf::Object* left = AddWall(root, "WallLeft", -kWallX);
@@ -75,12 +76,14 @@ ItemManager* ItemManager::Create(rf::Scene& scene, rf::Object* hudRect) {
     rf::Ref<ItemManager> self(manager);
     for (int i = 0; i < 4; ++i) {
       auto action = entries[i].action;
-      rf::Button* b = ui::AddButton(column, entries[i].name, entries[i].caption, {0, -68.0f * static_cast<float>(i)},
-                                    {104, 56}, rf::Color::Rgb(entries[i].color), [self, action] {
-                                      if (self) (self.Get()->*action)();
-                                    });
+      rf::Button* b =
+          ui::AddButton(column, entries[i].name, entries[i].caption, {0, -68.0f * static_cast<float>(i)},
+                        {104, 56}, rf::Color::Rgb(entries[i].color), [self, action] {
+                          if (self) (self.Get()->*action)();
+                        });
       // A small play mark: the capsule costs a video.
-      ui::AddImage(b->Owner(), "Video", {40, 16}, {16, 16}, rf::Color{255, 255, 255, 200}, 3)->raycastTarget = false;
+      ui::AddImage(b->Owner(), "Video", {40, 16}, {16, 16}, rf::Color{255, 255, 255, 200}, 3)->raycastTarget =
+          false;
       b->interactable = false;
       buttons[static_cast<size_t>(i)] = b;
     }
@@ -122,7 +125,8 @@ void ItemManager::Start() {
     if (!self) return;
     ItemManager* me = self.Get();
     // Once: the free capsule now waits for the battle clock.
-    if (EventDispatcher::HasInstance()) EventDispatcher::Instance()->RemoveListener(EventID::HealthLower, me->onHealthLower_);
+    if (EventDispatcher::HasInstance())
+      EventDispatcher::Instance()->RemoveListener(EventID::HealthLower, me->onHealthLower_);
     me->watching_ = true;
   });
   EventDispatcher::Register(EventID::HealthLower, onHealthLower_);
@@ -165,11 +169,16 @@ void ItemManager::OnReadyFight() {
 
 int ItemManager::VideoCount(TypeItem type) const {
   switch (type) {
-    case TypeItem::HEALTH: return boosterHP;
-    case TypeItem::SHIELD: return boosterDEF;
-    case TypeItem::STRENGTH: return boosterATK;
-    case TypeItem::SPEED: return boosterSP;
-    case TypeItem::None: break;
+    case TypeItem::HEALTH:
+      return boosterHP;
+    case TypeItem::SHIELD:
+      return boosterDEF;
+    case TypeItem::STRENGTH:
+      return boosterATK;
+    case TypeItem::SPEED:
+      return boosterSP;
+    case TypeItem::None:
+      break;
   }
   return 0;
 }
@@ -192,11 +201,16 @@ TypeItem ItemManager::KindOfDraw(int n) const {
 
 int ItemManager::SlotOf(TypeItem type) {
   switch (type) {
-    case TypeItem::HEALTH: return 0;
-    case TypeItem::SHIELD: return 1;
-    case TypeItem::STRENGTH: return 2;
-    case TypeItem::SPEED: return 3;
-    case TypeItem::None: break;
+    case TypeItem::HEALTH:
+      return 0;
+    case TypeItem::SHIELD:
+      return 1;
+    case TypeItem::STRENGTH:
+      return 2;
+    case TypeItem::SPEED:
+      return 3;
+    case TypeItem::None:
+      break;
   }
   return 0;
 }
@@ -259,15 +273,16 @@ void ItemManager::StartSpawn(int num) {
   if (posStart) posStart->SetPosition(at);
   rf::Ref<ItemManager> self(this);
   rf::Vec2 from{std::clamp(at.x, -kWallX + 1, kWallX - 1), std::min(at.y + kDropHeight, kHighestDrop)};
-  script->AddForce({kDropForce * direction, -kDropForce}, from,
-                   [self] {
-                     if (!self) return;
-                     if (self->wallLeft) self->wallLeft->SetActive(true);
-                     if (self->wallRight) self->wallRight->SetActive(true);
-                   },
-                   [self](TypeItem type) {
-                     if (self) self->OnAcviteItem(type);
-                   });
+  script->AddForce(
+      {kDropForce * direction, -kDropForce}, from,
+      [self] {
+        if (!self) return;
+        if (self->wallLeft) self->wallLeft->SetActive(true);
+        if (self->wallRight) self->wallRight->SetActive(true);
+      },
+      [self](TypeItem type) {
+        if (self) self->OnAcviteItem(type);
+      });
 }
 
 void ItemManager::OnAcviteItem(TypeItem type) {
@@ -310,11 +325,24 @@ void ItemManager::VideoCapsule(TypeItem type) {
     me->StartSpawn(SlotOf(type));
     const char* event = "";
     switch (type) {
-      case TypeItem::HEALTH: ++me->boosterHP; event = "VideoGetITem_HP"; break;
-      case TypeItem::SHIELD: ++me->boosterDEF; event = "VideoGetITem_DEF"; break;
-      case TypeItem::STRENGTH: ++me->boosterATK; event = "VideoGetITem_ATK"; break;
-      case TypeItem::SPEED: ++me->boosterSP; event = "VideoGetITem_SP"; break;
-      case TypeItem::None: break;
+      case TypeItem::HEALTH:
+        ++me->boosterHP;
+        event = "VideoGetITem_HP";
+        break;
+      case TypeItem::SHIELD:
+        ++me->boosterDEF;
+        event = "VideoGetITem_DEF";
+        break;
+      case TypeItem::STRENGTH:
+        ++me->boosterATK;
+        event = "VideoGetITem_ATK";
+        break;
+      case TypeItem::SPEED:
+        ++me->boosterSP;
+        event = "VideoGetITem_SP";
+        break;
+      case TypeItem::None:
+        break;
     }
     me->RefreshButtons();
     rf::Analytics::Send(event);

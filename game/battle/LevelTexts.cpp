@@ -35,7 +35,8 @@ bool LevelTexts::ParseQueue(std::string_view field, LevelConfig& config, std::st
     std::string_view entry = entries[i];
     size_t dash = entry.find('-');
     std::string hero(TextTable::Trim(entry.substr(0, dash)));
-    WeaponID weapon = dash == std::string_view::npos ? WeaponID::None : ParseWeaponName(entry.substr(dash + 1));
+    WeaponID weapon =
+        dash == std::string_view::npos ? WeaponID::None : ParseWeaponName(entry.substr(dash + 1));
     std::optional<CharacterID> id = EnumParse<CharacterID>(hero);
     if (hero.empty()) {
       fail("queue entry " + std::to_string(i + 1) + " is empty");
@@ -60,10 +61,14 @@ std::optional<float> LevelTexts::ParseSpeed(std::string_view text) {
 
 size_t LevelTexts::ModeColumnGroup(MODE mode) {
   switch (mode) {
-    case MODE::Hard: return 1;
-    case MODE::SrazyHard: return 2;
-    case MODE::Nightmare: return 3;
-    default: return 0;
+    case MODE::Hard:
+      return 1;
+    case MODE::SrazyHard:
+      return 2;
+    case MODE::Nightmare:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -80,7 +85,8 @@ std::optional<LevelConfig> LevelTexts::FindLevelConfig(std::string_view text, st
     if (fields.size() < 3) {
       problem = "expected the key, the number of enemies and the queue separated by tabs";
     } else if (!count || *count < 0) {
-      problem = "the number of enemies \"" + std::string(TextTable::Field(fields, 1)) + "\" is not a whole number";
+      problem =
+          "the number of enemies \"" + std::string(TextTable::Field(fields, 1)) + "\" is not a whole number";
     } else {
       config.numberEnemy = *count;
       ParseQueue(TextTable::Field(fields, 2), config, &problem);

@@ -52,8 +52,8 @@ class LevelTexts {
   // equals `level`, until `out` holds `count` entries. A matching line that does not parse is
   // logged and skipped. Returns false (logged) when a line was skipped or fewer than `count`
   // entries were found.
-  static bool ReadEnemyStats(std::string_view text, std::string_view fileName, int level, MODE mode, size_t count,
-                             std::vector<CharacterFormat>& out);
+  static bool ReadEnemyStats(std::string_view text, std::string_view fileName, int level, MODE mode,
+                             size_t count, std::vector<CharacterFormat>& out);
 };
 
 }  // namespace game

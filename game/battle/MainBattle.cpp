@@ -43,7 +43,8 @@ namespace {
 // The enemy's bar at the top right, and the queue's icons below it.
 void BuildEnemyBar(rf::Object* hud, EnemyManager* enemies) {
   HealthBarParts bar;
-  rf::Object* group = BattleHud::AddHealthBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), "Enemy", &bar);
+  rf::Object* group =
+      BattleHud::AddHealthBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), "Enemy", &bar);
   // A thin second bar under the main one: the enemy's health at a glance from the edge.
   rf::Image* trail = ui::AddImage(group, "Fill1", {0, -19}, {370, 5}, rf::Color::Rgb(0xff8a65), 2);
   trail->raycastTarget = false;
@@ -69,13 +70,15 @@ std::optional<LEVEL> MainBattle::ParseLevel(std::string_view text) {
   int mapNumber = 0;
   int levelNumber = 0;
   if (map.size() != 4 || map.substr(0, 3) != "map") return std::nullopt;
-  if (std::from_chars(map.data() + 3, map.data() + 4, mapNumber).ec != std::errc() || mapNumber < 1 || mapNumber > 5) {
+  if (std::from_chars(map.data() + 3, map.data() + 4, mapNumber).ec != std::errc() || mapNumber < 1 ||
+      mapNumber > 5) {
     return std::nullopt;
   }
   auto parsedMode = EnumParse<MODE>(mode);
   if (!parsedMode || EnumValue(*parsedMode) == 0) return std::nullopt;
   auto [end, ec] = std::from_chars(level.data(), level.data() + level.size(), levelNumber);
-  if (ec != std::errc() || end != level.data() + level.size() || levelNumber < 1 || levelNumber > LevelData::MaxLevelMap) {
+  if (ec != std::errc() || end != level.data() + level.size() || levelNumber < 1 ||
+      levelNumber > LevelData::MaxLevelMap) {
     return std::nullopt;
   }
   return LEVEL{std::string(map), mapNumber, *parsedMode, levelNumber};

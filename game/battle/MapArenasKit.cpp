@@ -34,21 +34,27 @@ void HazardMotion::Update() {
   switch (kind) {
     case Kind::Spin: {
       angle_ += speed * dt;
-      if (body_) body_->MoveRotation(angle_);
-      else Owner()->SetRotation(angle_);
+      if (body_)
+        body_->MoveRotation(angle_);
+      else
+        Owner()->SetRotation(angle_);
       break;
     }
     case Kind::Swing: {
       float a = amplitude * wave;
-      if (body_) body_->MoveRotation(a);
-      else Owner()->SetRotation(a);
+      if (body_)
+        body_->MoveRotation(a);
+      else
+        Owner()->SetRotation(a);
       break;
     }
     case Kind::Bob:
     case Kind::Shuttle: {
       rf::Vec2 offset = kind == Kind::Bob ? rf::Vec2{0, amplitude * wave} : rf::Vec2{amplitude * wave, 0};
-      if (body_) body_->MovePosition(home_ + offset);
-      else Owner()->SetPosition(home_ + offset);
+      if (body_)
+        body_->MovePosition(home_ + offset);
+      else
+        Owner()->SetPosition(home_ + offset);
       break;
     }
     case Kind::Flicker: {
@@ -64,13 +70,13 @@ void HazardMotion::Update() {
 
 namespace arena {
 
-rf::ShapeRenderer* Shape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 at, rf::Vec2 size,
-                         rf::Color color, const char* layer, int order) {
+rf::ShapeRenderer* Shape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 at,
+                         rf::Vec2 size, rf::Color color, const char* layer, int order) {
   return rf::AddShapeChild(parent, name, kind, at, size, color, layer, order);
 }
 
-rf::ShapeRenderer* Poly(rf::Object* parent, const std::string& name, rf::Vec2 at, std::vector<rf::Vec2> points,
-                        rf::Color color, const char* layer, int order) {
+rf::ShapeRenderer* Poly(rf::Object* parent, const std::string& name, rf::Vec2 at,
+                        std::vector<rf::Vec2> points, rf::Color color, const char* layer, int order) {
   rf::ShapeRenderer* s = Shape(parent, name, rf::ShapeKind::Polygon, at, {1, 1}, color, layer, order);
   s->points = std::move(points);
   return s;
@@ -89,20 +95,22 @@ void Block(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::Vec2
   look->sortingLayer = "Default";
 }
 
-
 void Frame(rf::Object* arena, const Palette& palette) {
   FighterLayers::Ensure();
   float w = kHalfWidth;
   // Wide enough that no camera framing shows its ends.
   Block(arena, "Ground", {0, kFloorTop - 10}, {90, 20}, palette.ground);
-  Shape(arena, "GroundEdge", rf::ShapeKind::Box, {0, kFloorTop - 0.15f}, {90, 0.3f}, palette.groundEdge, "Default", 1);
+  Shape(arena, "GroundEdge", rf::ShapeKind::Box, {0, kFloorTop - 0.15f}, {90, 0.3f}, palette.groundEdge,
+        "Default", 1);
   // The walls stand on the floor and rise far above the ceiling.
   Block(arena, "WallLeft", {-w - 1, kFloorTop + 23}, {2, 46}, palette.frame);
   Block(arena, "WallRight", {w + 1, kFloorTop + 23}, {2, 46}, palette.frame);
   // A lit inner edge on each wall and under the ceiling.
   rf::Color edge = rf::Color::Lerp(palette.frame, rf::Color::Rgb(0xffffff), 0.25f);
-  Shape(arena, "WallLeftEdge", rf::ShapeKind::Box, {-w - 0.1f, kFloorTop + 23}, {0.2f, 46}, edge, "Default", 1);
-  Shape(arena, "WallRightEdge", rf::ShapeKind::Box, {w + 0.1f, kFloorTop + 23}, {0.2f, 46}, edge, "Default", 1);
+  Shape(arena, "WallLeftEdge", rf::ShapeKind::Box, {-w - 0.1f, kFloorTop + 23}, {0.2f, 46}, edge, "Default",
+        1);
+  Shape(arena, "WallRightEdge", rf::ShapeKind::Box, {w + 0.1f, kFloorTop + 23}, {0.2f, 46}, edge, "Default",
+        1);
   Shape(arena, "CeilingEdge", rf::ShapeKind::Box, {0, kCeiling + 0.1f}, {2 * w, 0.2f}, edge, "Default", 1);
   Block(arena, "Ceiling", {0, kCeiling + 1}, {2 * w + 4, 2}, palette.frame);
 }
@@ -123,7 +131,8 @@ void Sky(rf::Object* arena, rf::Color top, rf::Color bottom, int bands) {
 
 namespace {
 
-rf::Object* HazardObject(rf::Object* arena, const std::string& name, ObjectID kind, rf::Vec2 at, bool moving) {
+rf::Object* HazardObject(rf::Object* arena, const std::string& name, ObjectID kind, rf::Vec2 at,
+                         bool moving) {
   rf::Object* o = arena->CreateChild(name);
   o->SetPosition(at);
   o->SetTag("Object");
@@ -136,11 +145,13 @@ rf::Object* HazardObject(rf::Object* arena, const std::string& name, ObjectID ki
 
 }  // namespace
 
-rf::Object* Hazard(rf::Object* arena, const std::string& name, ObjectID kind, rf::Vec2 at, rf::Vec2 size, bool circle,
-                   bool moving) {
+rf::Object* Hazard(rf::Object* arena, const std::string& name, ObjectID kind, rf::Vec2 at, rf::Vec2 size,
+                   bool circle, bool moving) {
   rf::Object* o = HazardObject(arena, name, kind, at, moving);
-  if (circle) o->AddComponent<rf::CircleCollider>(size.x / 2);
-  else o->AddComponent<rf::BoxCollider>(size);
+  if (circle)
+    o->AddComponent<rf::CircleCollider>(size.x / 2);
+  else
+    o->AddComponent<rf::BoxCollider>(size);
   return o;
 }
 

@@ -50,10 +50,10 @@ constexpr float kFloorTop = -6;
 constexpr float kHalfWidth = 17;
 constexpr float kCeiling = 13;
 
-rf::ShapeRenderer* Shape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 at, rf::Vec2 size,
-                         rf::Color color, const char* layer, int order);
-rf::ShapeRenderer* Poly(rf::Object* parent, const std::string& name, rf::Vec2 at, std::vector<rf::Vec2> points,
-                        rf::Color color, const char* layer, int order);
+rf::ShapeRenderer* Shape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 at,
+                         rf::Vec2 size, rf::Color color, const char* layer, int order);
+rf::ShapeRenderer* Poly(rf::Object* parent, const std::string& name, rf::Vec2 at,
+                        std::vector<rf::Vec2> points, rf::Color color, const char* layer, int order);
 // Floor, walls and ceiling, tagged "Ground" on the ground layer, in the palette's colours.
 // A solid, drawn piece of an arena's frame: tagged "Ground", on the ground layer.
 void Block(rf::Object* arena, const std::string& name, rf::Vec2 center, rf::Vec2 size, rf::Color color);
@@ -68,7 +68,8 @@ rf::Object* Hazard(rf::Object* arena, const std::string& name, ObjectID kind, rf
 rf::Object* PolygonHazard(rf::Object* arena, const std::string& name, ObjectID kind, rf::Vec2 at,
                           std::vector<rf::Vec2> points);
 // The zone enemies detour around, centred at `at`.
-rf::Object* Zone(rf::Object* arena, const std::string& name, rf::Vec2 at, rf::Vec2 size, float rangeAvoid = 8);
+rf::Object* Zone(rf::Object* arena, const std::string& name, rf::Vec2 at, rf::Vec2 size,
+                 float rangeAvoid = 8);
 
 }  // namespace arena
 }  // namespace game

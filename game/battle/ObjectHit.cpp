@@ -31,8 +31,8 @@ rf::Object* OtherSide(const rf::Collision& collision) {
 }  // namespace
 
 void ObjectHit::Setup(rf::ShapeRenderer* spr, const AnimationCurve& flashCurve, rf::Color color, float speed,
-                      HealthScript* health, bool player, std::function<void(rf::Vec2)> push, rf::Object* torso,
-                      bool sex) {
+                      HealthScript* health, bool player, std::function<void(rf::Vec2)> push,
+                      rf::Object* torso, bool sex) {
   sprHit = spr;
   curve = flashCurve;
   colorTemp = color;

@@ -35,7 +35,8 @@ ObjectInfo HazardInfo(ObjectID ID) {
   if (ObjectManager* manager = ObjectManager::Instance()) return manager->GetInfo(ID);
   ObjectConfig config = ObjectConfig::Load();
   int k = static_cast<int>(ID);
-  if (k >= 1 && static_cast<size_t>(k) <= config.list.size()) return config.list[static_cast<size_t>(k - 1)].listInfo[0];
+  if (k >= 1 && static_cast<size_t>(k) <= config.list.size())
+    return config.list[static_cast<size_t>(k - 1)].listInfo[0];
   return ObjectInfo{};
 }
 

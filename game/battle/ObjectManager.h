@@ -10,18 +10,18 @@ namespace game {
 // Hazard kinds; the table holds kind k at index k - 1.
 enum class ObjectID {
   None = 0,
-  Luoicua = 1,     // saw blade
-  Chuygai = 2,     // spiked mace
-  Chong = 3,       // stake
-  Vungdoc = 4,     // poison pool
-  VungAxit = 5,    // acid pool
-  Lua = 6,         // fire
-  Honma = 7,       // wisp
-  Muiten = 8,      // arrow
-  Ngonthuong = 9,  // spear tip
-  Thachnhu = 10,   // stalactite
-  Axitroi = 11,    // falling acid
-  Tinhcaulua = 12, // fireball
+  Luoicua = 1,      // saw blade
+  Chuygai = 2,      // spiked mace
+  Chong = 3,        // stake
+  Vungdoc = 4,      // poison pool
+  VungAxit = 5,     // acid pool
+  Lua = 6,          // fire
+  Honma = 7,        // wisp
+  Muiten = 8,       // arrow
+  Ngonthuong = 9,   // spear tip
+  Thachnhu = 10,    // stalactite
+  Axitroi = 11,     // falling acid
+  Tinhcaulua = 12,  // fireball
 };
 
 class ObjectManager : public rf::Component {

@@ -59,7 +59,8 @@ rf::Object* PlayerSpawn::SpawnPlayer() {
     return nullptr;
   }
   rf::Scene* scene = Owner()->GetScene();
-  rf::Object* fighter = scene ? PracticeArena::SpawnFighter(*scene, "CharacterPrefabs/" + found->second, posStart.x) : nullptr;
+  rf::Object* fighter =
+      scene ? PracticeArena::SpawnFighter(*scene, "CharacterPrefabs/" + found->second, posStart.x) : nullptr;
   if (fighter) fighter->SetName("Player " + found->second);
   player.Reset(fighter);
   return fighter;

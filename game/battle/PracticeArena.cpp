@@ -37,8 +37,8 @@
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
-#include "game/shell/SceneName.h"
 #include "game/shell/Registration.h"
+#include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
@@ -46,20 +46,22 @@
 namespace game {
 namespace {
 
-rf::ShapeRenderer* AddScenery(rf::Object* parent, const std::string& name, rf::ShapeKind kind, rf::Vec2 position,
-                              rf::Vec2 size, rf::Color color, const char* layer, int order) {
+rf::ShapeRenderer* AddScenery(rf::Object* parent, const std::string& name, rf::ShapeKind kind,
+                              rf::Vec2 position, rf::Vec2 size, rf::Color color, const char* layer,
+                              int order) {
   return rf::AddShapeChild(parent, name, kind, position, size, color, layer, order);
 }
 
 }  // namespace
 
 void PracticeArena::BuildFrame(rf::Scene& scene) {
-
   rf::Object* arena = scene.CreateObject("Arena");
   float floor = PracticeArena::kFloorTop;
   // Far scenery: a dusk sky band, hills and a moon.
-  AddScenery(arena, "SkyGlow", rf::ShapeKind::Box, {0, floor + 9}, {90, 10}, rf::Color::Rgb(0x3d4f78), "Background", 0);
-  AddScenery(arena, "Moon", rf::ShapeKind::Circle, {9, 8}, {3.2f, 3.2f}, rf::Color::Rgb(0xf3e9c6), "Background", 1);
+  AddScenery(arena, "SkyGlow", rf::ShapeKind::Box, {0, floor + 9}, {90, 10}, rf::Color::Rgb(0x3d4f78),
+             "Background", 0);
+  AddScenery(arena, "Moon", rf::ShapeKind::Circle, {9, 8}, {3.2f, 3.2f}, rf::Color::Rgb(0xf3e9c6),
+             "Background", 1);
   for (int i = 0; i < 7; ++i) {
     float x = -30 + 10 * static_cast<float>(i);
     float s = 14 + 5 * static_cast<float>((i * 3) % 4);
@@ -69,7 +71,8 @@ void PracticeArena::BuildFrame(rf::Scene& scene) {
   // The frame: floor, walls and ceiling.
   float w = PracticeArena::kHalfWidth;
   arena::Block(arena, "Ground", {0, floor - 10}, {2 * w + 8, 20}, rf::Color::Rgb(0x4a3b2c));
-  AddScenery(arena, "Grass", rf::ShapeKind::Box, {0, floor - 0.15f}, {2 * w + 8, 0.3f}, rf::Color::Rgb(0x5f8f3a), "Default", 1);
+  AddScenery(arena, "Grass", rf::ShapeKind::Box, {0, floor - 0.15f}, {2 * w + 8, 0.3f},
+             rf::Color::Rgb(0x5f8f3a), "Default", 1);
   arena::Block(arena, "WallLeft", {-w - 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
   arena::Block(arena, "WallRight", {w + 1, 10}, {2, 60}, rf::Color::Rgb(0x3a3f4b));
   arena::Block(arena, "Ceiling", {0, PracticeArena::kCeiling + 1}, {2 * w + 4, 2}, rf::Color::Rgb(0x3a3f4b));
@@ -136,7 +139,8 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
     // crowd on screen.
     float x = 7 - 2.6f * static_cast<float>(i % 8) + (i >= 8 ? 1.3f : 0);
     director->spawnX_.push_back(x);
-    director->enemies.emplace_back(SpawnFighter(scene, FighterTemplates::EnemyTemplatePath(options.enemy), x));
+    director->enemies.emplace_back(
+        SpawnFighter(scene, FighterTemplates::EnemyTemplatePath(options.enemy), x));
   }
   return director;
 }
@@ -158,16 +162,30 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
     std::function<void()> action;
   };
   std::vector<Entry> entries = {
-      {"btnHeal", "Heal", [] { if (auto* c = PropertisContact::Instance()) c->RestoreHealth(); }},
-      {"btnShield", "Shield", [] { if (auto* c = PropertisContact::Instance()) c->ActiveShield(); }},
-      {"btnSpeed", "Speed", [] { if (auto* c = PropertisContact::Instance()) c->UpSpeed(); }},
-      {"btnPower", "Power", [] { if (auto* c = PropertisContact::Instance()) c->UpATK(); }},
-      {"btnSide", "Stick side", [] {
+      {"btnHeal", "Heal",
+       [] {
+         if (auto* c = PropertisContact::Instance()) c->RestoreHealth();
+       }},
+      {"btnShield", "Shield",
+       [] {
+         if (auto* c = PropertisContact::Instance()) c->ActiveShield();
+       }},
+      {"btnSpeed", "Speed",
+       [] {
+         if (auto* c = PropertisContact::Instance()) c->UpSpeed();
+       }},
+      {"btnPower", "Power",
+       [] {
+         if (auto* c = PropertisContact::Instance()) c->UpATK();
+       }},
+      {"btnSide", "Stick side",
+       [] {
          SettingData::SetJoyLeft(!SettingData::JoyLeft());
          EventDispatcher::Post(EventID::ChangeSetting);
        }},
       {"btnRestart", "Restart", [] { rf::SceneManager::LoadScene(kSceneName); }},
-      {"btnMenu", "Menu", [] {
+      {"btnMenu", "Menu",
+       [] {
          if (Manager* m = Manager::Instance()) m->LoadScene(SceneName::Menu, true);
        }},
   };
@@ -229,7 +247,8 @@ void PracticeArena::Update() {
     rf::Object* enemy = CurrentEnemy();
     auto* health = enemy ? enemy->GetComponent<HealthScript>() : nullptr;
     enemyFill->fillAmount = health ? health->Ratio() : 0;
-    if (enemyLabel) enemyLabel->text = health ? "Dummy " + HealthScript::NumberText(health->health) : "Dummy down";
+    if (enemyLabel)
+      enemyLabel->text = health ? "Dummy " + HealthScript::NumberText(health->health) : "Dummy down";
   }
 }
 
@@ -248,7 +267,8 @@ rf::Routine PracticeArena::Respawn(int slot) {
   co_await rf::WaitForSecondsRealtime{kRespawnSeconds};
   rf::Scene* scene = Owner()->GetScene();
   if (!scene) co_return;
-  rf::Object* fresh = SpawnFighter(*scene, FighterTemplates::EnemyTemplatePath(options.enemy), spawnX_[static_cast<size_t>(slot)]);
+  rf::Object* fresh = SpawnFighter(*scene, FighterTemplates::EnemyTemplatePath(options.enemy),
+                                   spawnX_[static_cast<size_t>(slot)]);
   enemies[static_cast<size_t>(slot)].Reset(fresh);
   counted_.erase(static_cast<size_t>(slot));
 }

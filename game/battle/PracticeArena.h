@@ -27,17 +27,17 @@ namespace game {
 struct ArenaOptions {
   CharacterID hero = CharacterID::C5;
   CharacterID enemy = CharacterID::C12;
-  int enemies = 1;       // dummies standing side by side
-  bool hud = true;       // the UI canvas; tests of the fight alone may leave it out
-  bool respawn = true;   // a dead dummy (or hero) is replaced 3 s of real time later
+  int enemies = 1;      // dummies standing side by side
+  bool hud = true;      // the UI canvas; tests of the fight alone may leave it out
+  bool respawn = true;  // a dead dummy (or hero) is replaced 3 s of real time later
 };
 
 class PracticeArena : public rf::Component {
  public:
   static constexpr const char* kSceneName = "Practice";
   static constexpr int kBuildIndex = 20;
-  static constexpr float kFloorTop = -6;  // world y of the ground's surface
-  static constexpr float kHalfWidth = 17; // inner half width between the walls
+  static constexpr float kFloorTop = -6;   // world y of the ground's surface
+  static constexpr float kHalfWidth = 17;  // inner half width between the walls
   static constexpr float kCeiling = 13;
   static constexpr float kRespawnSeconds = 3;  // real time
 

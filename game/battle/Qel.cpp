@@ -1,8 +1,8 @@
 #include "game/battle/Qel.h"
 
 #include "engine/core/Object.h"
-#include "engine/render/ShapeRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace game {
 

@@ -14,7 +14,8 @@ namespace game {
 void ReadyManager::Awake() {
   if (bIgnoreReday) {
     BadLogic::bReady = true;
-    TaskUtil::Schedule(this, [this] { IgnoreReady(); }, 0.25f);
+    TaskUtil::Schedule(
+        this, [this] { IgnoreReady(); }, 0.25f);
     return;
   }
   BadLogic::bReady = false;

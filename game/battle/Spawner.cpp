@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, 16> kLevelIdNames = {
 // The shortest text that reads back as the same float, without exponent ("0.85", "250").
 std::string Number(float value) {
   std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
   if (error != std::errc()) return "0";
   return std::string(buffer.data(), end);
 }
@@ -73,10 +74,13 @@ std::optional<LEVELID> ParseLevelId(std::string_view name) {
 }
 
 std::string Spawner::AssetPath(std::string_view idMap, MODE mode, int level) {
-  return "EnemyInMap/" + std::string(idMap) + "/" + std::string(EnumName(mode)) + "/Spawner" + std::to_string(level);
+  return "EnemyInMap/" + std::string(idMap) + "/" + std::string(EnumName(mode)) + "/Spawner" +
+         std::to_string(level);
 }
 
-std::string Spawner::LevelConfigPath(int map) { return "EnemyInMap/map" + std::to_string(map) + "/LevelConfig"; }
+std::string Spawner::LevelConfigPath(int map) {
+  return "EnemyInMap/map" + std::to_string(map) + "/LevelConfig";
+}
 
 std::string Spawner::EnemyInfoPath(int map) { return "EnemyInMap/map" + std::to_string(map) + "/EnemyInfo"; }
 
@@ -88,7 +92,8 @@ Spawner Spawner::Load(std::string_view idMap, MODE mode, int level) {
   record.mode = mode;  // what the asset leaves out stays what was asked for
   if (level >= 1 && level <= kLevels) record.levelID = static_cast<LEVELID>(level);
   std::string path = AssetPath(idMap, mode, level);
-  if (std::optional<std::string> text = rf::Resources::LoadAssetText(path)) record.ReadAssetText(*text, path + ".json");
+  if (std::optional<std::string> text = rf::Resources::LoadAssetText(path))
+    record.ReadAssetText(*text, path + ".json");
   return record;
 }
 
@@ -120,11 +125,13 @@ bool Spawner::ReadAssetText(std::string_view text, std::string_view fileName) {
   // The spawner reads both lists side by side and creates numberEnemy enemies from the queue:
   // a short weapon list is padded with bare hands, a count beyond the queue is cut to it.
   if (weapons.Size() != levelConfig.listEnemy.size()) {
-    weapons.ReportInvalid("one weapon per queue entry (" + std::to_string(levelConfig.listEnemy.size()) + ")");
+    weapons.ReportInvalid("one weapon per queue entry (" + std::to_string(levelConfig.listEnemy.size()) +
+                          ")");
     levelConfig.list_weaponID.resize(levelConfig.listEnemy.size(), WeaponID::None);
     ok = false;
   }
-  if (levelConfig.numberEnemy < 0 || static_cast<size_t>(levelConfig.numberEnemy) > levelConfig.listEnemy.size()) {
+  if (levelConfig.numberEnemy < 0 ||
+      static_cast<size_t>(levelConfig.numberEnemy) > levelConfig.listEnemy.size()) {
     config.Child("numberEnemy").ReportInvalid("a count from 0 to the queue's length");
     levelConfig.numberEnemy = static_cast<int>(levelConfig.listEnemy.size());
     ok = false;
@@ -143,7 +150,8 @@ bool Spawner::ReadAssetText(std::string_view text, std::string_view fileName) {
     enemisFormat.push_back(format);
   }
   if (enemisFormat.size() < levelConfig.listEnemy.size()) {
-    formats.ReportInvalid("one stats entry per queue entry (" + std::to_string(levelConfig.listEnemy.size()) + ")");
+    formats.ReportInvalid("one stats entry per queue entry (" + std::to_string(levelConfig.listEnemy.size()) +
+                          ")");
     ok = false;
   }
   return ok;
@@ -176,7 +184,8 @@ bool Spawner::Build(std::string_view configText, std::string_view configFile, st
   std::string levelText = r == std::string::npos ? std::string() : name.substr(r + 1);
   std::optional<int> level = rf::TextTable::ParseInt(levelText);
   if (!level) {
-    rf::Log::Error("level record \"" + name + "\" is not built: its name must be \"Spawner\" and the level number");
+    rf::Log::Error("level record \"" + name +
+                   "\" is not built: its name must be \"Spawner\" and the level number");
     return false;
   }
   if (*level != static_cast<int>(levelID)) {
@@ -189,7 +198,8 @@ bool Spawner::Build(std::string_view configText, std::string_view configFile, st
       LevelTexts::FindLevelConfig(configText, configFile, std::to_string(_idMap) + "-" + levelText);
   if (!config) return false;
   levelConfig = std::move(*config);
-  return LevelTexts::ReadEnemyStats(infoText, infoFile, *level, mode, levelConfig.listEnemy.size(), enemisFormat);
+  return LevelTexts::ReadEnemyStats(infoText, infoFile, *level, mode, levelConfig.listEnemy.size(),
+                                    enemisFormat);
 }
 
 std::string Spawner::ToAssetText() const {

@@ -19,9 +19,7 @@
 
 namespace game {
 
-enum class LEVELID {
-  None = 0, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12, L13, L14, L15
-};
+enum class LEVELID { None = 0, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12, L13, L14, L15 };
 
 // "L7" for L7, "None" for None, "" for a value without member.
 std::string_view LevelIdName(LEVELID id);

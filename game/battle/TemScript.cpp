@@ -56,7 +56,8 @@ void AddGlyph(rf::Object* root, TypeItem type, rf::Color color) {
       break;
     }
     case TypeItem::STRENGTH:
-      AddShape(root, "Glyph", rf::ShapeKind::RoundedBox, {0, 0}, {0.42f, 0.34f}, color, 12)->cornerRadius = 0.08f;
+      AddShape(root, "Glyph", rf::ShapeKind::RoundedBox, {0, 0}, {0.42f, 0.34f}, color, 12)->cornerRadius =
+          0.08f;
       break;
     case TypeItem::SPEED: {
       auto* s = AddShape(root, "Glyph", rf::ShapeKind::Polygon, {0, 0}, {1, 1}, color, 12);
@@ -92,7 +93,8 @@ int TemScript::ItemWallLayer() {
 void TemScript::RegisterTemplates() {
   for (const Look& l : kLooks) {
     TypeItem type = l.type;
-    rf::Templates::Register(std::string(kPathPrefix) + l.name, [type](rf::Object& root) { Build(root, type); });
+    rf::Templates::Register(std::string(kPathPrefix) + l.name,
+                            [type](rf::Object& root) { Build(root, type); });
   }
 }
 
@@ -105,12 +107,14 @@ void TemScript::Build(rf::Object& root, TypeItem type) {
   auto* circle = root.AddComponent<rf::CircleCollider>(kRadius);
   circle->SetRestitution(0.35f);
   circle->SetFriction(0.6f);
-  AddShape(&root, "Glow", rf::ShapeKind::Circle, {0, 0}, {1.7f, 1.7f}, rf::Color::Rgb(look.shell).WithAlpha(70), 9);
+  AddShape(&root, "Glow", rf::ShapeKind::Circle, {0, 0}, {1.7f, 1.7f},
+           rf::Color::Rgb(look.shell).WithAlpha(70), 9);
   auto* shell = AddShape(&root, "Shell", rf::ShapeKind::Circle, {0, 0}, {2 * kRadius, 2 * kRadius},
                          rf::Color::Rgb(look.shell), 10);
   shell->outlineWidth = 0.06f;
   shell->outlineColor = rf::Color::Rgb(0xfafafa);
-  AddShape(&root, "Sheen", rf::ShapeKind::Circle, {-0.16f, 0.18f}, {0.3f, 0.3f}, rf::Color{255, 255, 255, 120}, 11);
+  AddShape(&root, "Sheen", rf::ShapeKind::Circle, {-0.16f, 0.18f}, {0.3f, 0.3f},
+           rf::Color{255, 255, 255, 120}, 11);
   AddGlyph(&root, type, rf::Color::Rgb(look.core));
   rf::Object* burst = root.CreateChild("HitEffect");
   auto* ring = burst->AddComponent<rf::ShapeRenderer>();

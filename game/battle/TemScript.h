@@ -37,7 +37,8 @@ class TemScript : public rf::Component {
   bool bPicked = false;
 
   // Activates the capsule at `pos`, unfrozen, pushed by `power` with a spin.
-  void AddForce(rf::Vec2 power, rf::Vec2 pos, std::function<void()> cb, std::function<void(TypeItem)> cbActiveItem);
+  void AddForce(rf::Vec2 power, rf::Vec2 pos, std::function<void()> cb,
+                std::function<void(TypeItem)> cbActiveItem);
   // Whether it has touched anything since it was dropped.
   bool Landed() const { return landed_; }
 

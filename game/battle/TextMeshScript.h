@@ -20,8 +20,8 @@ class Mover;
 
 class TextMeshScript : public rf::Component {
  public:
-  static constexpr float kRiseSpeed = 10;   // units per second of real time
-  static constexpr float kFadeSpeed = 5;    // while fading
+  static constexpr float kRiseSpeed = 10;  // units per second of real time
+  static constexpr float kFadeSpeed = 5;   // while fading
   static constexpr float kFadeSeconds = 0.25f;
 
   rf::TextRenderer* textMesh = nullptr;

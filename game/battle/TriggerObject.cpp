@@ -128,7 +128,8 @@ bool TriggerObject::Blocked(bool* hitAny) {
   *hitAny = false;
   rf::Object* target = player.Get();
   if (!target) return false;
-  std::vector<rf::RaycastHit> hits = rf::Physics::LinecastAll(Owner()->Position(), target->Position(), maskObject);
+  std::vector<rf::RaycastHit> hits =
+      rf::Physics::LinecastAll(Owner()->Position(), target->Position(), maskObject);
   bool blocked = false;
   std::string line;
   for (const rf::RaycastHit& hit : hits) {

@@ -28,20 +28,20 @@ class TriggerObject : public rf::Component {
   static constexpr const char* kProbeTemplate = "TriggerObject";
   static constexpr const char* kZoneTag = "TriggerObject";
   static constexpr float kProbeRadius = 1.4f;
-  static constexpr float kArrive = 0.5f;        // metres: a target reached
-  static constexpr float kTimerShrink = 0.2f;   // each later detour starts this much sooner
+  static constexpr float kArrive = 0.5f;       // metres: a target reached
+  static constexpr float kTimerShrink = 0.2f;  // each later detour starts this much sooner
 
   rf::Component* mono = nullptr;  // the steering it suspends
   Movement* movement = nullptr;   // the fighter's motor
   bool inTrapp = false;           // detouring (waiting included)
   rf::Vec2 target;
-  float timer = 1;                // game seconds from meeting a zone to the detour's start
-  rf::Ref<rf::Object> player;     // the player's fighter, once found
-  int maskObject = 0;             // what the line to the player looks at
+  float timer = 1;             // game seconds from meeting a zone to the detour's start
+  rf::Ref<rf::Object> player;  // the player's fighter, once found
+  int maskObject = 0;          // what the line to the player looks at
   rf::Vec2 posStart;
   std::array<float, 2> durationStep{1, 2};
   float timerStep = 0;
-  bool bMoveContinue = false;     // on the way back
+  bool bMoveContinue = false;  // on the way back
 
   void Setup(rf::Component* ai, Movement* mover);
 

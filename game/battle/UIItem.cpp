@@ -17,13 +17,16 @@ UIItem* UIItem::Create(rf::Object* hud, rf::Vec2 at) {
     uint32_t color;
   };
   // The capsules' colours: strength orange, shield blue, health red, speed green.
-  const Icon icons[] = {{"activeATK", "A", 0xfb8c00}, {"activeDEF", "D", 0x1e88e5},
-                        {"activeHP", "H", 0xe53935}, {"activeSPD", "S", 0x43a047}};
+  const Icon icons[] = {{"activeATK", "A", 0xfb8c00},
+                        {"activeDEF", "D", 0x1e88e5},
+                        {"activeHP", "H", 0xe53935},
+                        {"activeSPD", "S", 0x43a047}};
   rf::Object* lit[4] = {};
   for (int i = 0; i < 4; ++i) {
     rf::Vec2 p{46.0f * static_cast<float>(i), 0};
     // A dim socket stays; the lit disc over it comes and goes.
-    rf::Image* socket = ui::AddImage(bar, std::string("Slot") + icons[i].letter, p, {38, 38}, rf::Color{0, 0, 0, 120});
+    rf::Image* socket =
+        ui::AddImage(bar, std::string("Slot") + icons[i].letter, p, {38, 38}, rf::Color{0, 0, 0, 120});
     socket->shape = rf::ImageShape::Ellipse;
     socket->raycastTarget = false;
     rf::Image* disc = ui::AddImage(bar, icons[i].name, p, {36, 36}, rf::Color::Rgb(icons[i].color));
@@ -33,7 +36,8 @@ UIItem* UIItem::Create(rf::Object* hud, rf::Vec2 at) {
     disc->raycastTarget = false;
     disc->gradient = true;
     disc->gradientBottom = rf::Color::Lerp(rf::Color::Rgb(icons[i].color), rf::Color{0, 0, 0, 255}, 0.35f);
-    ui::AddLabel(disc->Owner(), "Letter", icons[i].letter, {0, 1}, 20, ui::Palette::kText, true, 36)->raycastTarget = false;
+    ui::AddLabel(disc->Owner(), "Letter", icons[i].letter, {0, 1}, 20, ui::Palette::kText, true, 36)
+        ->raycastTarget = false;
     disc->Owner()->SetActive(false);
     lit[i] = disc->Owner();
   }
@@ -51,11 +55,16 @@ void UIItem::Awake() {
 
 rf::Object* UIItem::Icon(UPGRADE_TYPE type) const {
   switch (type) {
-    case UPGRADE_TYPE::ATK: return activeATK;
-    case UPGRADE_TYPE::DEF: return activeDEF;
-    case UPGRADE_TYPE::HP: return activeHP;
-    case UPGRADE_TYPE::SPEED: return activeSPD;
-    case UPGRADE_TYPE::None: break;
+    case UPGRADE_TYPE::ATK:
+      return activeATK;
+    case UPGRADE_TYPE::DEF:
+      return activeDEF;
+    case UPGRADE_TYPE::HP:
+      return activeHP;
+    case UPGRADE_TYPE::SPEED:
+      return activeSPD;
+    case UPGRADE_TYPE::None:
+      break;
   }
   return nullptr;
 }

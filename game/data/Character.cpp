@@ -15,21 +15,31 @@ using rf::TextTable;
 
 Stat CharacterStat::GetValue(UPGRADE_TYPE UT) const {
   switch (UT) {
-    case UPGRADE_TYPE::ATK: return ATK;
-    case UPGRADE_TYPE::DEF: return DEF;
-    case UPGRADE_TYPE::HP: return HP;
-    case UPGRADE_TYPE::SPEED: return SPD;
-    default: return Stat{};
+    case UPGRADE_TYPE::ATK:
+      return ATK;
+    case UPGRADE_TYPE::DEF:
+      return DEF;
+    case UPGRADE_TYPE::HP:
+      return HP;
+    case UPGRADE_TYPE::SPEED:
+      return SPD;
+    default:
+      return Stat{};
   }
 }
 
 float CharacterFormat::GetValue(UPGRADE_TYPE UT) const {
   switch (UT) {
-    case UPGRADE_TYPE::ATK: return ATK;
-    case UPGRADE_TYPE::DEF: return DEF;
-    case UPGRADE_TYPE::HP: return HP;
-    case UPGRADE_TYPE::SPEED: return Speed;
-    default: return 0.0f;
+    case UPGRADE_TYPE::ATK:
+      return ATK;
+    case UPGRADE_TYPE::DEF:
+      return DEF;
+    case UPGRADE_TYPE::HP:
+      return HP;
+    case UPGRADE_TYPE::SPEED:
+      return Speed;
+    default:
+      return 0.0f;
   }
 }
 
@@ -42,16 +52,14 @@ CharacterStat Character::CurrentFormat() const {
   return stat;
 }
 
-Stat Character::Get(UPGRADE_TYPE UT) const {
-  return Get(UT, CharacterData::CharacterLevel(characterID, UT));
-}
+Stat Character::Get(UPGRADE_TYPE UT) const { return Get(UT, CharacterData::CharacterLevel(characterID, UT)); }
 
 Stat Character::Get(UPGRADE_TYPE UT, int level) const {
   // The upgrade panel never stores a level past the table, but a hand-edited profile or a
   // shorter table can: read the nearest row instead of indexing out of the table.
   if (formats.empty()) {
-    rf::Log::Error("hero " + name + " has no stat table; " + std::string(EnumName(UT)) +
-                   " at level " + std::to_string(level) + " reads 0");
+    rf::Log::Error("hero " + name + " has no stat table; " + std::string(EnumName(UT)) + " at level " +
+                   std::to_string(level) + " reads 0");
     return Stat{0, 0.0f};
   }
   int last = static_cast<int>(formats.size()) - 1;
@@ -77,8 +85,8 @@ void Character::ReadAsset(const rf::AssetNode& root) {
   ValueToUnlock = root.GetFloat("ValueToUnlock", ValueToUnlock);
 }
 
-bool Character::Validate(std::string_view levelText, std::string_view levelFile,
-                         std::string_view unlockText, std::string_view unlockFile) {
+bool Character::Validate(std::string_view levelText, std::string_view levelFile, std::string_view unlockText,
+                         std::string_view unlockFile) {
   std::optional<CharacterID> id = EnumParse<CharacterID>(name);
   if (!id || *id == CharacterID::None) {
     rf::Log::Error("hero definition \"" + name + "\" is not named after a hero id");
@@ -104,8 +112,7 @@ bool Character::ParseFormats(std::string_view levelText, std::string_view levelF
     std::optional<float> hp = TextTable::ParseFloat(TextTable::Field(fields, 3));
     std::optional<float> speed = TextTable::ParseDecimalComma(TextTable::Field(fields, 4));
     if (fields.size() < 5 || !id || !atk || !def || !hp || !speed) {
-      rf::Log::Error("hero stat table \"" + std::string(levelFile) + "\" line " +
-                     std::to_string(lineNumber) +
+      rf::Log::Error("hero stat table \"" + std::string(levelFile) + "\" line " + std::to_string(lineNumber) +
                      ": expected level, ATK, DEF, HP and speed separated by tabs; keeping the " +
                      std::to_string(formats.size()) + " rows above it");
       return false;
@@ -126,16 +133,16 @@ void Character::ApplyUnlockTable(std::string_view unlockText, std::string_view u
   }
 }
 
-void Character::ApplyUnlockLine(const std::vector<std::string_view>& fields,
-                                std::string_view unlockFile, int lineNumber) {
+void Character::ApplyUnlockLine(const std::vector<std::string_view>& fields, std::string_view unlockFile,
+                                int lineNumber) {
   std::string_view kind = TextTable::Field(fields, 2);
   // A count or price that does not parse keeps the hero as it was.
   auto number = [&](size_t column) -> std::optional<int> {
     std::optional<int> value = TextTable::ParseInt(TextTable::Field(fields, column));
     if (!value) {
       rf::Log::Error("hero unlock table \"" + std::string(unlockFile) + "\" line " +
-                     std::to_string(lineNumber) + ": column " + std::to_string(column) +
-                     " of " + name + " is not a whole number");
+                     std::to_string(lineNumber) + ": column " + std::to_string(column) + " of " + name +
+                     " is not a whole number");
     }
     return value;
   };

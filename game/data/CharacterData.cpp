@@ -25,9 +25,7 @@ void CharacterData::SetCharacterAvailaibleUnlock(std::string_view ID, bool b) {
   profile::WriteFlag(Key("CharacterAvailaibleUnlock", ID), b);
 }
 
-std::string CharacterData::CurrentCharacterID() {
-  return profile::ReadString("CurrentCharacterID", "None");
-}
+std::string CharacterData::CurrentCharacterID() { return profile::ReadString("CurrentCharacterID", "None"); }
 void CharacterData::SetCurrentCharacterID(std::string_view value) {
   profile::WriteString("CurrentCharacterID", value);
 }

@@ -37,8 +37,7 @@ Character CharacterLibrary::Load(std::string_view name) {
     return character;
   }
   std::optional<std::string> unlockText = rf::Resources::LoadText(kUnlockTable);
-  character.Validate(*levelText, path + ".txt", unlockText.value_or(""),
-                     std::string(kUnlockTable) + ".txt");
+  character.Validate(*levelText, path + ".txt", unlockText.value_or(""), std::string(kUnlockTable) + ".txt");
   return character;
 }
 

@@ -210,9 +210,10 @@ LevelRewardData LevelRewardData::Load() {
   LevelRewardData data;
   rf::Asset asset = rf::Asset::Load("LevelReward/LevelRewardData");
   ReadList(asset.Root().Child("mapReward"), data.mapReward, [](const AssetNode& node, MapReward& map) {
-    ReadFixedArray(node.Child("modeRewards"), map.modeRewards, [](const AssetNode& modeNode, ModeReward& mode) {
-      ReadFixedArray(modeNode.Child("levelRewards"), mode.levelRewards, ReadLevelReward);
-    });
+    ReadFixedArray(node.Child("modeRewards"), map.modeRewards,
+                   [](const AssetNode& modeNode, ModeReward& mode) {
+                     ReadFixedArray(modeNode.Child("levelRewards"), mode.levelRewards, ReadLevelReward);
+                   });
   });
   return data;
 }

@@ -43,7 +43,7 @@ struct PhysicsMaterial2D {
 
 // A campaign map, asset "Mapconfig/map" + n (n = 1 ... 5).
 struct MapConfig {
-  std::string nameMap;          // map id "map1" ...
+  std::string nameMap;  // map id "map1" ...
   std::string DisplayName;
   std::string Sub;              // subtitle
   std::string sprPreview;       // picture path

@@ -53,14 +53,10 @@ int GameData::TotalGem() { return profile::ReadInt("TotalGemCount", 0); }
 void GameData::SetTotalGem(int value) { profile::WriteInt("TotalGemCount", value); }
 
 float GameData::ProcessingLevel() { return profile::ReadFloat("ProcessingLevel_Player", 0); }
-void GameData::SetProcessingLevel(float value) {
-  profile::WriteFloat("ProcessingLevel_Player", value);
-}
+void GameData::SetProcessingLevel(float value) { profile::WriteFloat("ProcessingLevel_Player", value); }
 
 std::string GameData::LateVersion() { return profile::ReadString("LateVersion", ""); }
-void GameData::SetLateVersion(std::string_view value) {
-  profile::WriteString("LateVersion", value);
-}
+void GameData::SetLateVersion(std::string_view value) { profile::WriteString("LateVersion", value); }
 
 bool GameData::CheckUpdate() { return profile::ReadFlag("CheckUpdate_Qel"); }
 void GameData::SetCheckUpdate(bool value) { profile::WriteFlag("CheckUpdate_Qel", value); }
@@ -73,22 +69,17 @@ void GameData::SetSyncData(bool value) {
 }
 bool GameData::StaminaStart() { return profile::FirstRead("StaminaStart"); }
 
-bool GameData::GetDayRewarded(std::string_view day) {
-  return profile::ReadFlag(Key("DayRewarded_", day));
-}
+bool GameData::GetDayRewarded(std::string_view day) { return profile::ReadFlag(Key("DayRewarded_", day)); }
 void GameData::SetDayRewarded(std::string_view day, bool rewarded) {
   profile::WriteFlag(Key("DayRewarded_", day), rewarded);
 }
 
-bool GameData::GetBeforeUP(UPGRADE_TYPE type) {
-  return profile::ReadFlag(Key(EnumName(type), "BeforeUP"));
-}
+bool GameData::GetBeforeUP(UPGRADE_TYPE type) { return profile::ReadFlag(Key(EnumName(type), "BeforeUP")); }
 void GameData::SetBeforeUP(UPGRADE_TYPE type, bool value) {
   profile::WriteFlag(Key(EnumName(type), "BeforeUP"), value);
 }
 void GameData::Reset() {
-  for (UPGRADE_TYPE type :
-       {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::SPEED, UPGRADE_TYPE::HP}) {
+  for (UPGRADE_TYPE type : {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::SPEED, UPGRADE_TYPE::HP}) {
     SetBeforeUP(type, false);
   }
 }

@@ -89,8 +89,8 @@ std::string GoldGemUpgradeData::ToAssetText() const {
     const auto& list = container[hero].listGoldGem;
     for (size_t level = 0; level < list.size(); ++level) {
       const GoldGemUpgrade& cost = list[level];
-      text += "        {\"level\": " + std::to_string(cost.level) + ", \"gold\": " +
-              std::to_string(cost.gold) + ", \"gem\": " + std::to_string(cost.gem) + "}";
+      text += "        {\"level\": " + std::to_string(cost.level) +
+              ", \"gold\": " + std::to_string(cost.gold) + ", \"gem\": " + std::to_string(cost.gem) + "}";
       text += level + 1 < list.size() ? ",\n" : "\n";
     }
     text += "      ]\n    }";

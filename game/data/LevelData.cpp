@@ -86,9 +86,8 @@ void LevelData::CheckAcheivementData(std::string_view IdMap, MODE mode) {
   std::optional<int> map = number ? ParseWhole(*number) : std::nullopt;
   if (!map || *map < 1 || *map > 5) return;
   int modeValue = EnumValue(mode);
-  AchievementType type = modeValue >= 1 && modeValue <= 4
-                             ? static_cast<AchievementType>(modeValue + 6)
-                             : AchievementType::None;
+  AchievementType type =
+      modeValue >= 1 && modeValue <= 4 ? static_cast<AchievementType>(modeValue + 6) : AchievementType::None;
   AchievementData::SetCurrentValue(type, "", *map);
 }
 
@@ -124,9 +123,7 @@ void LevelData::SetKeyBool(std::string_view key) { profile::WriteInt(key, 1); }
 bool LevelData::GetLevelReward(std::string_view key) {
   return !profile::ReadFlag(Key("GetLevelReward_", key));
 }
-void LevelData::SetLevelReward(std::string_view key) {
-  profile::WriteInt(Key("GetLevelReward_", key), 1);
-}
+void LevelData::SetLevelReward(std::string_view key) { profile::WriteInt(Key("GetLevelReward_", key), 1); }
 
 LEVEL LevelData::TryLevel() { return LEVEL{"map1", 1, MODE::Normal, 3}; }
 

@@ -28,8 +28,6 @@ bool SettingData::StartGame() { return profile::ReadFlag("StartGame"); }
 void SettingData::SetStartGame(bool value) { profile::WriteFlag("StartGame", value); }
 
 std::string SettingData::PlayerName() { return profile::ReadString("PlayerName", "UserGuest"); }
-void SettingData::SetPlayerName(std::string_view value) {
-  profile::WriteString("PlayerName", value);
-}
+void SettingData::SetPlayerName(std::string_view value) { profile::WriteString("PlayerName", value); }
 
 }  // namespace game

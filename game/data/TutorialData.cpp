@@ -36,9 +36,7 @@ void TutorialData::SetbCompleteFight(bool value) {
   StoreTutorialFlag("bCompleteFight", value, "CompleteTutorial_Fight");
 }
 
-bool TutorialData::bCompleteStar() {
-  return !bCompleteFight() || profile::ReadFlag("bCompleteStar");
-}
+bool TutorialData::bCompleteStar() { return !bCompleteFight() || profile::ReadFlag("bCompleteStar"); }
 void TutorialData::SetbCompleteStar(bool value) {
   StoreTutorialFlag("bCompleteStar", value, "CompleteTutorial_Star");
 }

@@ -14,11 +14,9 @@ class VipMemberData {
   static constexpr std::array<float, RankCount> rateGoldGem{1.0f, 1.0f, 1.5f, 1.8f, 2.0f, 3.0f};
   static constexpr std::array<int, RankCount> GemBounusDay{0, 0, 10, 20, 30, 50};
   static constexpr std::array<int, RankCount> MaxStamina{100, 150, 170, 200, 250, 300};
-  static constexpr std::array<float, RankCount> TimeResetStamina{5.0f, 5.0f, 4.5f,
-                                                                  4.0f, 3.5f, 3.0f};
+  static constexpr std::array<float, RankCount> TimeResetStamina{5.0f, 5.0f, 4.5f, 4.0f, 3.5f, 3.0f};
   static constexpr std::array<float, RankCount> RateGemUpgrade{0, 0, 5, 10, 15, 20};
-  static constexpr std::array<float, RankCount> rateDailyLogin{1.0f, 1.5f, 2.0f,
-                                                                2.5f, 3.0f, 4.0f};
+  static constexpr std::array<float, RankCount> rateDailyLogin{1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f};
   static constexpr std::array<int, RankCount> MaxCountPlaySurvaival{3, 4, 5, 7, 10, 12};
   static constexpr std::array<int, RankCount> MaxCountPlayArena{5, 6, 7, 10, 15, 20};
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/EconomyTemplates.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
 #include "game/shell/RewardIcon.h"
@@ -28,7 +28,8 @@ void ConvertGem::Awake() {
   size_t count = btns.size();
   if (coinsGet.size() != count || prices.size() != count) {
     rf::Log::Error("ConvertGem: " + std::to_string(count) + " buttons, " + std::to_string(coinsGet.size()) +
-                   " gold amounts and " + std::to_string(prices.size()) + " prices; only complete packs are offered");
+                   " gold amounts and " + std::to_string(prices.size()) +
+                   " prices; only complete packs are offered");
   }
   for (size_t i = 0; i < count; ++i) {
     rf::Button* button = btns[i];
@@ -45,7 +46,8 @@ void ConvertGem::Awake() {
 }
 
 void ConvertGem::ClickGetCoin(int index) {
-  if (index < 0 || index >= static_cast<int>(coinsGet.size()) || index >= static_cast<int>(prices.size())) return;
+  if (index < 0 || index >= static_cast<int>(coinsGet.size()) || index >= static_cast<int>(prices.size()))
+    return;
   idRequest = index;
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet) return;

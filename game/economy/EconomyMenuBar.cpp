@@ -28,8 +28,8 @@ constexpr float kBarY = 318;
 // A pill with an icon and a value label; the icon is the label's first child (the counter's
 // pulse).
 rf::Label* AddPill(rf::Object* bar, const char* name, float x, TypeReward kind, rf::Color color) {
-  ui::AddImage(bar, std::string(name) + "Pill", {x, kBarY}, {230, 52}, rf::Color{8, 12, 24, 190}, 26)->raycastTarget =
-      false;
+  ui::AddImage(bar, std::string(name) + "Pill", {x, kBarY}, {230, 52}, rf::Color{8, 12, 24, 190}, 26)
+      ->raycastTarget = false;
   rf::Label* label = ui::AddLabel(bar, name, "", {x + 15, kBarY}, 28, color, true, 150);
   rf::Object* iconObject = label->Owner()->CreateChild("Icon");
   iconObject->SetLocalPosition({-100, 0});
@@ -62,7 +62,8 @@ EconomyMenuBar* EconomyMenuBar::Build(rf::Object* screen) {
                      [menuBar] { menuBar->OpenGoldShop(); });
 
   rf::Label* stamina = AddPill(bar, "textStamina", 90, TypeReward::Stamina, ui::Palette::kStamina);
-  rf::Label* clock = ui::AddLabel(bar, "textTime", "", {90, kBarY - 40}, 22, ui::Palette::kTextDim, true, 150);
+  rf::Label* clock =
+      ui::AddLabel(bar, "textTime", "", {90, kBarY - 40}, 22, ui::Palette::kTextDim, true, 150);
   auto* staminaUi = bar->AddComponent<StaminaUI>();
   staminaUi->textStamina = stamina;
   staminaUi->textTime = clock;
@@ -85,7 +86,8 @@ void EconomyMenuBar::Start() {
   linked_ = true;
   if (EconomyLinks::backToBuyStamina) {
     EconomyLinks::backToBuyStamina = false;
-    TaskUtil::Schedule(this, [this] { OpenStaminaShop(); }, kShopDelay);
+    TaskUtil::Schedule(
+        this, [this] { OpenStaminaShop(); }, kShopDelay);
   }
 }
 

@@ -11,10 +11,14 @@ namespace {
 // Columns of a mode in the authoring text: gold, then experience.
 size_t GoldColumn(MODE mode) {
   switch (mode) {
-    case MODE::Hard: return 2;
-    case MODE::SrazyHard: return 4;
-    case MODE::Nightmare: return 6;
-    default: return 0;
+    case MODE::Hard:
+      return 2;
+    case MODE::SrazyHard:
+      return 4;
+    case MODE::Nightmare:
+      return 6;
+    default:
+      return 0;
   }
 }
 
@@ -35,7 +39,8 @@ GoldExp GoldExp::Load(int map, MODE mode) {
   data.idMap = map;
   data.mode = mode;
   std::string path = AssetPath(map, mode);
-  if (std::optional<std::string> text = rf::Resources::LoadAssetText(path)) data.ReadAssetText(*text, path + ".json");
+  if (std::optional<std::string> text = rf::Resources::LoadAssetText(path))
+    data.ReadAssetText(*text, path + ".json");
   return data;
 }
 
@@ -107,8 +112,8 @@ bool GoldExp::LoadData(std::string_view mapPath) {
 }
 
 std::string GoldExp::ToAssetText() const {
-  std::string text = "{\n  \"idMap\": " + std::to_string(idMap) + ",\n  \"mode\": \"" + std::string(EnumName(mode)) +
-                     "\",\n  \"listGoldExpRewardMap\": [\n";
+  std::string text = "{\n  \"idMap\": " + std::to_string(idMap) + ",\n  \"mode\": \"" +
+                     std::string(EnumName(mode)) + "\",\n  \"listGoldExpRewardMap\": [\n";
   for (size_t i = 0; i < listGoldExpRewardMap.size(); ++i) {
     const GoldExpMap& entry = listGoldExpRewardMap[i];
     text += "    {\"idMap\": \"" + entry.idMap + "\", \"gold\": " + std::to_string(entry.gold) +

@@ -33,7 +33,8 @@ void HeroFigure::Build() {
   if (body_) return;
   body_ = Owner()->CreateChild("Figure");
   for (const Part& part : kParts) {
-    rf::Image* image = ui::AddImage(body_, part.name, part.position, part.size, rf::Color{}, part.round ? 0 : 9);
+    rf::Image* image =
+        ui::AddImage(body_, part.name, part.position, part.size, rf::Color{}, part.round ? 0 : 9);
     if (part.round) image->shape = rf::ImageShape::Ellipse;
     image->raycastTarget = false;
     image->borderWidth = 3;

@@ -44,7 +44,8 @@ bool Pay(TYPE_UNLOCK kind, int price) {
 }  // namespace
 
 bool HeroUnlock::Owned(const Character& hero) {
-  return hero.TypeUnlock == TYPE_UNLOCK::None || CharacterData::GetCharacterUnlock(EnumName(hero.characterID));
+  return hero.TypeUnlock == TYPE_UNLOCK::None ||
+         CharacterData::GetCharacterUnlock(EnumName(hero.characterID));
 }
 
 bool HeroUnlock::AvailableToBuy(const Character& hero) {
@@ -58,7 +59,8 @@ void HeroUnlock::Request(const Character& hero, rf::Object* popupParent, std::fu
   if (Owned(hero)) return;  // never sold twice, whatever the screen offers
   if (!AvailableToBuy(hero)) {
     rf::Object* object = rf::Templates::Instantiate(UILockHero::kTemplatePath, popupParent);
-    if (auto* lock = object ? object->GetComponent<UILockHero>() : nullptr) lock->Show(hero.textLock, std::move(tryAction));
+    if (auto* lock = object ? object->GetComponent<UILockHero>() : nullptr)
+      lock->Show(hero.textLock, std::move(tryAction));
     return;
   }
   TYPE_UNLOCK kind = hero.TypeUnlock;
@@ -87,7 +89,8 @@ void HeroUnlock::Request(const Character& hero, rf::Object* popupParent, std::fu
   confirm->afterYes = [parent, index, paid] {
     if (!*paid) return;
     rf::Object* shown = Once(parent, UICharacterShow::kTemplatePath);
-    if (auto* show = shown ? shown->GetComponent<UICharacterShow>() : nullptr) show->SETUP1(index, TYPE_UNLOCK::None, 0);
+    if (auto* show = shown ? shown->GetComponent<UICharacterShow>() : nullptr)
+      show->SETUP1(index, TYPE_UNLOCK::None, 0);
   };
 }
 

@@ -22,9 +22,10 @@ void LockPanel::Show() {
   if (btnUnlock) btnUnlock->Owner()->SetActive(false);
   SetAlpha(static_cast<uint8_t>(minValue));
   rf::Button* button = btnUnlock;
-  fader_->Fade([this](uint8_t alpha) { SetAlpha(alpha); }, minValue, maxValue, kFadeSeconds, [button] {
-    if (button) button->Owner()->SetActive(true);
-  });
+  fader_->Fade([this](uint8_t alpha) { SetAlpha(alpha); }, minValue, maxValue, kFadeSeconds,
+               [button] {
+                 if (button) button->Owner()->SetActive(true);
+               });
 }
 
 void LockPanel::Hide() {

@@ -33,14 +33,16 @@ void PlayerLevelManager::Awake() {
     listLevelExp = PlayerLevel::ParseTable(*text, std::string(kTablePath) + ".txt");
   }
   if (listLevelExp.empty()) {
-    rf::Log::Error(std::string("experience table \"") + kTablePath + ".txt\" has no rows; the player level stays");
+    rf::Log::Error(std::string("experience table \"") + kTablePath +
+                   ".txt\" has no rows; the player level stays");
   }
   currentLevel = GameData::PlayerLevel();
   currentExp = GameData::PlayerExp();
   if (currentLevel < 1) {
     const std::string& path = rf::Prefs::Current().Path();
-    rf::Log::Warning("profile " + (path.empty() ? std::string("(in memory)") : path) + ": key \"PlayerLevel\" holds " +
-                     std::to_string(currentLevel) + ", below level 1; using level 1");
+    rf::Log::Warning("profile " + (path.empty() ? std::string("(in memory)") : path) +
+                     ": key \"PlayerLevel\" holds " + std::to_string(currentLevel) +
+                     ", below level 1; using level 1");
     currentLevel = 1;
   }
 }
@@ -71,7 +73,8 @@ void PlayerLevelManager::UpdateExp(int exp) {
   if (OnUpdateProcessing) OnUpdateProcessing(progress);
 }
 
-void PlayerLevelManager::Register(std::function<void(const std::any&)> callback, std::function<void(float)> fcb) {
+void PlayerLevelManager::Register(std::function<void(const std::any&)> callback,
+                                  std::function<void(float)> fcb) {
   OnUpdateExp = std::move(callback);
   OnUpdateProcessing = std::move(fcb);
 }

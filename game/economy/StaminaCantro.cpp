@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/EconomyTemplates.h"
 #include "game/economy/Stamina.h"
 #include "game/economy/StaminaEditor.h"
 #include "game/shell/AnimatorPopUpScript.h"
@@ -30,8 +30,8 @@ void StaminaCantro::Exit() {
 namespace {
 
 Stamina* BuildPack(rf::Object* content, int number, float x) {
-  rf::Button* button = ui::AddPressButton(content, "btnStamina" + std::to_string(number), "", {x, 0}, {240, 240},
-                                          ui::Palette::kCalm, nullptr);
+  rf::Button* button = ui::AddPressButton(content, "btnStamina" + std::to_string(number), "", {x, 0},
+                                          {240, 240}, ui::Palette::kCalm, nullptr);
   rf::Object* pack = button->Owner();
   auto* stamina = pack->AddComponent<Stamina>();
   stamina->btnBuy = button;
@@ -41,7 +41,8 @@ Stamina* BuildPack(rf::Object* content, int number, float x) {
   icon->kind = TypeReward::Stamina;
   icon->size = {70, 70};
   icon->raycastTarget = false;
-  stamina->textStamina = ui::AddLabel(pack, "textStamina", "", {0, -10}, 36, ui::Palette::kStamina, true, 220);
+  stamina->textStamina =
+      ui::AddLabel(pack, "textStamina", "", {0, -10}, 36, ui::Palette::kStamina, true, 220);
   rf::Object* gemObject = pack->CreateChild("IconGem");
   gemObject->SetLocalPosition({-40, -75});
   auto* gem = gemObject->AddComponent<RewardIcon>();
@@ -64,7 +65,8 @@ void RegisterStaminaShop() {
     auto* editor = parts.content->AddComponent<StaminaEditor>();
     editor->statminaValues = {30, 100, 250};
     editor->prices = {10, 30, 70};
-    for (int i = 0; i < 3; ++i) editor->Staminas.push_back(BuildPack(parts.content, i + 1, -280.0f + 280.0f * i));
+    for (int i = 0; i < 3; ++i)
+      editor->Staminas.push_back(BuildPack(parts.content, i + 1, -280.0f + 280.0f * i));
     shop->btnExit = ui::AddPressButton(parts.content, "btnExitStaminaShop", "Close", {0, -180}, {240, 64},
                                        ui::Palette::kAction, [shop] { shop->Exit(); });
   });

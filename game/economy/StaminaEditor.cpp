@@ -11,8 +11,9 @@ namespace game {
 void StaminaEditor::Awake() {
   size_t count = Staminas.size();
   if (statminaValues.size() != count || prices.size() != count) {
-    rf::Log::Error("StaminaEditor: " + std::to_string(count) + " packs, " + std::to_string(statminaValues.size()) +
-                   " amounts and " + std::to_string(prices.size()) + " prices; only complete packs are offered");
+    rf::Log::Error("StaminaEditor: " + std::to_string(count) + " packs, " +
+                   std::to_string(statminaValues.size()) + " amounts and " + std::to_string(prices.size()) +
+                   " prices; only complete packs are offered");
   }
   for (size_t i = 0; i < count; ++i) {
     if (!Staminas[i]) continue;

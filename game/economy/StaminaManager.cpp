@@ -197,7 +197,9 @@ void StaminaManager::BuyStamina(int value) {
   EconomyLinks::Call(EconomyLinks::updateBeforePlayStamina);
 }
 
-std::string StaminaManager::Info() const { return std::to_string(currentStamina) + "/" + std::to_string(MaxStamina()); }
+std::string StaminaManager::Info() const {
+  return std::to_string(currentStamina) + "/" + std::to_string(MaxStamina());
+}
 
 void StaminaManager::Register(int ID, Listener callback) {
   bFreeze = false;

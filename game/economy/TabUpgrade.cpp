@@ -18,7 +18,8 @@ void TabUpgrade::Awake() {
 
 void TabUpgrade::OnShow() {
   BadLogic::bTutorialUpgrade = false;
-  TaskUtil::Schedule(this, [this] { Load(); }, kLoadDelay);
+  TaskUtil::Schedule(
+      this, [this] { Load(); }, kLoadDelay);
 }
 
 void TabUpgrade::Load() {
@@ -36,7 +37,8 @@ void TabUpgrade::Load() {
     }
   };
   load(statHeros);
-  if (!statHeros1.empty() && statHeros1.front() && statHeros1.front()->Owner()->ActiveInHierarchy()) load(statHeros1);
+  if (!statHeros1.empty() && statHeros1.front() && statHeros1.front()->Owner()->ActiveInHierarchy())
+    load(statHeros1);
 }
 
 void TabUpgrade::Show(bool next) {

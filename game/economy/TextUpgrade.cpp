@@ -30,12 +30,15 @@ void TextUpgrade::Play(const std::string& value) {
   rf::Vec2 end = startPos + target * 2;
   mover_->Move(startPos + target, kRiseSpeed, [this, label, fader, mover, end] {
     mover->Move(end, kFadeRiseSpeed, nullptr);
-    fader->Fade([label](uint8_t alpha) {
-      if (label) label->color.a = alpha;
-    }, 255, 0, kFadeSeconds, [this] {
-      bIdle = true;
-      Owner()->SetActive(false);
-    });
+    fader->Fade(
+        [label](uint8_t alpha) {
+          if (label) label->color.a = alpha;
+        },
+        255, 0, kFadeSeconds,
+        [this] {
+          bIdle = true;
+          Owner()->SetActive(false);
+        });
   });
 }
 

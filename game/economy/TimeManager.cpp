@@ -10,12 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/WebTextRequest.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileIO.h"
 #include "game/data/SurvivalData.h"
 #include "game/data/VideoRewardData.h"
-#include "engine/platform/WebTextRequest.h"
 
 namespace game {
 namespace {
@@ -60,7 +60,8 @@ std::optional<rf::DateTime> TimeManager::TextToDateTime(std::string_view text) {
   std::optional<int> month = rf::TextTable::ParseInt(fields[0]);
   std::optional<int> day = rf::TextTable::ParseInt(fields[1]);
   std::optional<int> year = rf::TextTable::ParseInt(fields[2]);
-  if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31 || *year < 1 || *year > 9999) {
+  if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31 || *year < 1 ||
+      *year > 9999) {
     return std::nullopt;
   }
   rf::DateTime date;
@@ -94,7 +95,8 @@ int64_t TimeManager::getCurrentDateNow() {
 
 int TimeManager::getCurrentDateNowInt() {
   std::string digits;
-  for (std::string_view field : rf::TextTable::Split(CurrentDateText(), '-')) digits += rf::TextTable::Trim(field);
+  for (std::string_view field : rf::TextTable::Split(CurrentDateText(), '-'))
+    digits += rf::TextTable::Trim(field);
   return rf::TextTable::ParseInt(digits).value_or(0);
 }
 
@@ -156,7 +158,8 @@ void TimeManager::Start() {
 
 rf::Routine TimeManager::Query(std::string url) {
   rf::Log::Info("connecting to php");
-  auto request = std::make_unique<rf::WebTextRequest>(url, rf::WebTextRequest::Limits{connectTimeoutMs, totalTimeoutMs});
+  auto request =
+      std::make_unique<rf::WebTextRequest>(url, rf::WebTextRequest::Limits{connectTimeoutMs, totalTimeoutMs});
   // One non-blocking step per frame until the answer is in.
   while (request->Poll() == rf::WebTextRequest::State::Running) co_await rf::NextFrame{};
   if (request->Current() == rf::WebTextRequest::State::Failed) {
@@ -181,7 +184,8 @@ void TimeManager::ReadAnswer(const std::string& text) {
   rf::Log::Info("The date is : " + Shown(date));
   rf::Log::Info("The time is : " + Shown(time));
   if (!TextToDateTime(date)) {
-    rf::Log::Warning("date-time service answered \"" + Shown(date) + "\", not a month-day-year date; the device clock serves");
+    rf::Log::Warning("date-time service answered \"" + Shown(date) +
+                     "\", not a month-day-year date; the device clock serves");
     return;
   }
   _currentDate = date;

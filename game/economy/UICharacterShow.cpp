@@ -1,6 +1,5 @@
 #include "game/economy/UICharacterShow.h"
 
-#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/economy/CharacterUI.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/EconomyTemplates.h"
 #include "game/economy/HeroFigure.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
@@ -87,7 +87,8 @@ void RegisterCharacterShow() {
     PopUpParts parts = ui::AddPopUp(root, {620, 560});
     popup->animPop = parts.anim;
     ui::AddLabel(parts.content, "Title", "New hero!", {0, 230}, 48, ui::Palette::kGold, true, 580);
-    rf::Image* glow = ui::AddImage(parts.content, "Effect", {0, 50}, {300, 300}, ui::Palette::kGold.WithAlpha(70));
+    rf::Image* glow =
+        ui::AddImage(parts.content, "Effect", {0, 50}, {300, 300}, ui::Palette::kGold.WithAlpha(70));
     glow->shape = rf::ImageShape::Ellipse;
     glow->raycastTarget = false;
     popup->effect = glow->Owner();
@@ -96,10 +97,12 @@ void RegisterCharacterShow() {
     popup->figure = figure->AddComponent<HeroFigure>();
     popup->txtName = ui::AddLabel(parts.content, "txtName", "", {0, -110}, 40, ui::Palette::kText, true, 580);
     popup->heroView = ui::AddLabel(parts.content, "HeroView", "Ready to fight!", {0, -160}, 30,
-                                   ui::Palette::kStamina, true, 580)->Owner();
+                                   ui::Palette::kStamina, true, 580)
+                          ->Owner();
     rf::Object* convert = parts.content->CreateChild("ConvertView");
     convert->SetLocalPosition({0, -160});
-    ui::AddLabel(convert, "Caption", "Already yours, paid out:", {0, 34}, 24, ui::Palette::kTextDim, false, 580);
+    ui::AddLabel(convert, "Caption", "Already yours, paid out:", {0, 34}, 24, ui::Palette::kTextDim, false,
+                 580);
     auto addIcon = [convert](const char* name, TypeReward kind) {
       rf::Object* object = convert->CreateChild(name);
       object->SetLocalPosition({-80, -4});
@@ -115,8 +118,8 @@ void RegisterCharacterShow() {
     popup->convertView = convert;
     popup->heroView->SetActive(false);
     convert->SetActive(false);
-    popup->btnOk = ui::AddPressButton(parts.content, "btnOkHero", "OK", {0, -230}, {220, 64}, ui::Palette::kStamina,
-                                      [popup] { popup->ClickOk(); });
+    popup->btnOk = ui::AddPressButton(parts.content, "btnOkHero", "OK", {0, -230}, {220, 64},
+                                      ui::Palette::kStamina, [popup] { popup->ClickOk(); });
   });
 }
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/economy/CharacterUI.h"
+#include "game/economy/EconomyTemplates.h"
 #include "game/economy/HeroFigure.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
@@ -26,7 +26,8 @@ void UIConfirmUnlockCharacter::SETUP1(std::function<void()> y, std::function<voi
   Open(std::move(y), std::move(n));
 }
 
-void UIConfirmUnlockCharacter::SETUP(std::function<void()> y, std::function<void()> n, const std::string& sprite) {
+void UIConfirmUnlockCharacter::SETUP(std::function<void()> y, std::function<void()> n,
+                                     const std::string& sprite) {
   if (txtName) txtName->text = sprite;
   if (figure) figure->Owner()->SetActive(false);
   Open(std::move(y), std::move(n));
@@ -71,11 +72,12 @@ void RegisterConfirmUnlockCharacter() {
     figure->SetLocalPosition({0, 40});
     popup->figure = figure->AddComponent<HeroFigure>();
     popup->txtName = ui::AddLabel(parts.content, "txtName", "", {0, -100}, 38, ui::Palette::kText, true, 580);
-    popup->txtPrice = ui::AddLabel(parts.content, "txtPrice", "", {0, -145}, 30, ui::Palette::kTextDim, false, 580);
+    popup->txtPrice =
+        ui::AddLabel(parts.content, "txtPrice", "", {0, -145}, 30, ui::Palette::kTextDim, false, 580);
     popup->btnYes = ui::AddPressButton(parts.content, "btnYesUnlock", "Unlock", {-130, -210}, {220, 64},
                                        ui::Palette::kStamina, [popup] { popup->ClickYes(); });
-    popup->btnNo = ui::AddPressButton(parts.content, "btnNoUnlock", "No", {130, -210}, {220, 64}, ui::Palette::kAction,
-                                      [popup] { popup->ClickNo(); });
+    popup->btnNo = ui::AddPressButton(parts.content, "btnNoUnlock", "No", {130, -210}, {220, 64},
+                                      ui::Palette::kAction, [popup] { popup->ClickNo(); });
   });
 }
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/economy/EconomyTemplates.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
 #include "game/shell/UiKit.h"

@@ -79,10 +79,10 @@ void RegisterShortageCoinPopup() {
     auto* popup = root.AddComponent<UINotEnoughCoin>();
     PopUpParts parts = ui::AddPopUp(root, {700, 420});
     popup->animPop = parts.anim;
-    popup->rectCoin = BuildHalf(parts.content, "rectCoin", TypeReward::Gold, "Not enough gold", popup->textCoinCur,
-                                popup->textCoinNeed);
-    popup->rectGem = BuildHalf(parts.content, "rectGem", TypeReward::Gem, "Not enough gems", popup->textGemCur,
-                               popup->textGemNeed);
+    popup->rectCoin = BuildHalf(parts.content, "rectCoin", TypeReward::Gold, "Not enough gold",
+                                popup->textCoinCur, popup->textCoinNeed);
+    popup->rectGem = BuildHalf(parts.content, "rectGem", TypeReward::Gem, "Not enough gems",
+                               popup->textGemCur, popup->textGemNeed);
     popup->rectGem->SetActive(false);
     popup->btnYes = ui::AddPressButton(parts.content, "btnYes", "To the shop", {-140, -150}, {240, 70},
                                        ui::Palette::kStamina, [popup] { popup->Yes(); });

@@ -52,13 +52,15 @@ void RegisterShortageStaminaPopup() {
     auto* popup = root.AddComponent<UINotEnoughStamina>();
     PopUpParts parts = ui::AddPopUp(root, {640, 400});
     popup->animPop = parts.anim;
-    ui::AddLabel(parts.content, "Title", "Not enough stamina", {0, 130}, 46, ui::Palette::kStamina, true, 600);
+    ui::AddLabel(parts.content, "Title", "Not enough stamina", {0, 130}, 46, ui::Palette::kStamina, true,
+                 600);
     rf::Object* iconObject = parts.content->CreateChild("Icon");
     iconObject->SetLocalPosition({-120, 30});
     auto* icon = iconObject->AddComponent<RewardIcon>();
     icon->kind = TypeReward::Stamina;
     icon->size = {80, 80};
-    popup->textStamina = ui::AddLabel(parts.content, "textStamina", "", {60, 30}, 44, ui::Palette::kText, true, 300);
+    popup->textStamina =
+        ui::AddLabel(parts.content, "textStamina", "", {60, 30}, 44, ui::Palette::kText, true, 300);
     popup->btnBuy = ui::AddPressButton(parts.content, "btnBuyStamina", "Buy more", {-130, -130}, {230, 70},
                                        ui::Palette::kStamina, [popup] { popup->BuyMore(); });
     popup->btnExit = ui::AddPressButton(parts.content, "btnExit", "Close", {130, -130}, {230, 70},

@@ -13,7 +13,8 @@ namespace game {
 void UpdateCoin::Awake() {
   updateCoin = true;
   if (!textCoin) textCoin = Owner()->GetComponent<rf::Label>();
-  rf::Object* pulsing = textCoin && textCoin->Owner()->ChildCount() > 0 ? textCoin->Owner()->Child(0) : Owner();
+  rf::Object* pulsing =
+      textCoin && textCoin->Owner()->ChildCount() > 0 ? textCoin->Owner()->Child(0) : Owner();
   scaler = pulsing->AddComponent<Scaler>();
 }
 
@@ -32,7 +33,8 @@ void UpdateCoin::Attach() {
   if (!wallet) return;
   // Only the first counter of a kind is registered; it alone may remove the registration.
   registered_ = wallet->RegisterUpdate(Type, [this](const std::any& value) { UpdateStat(value); });
-  if (textCoin) textCoin->text = CoinManager::Convert(Type == TypePurchase::Coin ? wallet->coin() : wallet->Gem());
+  if (textCoin)
+    textCoin->text = CoinManager::Convert(Type == TypePurchase::Coin ? wallet->coin() : wallet->Gem());
 }
 
 void UpdateCoin::UpdateStat(const std::any& newValue) {

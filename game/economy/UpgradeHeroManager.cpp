@@ -33,7 +33,9 @@ void UpgradeHeroManager::OnEnable() {
   maxLevelFuntion = 15;
 }
 
-int UpgradeHeroManager::GetCurrentUpgradeLevel(UPGRADE_TYPE UT) const { return CharacterData::CharacterLevel(Id(), UT); }
+int UpgradeHeroManager::GetCurrentUpgradeLevel(UPGRADE_TYPE UT) const {
+  return CharacterData::CharacterLevel(Id(), UT);
+}
 
 void UpgradeHeroManager::UpgradeLevel(UPGRADE_TYPE UT) {
   int level = GetCurrentUpgradeLevel(UT);
@@ -83,7 +85,8 @@ void UpgradeHeroManager::ShowUnlockState() {
     } else if (dailyOnly) {
       TxtReady->text = "Only unlock by Daily Reward!";
     } else if (!purchasable) {
-      TxtReady->text = character.TypeUnlock == TYPE_UNLOCK::VideoCount ? "Unlock by watching videos" : "Unlock by sharing";
+      TxtReady->text =
+          character.TypeUnlock == TYPE_UNLOCK::VideoCount ? "Unlock by watching videos" : "Unlock by sharing";
     } else {
       TxtReady->text = available ? "Unlock this hero" : character.textLock;
     }
@@ -91,7 +94,8 @@ void UpgradeHeroManager::ShowUnlockState() {
   if (btnUnlock) btnUnlock->Owner()->SetActive(!owned && !dailyOnly && purchasable);
   if (btnTry) btnTry->Owner()->SetActive(!owned && static_cast<bool>(EconomyLinks::tryHero));
   if (txtPrice) txtPrice->text = CoinManager::Convert(HeroUnlock::Price(character));
-  if (priceType) priceType->kind = character.TypeUnlock == TYPE_UNLOCK::Gem ? TypeReward::Gem : TypeReward::Gold;
+  if (priceType)
+    priceType->kind = character.TypeUnlock == TYPE_UNLOCK::Gem ? TypeReward::Gem : TypeReward::Gold;
   if (BuyNormal) BuyNormal->SetActive(available);
   if (BuyLock) BuyLock->SetActive(!available);
 }
@@ -113,11 +117,16 @@ void UpgradeHeroManager::Switch() {
 
 std::string UpgradeHeroManager::StatLabel(UPGRADE_TYPE UT) {
   switch (UT) {
-    case UPGRADE_TYPE::ATK: return "ATK";
-    case UPGRADE_TYPE::DEF: return "DEF";
-    case UPGRADE_TYPE::HP: return "HP";
-    case UPGRADE_TYPE::SPEED: return "SPD";
-    default: return "";
+    case UPGRADE_TYPE::ATK:
+      return "ATK";
+    case UPGRADE_TYPE::DEF:
+      return "DEF";
+    case UPGRADE_TYPE::HP:
+      return "HP";
+    case UPGRADE_TYPE::SPEED:
+      return "SPD";
+    default:
+      return "";
   }
 }
 
@@ -156,8 +165,9 @@ void UpgradeHeroManager::CheckLock(rf::Object* parent) {
 
 void UpgradeHeroManager::ClickUnlock() {
   HeroUnlock::Request(character, popupParent ? popupParent : Owner(),
-                      EconomyLinks::tryHero ? std::function<void()>([id = idCharacter] { EconomyLinks::tryHero(id); })
-                                            : std::function<void()>(),
+                      EconomyLinks::tryHero
+                          ? std::function<void()>([id = idCharacter] { EconomyLinks::tryHero(id); })
+                          : std::function<void()>(),
                       [this] {
                         GetData();
                         if (tabUpgrade) CheckLock(tabUpgrade->Owner());

@@ -4,7 +4,6 @@
 // the walk-through hint.
 #include <string>
 
-#include "game/economy/EconomyTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/TutorialData.h"
 #include "game/economy/BoxUpgrade.h"
+#include "game/economy/EconomyTemplates.h"
 #include "game/economy/EffectUpgrade.h"
 #include "game/economy/HeroFigure.h"
 #include "game/economy/LockPanel.h"
@@ -68,12 +68,16 @@ StatHero* BuildRow(rf::Object* page, UPGRADE_TYPE type, float y) {
   ui::AddLabel(row, "Name", label, {-325, 0}, 28, ui::Palette::kGold, true, 80);
   stat->textValue = ui::AddLabel(row, "textValue", "", {-245, 0}, 28, ui::Palette::kText, true, 90);
   for (int i = 0; i < kPips; ++i) stat->listBoxUpgarde.push_back(BuildPip(row, i, -185.0f + 19.0f * i));
-  stat->btnCoin = ui::AddPressButton(row, "btnCoin" + label, "", {175, 0}, {130, 50}, ui::Palette::kCalm, nullptr);
+  stat->btnCoin =
+      ui::AddPressButton(row, "btnCoin" + label, "", {175, 0}, {130, 50}, ui::Palette::kCalm, nullptr);
   AddIcon(stat->btnCoin->Owner(), "Icon", TypeReward::Gold, {-42, 0}, 30);
-  stat->textCoin = ui::AddLabel(stat->btnCoin->Owner(), "textCoin", "", {14, 0}, 24, ui::Palette::kGold, true, 90);
-  stat->btnGem = ui::AddPressButton(row, "btnGem" + label, "", {305, 0}, {110, 50}, ui::Palette::kCalm, nullptr);
+  stat->textCoin =
+      ui::AddLabel(stat->btnCoin->Owner(), "textCoin", "", {14, 0}, 24, ui::Palette::kGold, true, 90);
+  stat->btnGem =
+      ui::AddPressButton(row, "btnGem" + label, "", {305, 0}, {110, 50}, ui::Palette::kCalm, nullptr);
   AddIcon(stat->btnGem->Owner(), "Icon", TypeReward::Gem, {-32, 0}, 28);
-  stat->textGem = ui::AddLabel(stat->btnGem->Owner(), "textGem", "", {14, 0}, 24, ui::Palette::kGem, true, 70);
+  stat->textGem =
+      ui::AddLabel(stat->btnGem->Owner(), "textGem", "", {14, 0}, 24, ui::Palette::kGem, true, 70);
   return stat;
 }
 
@@ -81,7 +85,8 @@ TabUpgrade* BuildPage(rf::Object* content, int index) {
   rf::Object* page = content->CreateChild("TabUpgrade" + std::to_string(index));
   page->SetLocalPosition(kPageCentre);
   auto* tab = page->AddComponent<TabUpgrade>();
-  tab->listPos = {kPageCentre + rf::Vec2{kPageTravel, 0}, kPageCentre, kPageCentre - rf::Vec2{kPageTravel, 0}};
+  tab->listPos = {kPageCentre + rf::Vec2{kPageTravel, 0}, kPageCentre,
+                  kPageCentre - rf::Vec2{kPageTravel, 0}};
   tab->txtName = ui::AddLabel(page, "txtName", "", {0, 215}, 44, ui::Palette::kText, true, 700);
   float y = 120;
   for (UPGRADE_TYPE type : {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::HP, UPGRADE_TYPE::SPEED}) {
@@ -103,7 +108,8 @@ void RegisterUpgradeHero() {
     rf::Object* content = parts.content;
     manager->popupParent = content;
 
-    rf::Label* title = ui::AddLabel(content, "Title", "HERO UPGRADE", {0, 300}, 44, ui::Palette::kGold, true, 600);
+    rf::Label* title =
+        ui::AddLabel(content, "Title", "HERO UPGRADE", {0, 300}, 44, ui::Palette::kGold, true, 600);
     title->outlineWidth = 2;
     menu->btnBack = ui::AddPressButton(content, "btnBackUpgrade", "Back", {-520, 290}, {140, 56},
                                        ui::Palette::kAction, [menu] { menu->ClickBack(); });
@@ -112,18 +118,22 @@ void RegisterUpgradeHero() {
     rf::Object* figure = content->CreateChild("skeletonGraphicUpgrade");
     figure->SetLocalPosition({-400, 40});
     manager->skeletonGraphicUpgrade = figure->AddComponent<HeroFigure>();
-    manager->starsCharacter = ui::AddLabel(content, "starsCharacter", "", {-400, 200}, 36, ui::Palette::kGold, true, 300);
-    manager->TxtReady = ui::AddLabel(content, "TxtReady", "", {-400, -110}, 26, ui::Palette::kStamina, true, 380);
+    manager->starsCharacter =
+        ui::AddLabel(content, "starsCharacter", "", {-400, 200}, 36, ui::Palette::kGold, true, 300);
+    manager->TxtReady =
+        ui::AddLabel(content, "TxtReady", "", {-400, -110}, 26, ui::Palette::kStamina, true, 380);
     manager->TxtReady->shrinkToFit = true;
     manager->btnUnlock = ui::AddPressButton(content, "btnUnlockHero", "", {-400, -180}, {250, 64},
                                             ui::Palette::kStamina, [manager] { manager->ClickUnlock(); });
     rf::Object* unlock = manager->btnUnlock->Owner();
-    manager->BuyNormal = ui::AddLabel(unlock, "BuyNormal", "Unlock", {-50, 0}, 26, ui::Palette::kText, true, 120)->Owner();
-    manager->BuyLock = ui::AddLabel(unlock, "BuyLock", "Locked", {-50, 0}, 26, ui::Palette::kTextDim, true, 120)->Owner();
+    manager->BuyNormal =
+        ui::AddLabel(unlock, "BuyNormal", "Unlock", {-50, 0}, 26, ui::Palette::kText, true, 120)->Owner();
+    manager->BuyLock =
+        ui::AddLabel(unlock, "BuyLock", "Locked", {-50, 0}, 26, ui::Palette::kTextDim, true, 120)->Owner();
     manager->priceType = AddIcon(unlock, "priceType", TypeReward::Gold, {25, 0}, 30);
     manager->txtPrice = ui::AddLabel(unlock, "txtPrice", "", {80, 0}, 24, ui::Palette::kText, true, 90);
-    manager->btnTry = ui::AddPressButton(content, "btnTry", "Try", {-400, -255}, {180, 56}, ui::Palette::kCalm,
-                                         [manager] { manager->ClickTry(); });
+    manager->btnTry = ui::AddPressButton(content, "btnTry", "Try", {-400, -255}, {180, 56},
+                                         ui::Palette::kCalm, [manager] { manager->ClickTry(); });
 
     // The pages and their container.
     auto* container = content->AddComponent<UpgradeContainer>();
@@ -137,7 +147,8 @@ void RegisterUpgradeHero() {
     rf::Object* lock = content->CreateChild("rectLockHero");
     auto* lockPanel = lock->AddComponent<LockPanel>();
     lockPanel->img = ui::AddImage(lock, "Shade", {0, 40}, {760, 520}, rf::Color{6, 8, 16, 0}, 18);
-    ui::AddLabel(lock, "LockText", "Unlock this hero to upgrade it", {0, 60}, 32, ui::Palette::kText, true, 700);
+    ui::AddLabel(lock, "LockText", "Unlock this hero to upgrade it", {0, 60}, 32, ui::Palette::kText, true,
+                 700);
     lockPanel->btnUnlock = ui::AddPressButton(lock, "btnUnlockLock", "Unlock", {0, -20}, {220, 60},
                                               ui::Palette::kStamina, nullptr);
     lockPanel->fallbackUnlock = [manager] { manager->ClickUnlock(); };
@@ -164,9 +175,11 @@ void RegisterUpgradeHero() {
     // The walk-through hint, while the upgrade walk-through is not done.
     rf::Object* hint = content->CreateChild("SubUpgrade");
     hint->SetLocalPosition({215, -290});
-    ui::AddLabel(hint, "Text", "Spend gold or gems to raise a stat", {-90, 0}, 24, ui::Palette::kTextDim, false, 480);
+    ui::AddLabel(hint, "Text", "Spend gold or gems to raise a stat", {-90, 0}, 24, ui::Palette::kTextDim,
+                 false, 480);
     auto* sub = hint->AddComponent<SubUpgrade>();
-    sub->btnSkip = ui::AddPressButton(hint, "btnSkipUpgrade", "Skip", {250, 0}, {120, 44}, ui::Palette::kCalm, nullptr);
+    sub->btnSkip =
+        ui::AddPressButton(hint, "btnSkipUpgrade", "Skip", {250, 0}, {120, 44}, ui::Palette::kCalm, nullptr);
     hint->SetActive(!TutorialData::bCompleteUpgrade());
 
     // The report, over everything else of the panel.
@@ -174,8 +187,10 @@ void RegisterUpgradeHero() {
     auto* report = reportObject->AddComponent<UIUpgradeReport>();
     PopUpParts reportParts = ui::AddPopUp(*reportObject, {720, 320});
     report->animPop = reportParts.anim;
-    report->txtTitle = ui::AddLabel(reportParts.content, "txtTitle", "", {0, 100}, 40, ui::Palette::kGold, true, 580);
-    report->txtSub = ui::AddLabel(reportParts.content, "txtSub", "", {0, 10}, 28, ui::Palette::kText, false, 680);
+    report->txtTitle =
+        ui::AddLabel(reportParts.content, "txtTitle", "", {0, 100}, 40, ui::Palette::kGold, true, 580);
+    report->txtSub =
+        ui::AddLabel(reportParts.content, "txtSub", "", {0, 10}, 28, ui::Palette::kText, false, 680);
     report->txtSub->shrinkToFit = true;
     report->txtSub->size.y = 110;
     report->btnOk = ui::AddPressButton(reportParts.content, "btnOkReport", "OK", {0, -105}, {200, 60},

@@ -76,7 +76,8 @@ rf::Routine AutoAttack::Strike() {
 
 void AutoAttack::AttackForce(rf::Vec2 direction) {
   if (rg2d) rg2d->AddForce(rf::Rotate(direction.Normalized() * config.forceAttack, rg2d->Rotation()));
-  TaskUtil::ScheduleWithTimeScale(this, [this] { attacked = false; }, config.delayAttack);
+  TaskUtil::ScheduleWithTimeScale(
+      this, [this] { attacked = false; }, config.delayAttack);
 }
 
 }  // namespace game

@@ -24,7 +24,8 @@ void BloodBreak::Play(rf::Object* parent, rf::Vec2 position) {
   if (particles_) particles_->Play();
   Owner()->SetPosition(position);
   if (parent) Owner()->SetParent(parent, true);
-  TaskUtil::Schedule(this, [this] { Reset(); }, kResetSeconds);
+  TaskUtil::Schedule(
+      this, [this] { Reset(); }, kResetSeconds);
 }
 
 void BloodBreak::Reset() {

@@ -163,11 +163,12 @@ void BodyHit::Start() {
 
   auto* objectHit = Owner()->AddComponent<ObjectHit>();
   rf::Ref<BodyHit> self(this);
-  objectHit->Setup(sprHit, curve, colorTemp, _hitAnimConfig.speedMultiplier, healthScript, bPlayer,
-                   [self](rf::Vec2 dir) {
-                     if (self) self->adForceRagdoll(dir);
-                   },
-                   torso, bSex);
+  objectHit->Setup(
+      sprHit, curve, colorTemp, _hitAnimConfig.speedMultiplier, healthScript, bPlayer,
+      [self](rf::Vec2 dir) {
+        if (self) self->adForceRagdoll(dir);
+      },
+      torso, bSex);
 }
 
 void BodyHit::Update() {
@@ -237,7 +238,8 @@ void BodyHit::OnCollisionEnter(const rf::Collision& collision) {
   }
 }
 
-void BodyHit::ContactFrame(const rf::Collision& collision, rf::Object* other, rf::Vec2& P, rf::Vec2& N) const {
+void BodyHit::ContactFrame(const rf::Collision& collision, rf::Object* other, rf::Vec2& P,
+                           rf::Vec2& N) const {
   P = collision.contactCount > 0 ? collision.contacts[0].point : rf::Vec2{};
   if (collision.contactCount == 0 || P == rf::Vec2{}) P = other->Position();
   rf::Object* torso = ragdollCcontrol && ragdollCcontrol->tBodyT ? ragdollCcontrol->tBodyT : Owner();
@@ -309,7 +311,8 @@ void BodyHit::Blow(const rf::Collision& collision) {
     if (effects) effects->PlayBloodA(P);
     if (LogicEnemy::CheckCinematic()) {
       if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
-        cinematic->LastHit(torso, EnumValue(ragdollCcontrol ? ragdollCcontrol->GetCharacterID() : CharacterID::None));
+        cinematic->LastHit(
+            torso, EnumValue(ragdollCcontrol ? ragdollCcontrol->GetCharacterID() : CharacterID::None));
       }
     } else {
       EventDispatcher::Post(EventID::SlowMotion, EventParam("1_0.2"));

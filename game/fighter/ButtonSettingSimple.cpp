@@ -21,20 +21,31 @@ void ButtonSettingSimple::Start() {
 
 bool ButtonSettingSimple::Read() const {
   switch (Type) {
-    case TypeSetting::Vibrate: return SettingData::OnVibrate();
-    case TypeSetting::Sound: return SettingData::OnSound();
-    case TypeSetting::Music: return SettingData::OnMusic();
-    case TypeSetting::None: break;
+    case TypeSetting::Vibrate:
+      return SettingData::OnVibrate();
+    case TypeSetting::Sound:
+      return SettingData::OnSound();
+    case TypeSetting::Music:
+      return SettingData::OnMusic();
+    case TypeSetting::None:
+      break;
   }
   return false;
 }
 
 void ButtonSettingSimple::Store(bool on) const {
   switch (Type) {
-    case TypeSetting::Vibrate: SettingData::SetOnVibrate(on); break;
-    case TypeSetting::Sound: SettingData::SetOnSound(on); break;
-    case TypeSetting::Music: SettingData::SetOnMusic(on); break;
-    case TypeSetting::None: break;
+    case TypeSetting::Vibrate:
+      SettingData::SetOnVibrate(on);
+      break;
+    case TypeSetting::Sound:
+      SettingData::SetOnSound(on);
+      break;
+    case TypeSetting::Music:
+      SettingData::SetOnMusic(on);
+      break;
+    case TypeSetting::None:
+      break;
   }
 }
 

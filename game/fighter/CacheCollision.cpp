@@ -7,7 +7,8 @@ namespace game {
 void CacheCollision::OnCollision(rf::Vec2 dir) {
   collisioned = false;
   if (onCollision) onCollision(dir);
-  TaskUtil::Schedule(this, [this] { collisioned = false; }, kResetSeconds);
+  TaskUtil::Schedule(
+      this, [this] { collisioned = false; }, kResetSeconds);
 }
 
 }  // namespace game

@@ -99,10 +99,12 @@ void CacheDefence::ShowCRITICAL() {
 rf::Routine CacheDefence::FadeLater() {
   co_await rf::WaitForSeconds{kFadeDelay};
   if (fader) {
-    fader->Fade([this](uint8_t alpha) {
-      colorSp.a = alpha;
-      if (sprs) sprs->color = colorSp;
-    }, 255, 0, kFadeDuration);
+    fader->Fade(
+        [this](uint8_t alpha) {
+          colorSp.a = alpha;
+          if (sprs) sprs->color = colorSp;
+        },
+        255, 0, kFadeDuration);
   }
 }
 

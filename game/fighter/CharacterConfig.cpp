@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/battle/UIItem.h"
 #include "game/ai/LogicEnemy.h"
+#include "game/battle/UIItem.h"
 #include "game/data/CharacterData.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/CharacterSex.h"
@@ -41,7 +41,8 @@ void CharacterConfig::GetData() {
 void CharacterConfig::Start() {
   if (classChar != ClassChar::Player) return;
   if (BadLogic::bTutorial) {
-    if (WeaponManager* manager = WeaponManager::Instance()) manager->SpawnWeapon(Owner(), WeaponID::W13, true);
+    if (WeaponManager* manager = WeaponManager::Instance())
+      manager->SpawnWeapon(Owner(), WeaponID::W13, true);
     return;
   }
   CheckSpawnWeapon();

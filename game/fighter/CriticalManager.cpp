@@ -6,19 +6,25 @@ float CriticalManager::Critical(CriticalType type, int level) {
   if (level < 0 || level > 2) return 0;
   size_t i = static_cast<size_t>(level);
   switch (type) {
-    case CriticalType::Head: return CM1[i];
-    case CriticalType::Body: return CM2[i];
-    case CriticalType::HL: return CM3[i];
-    case CriticalType::None: break;
+    case CriticalType::Head:
+      return CM1[i];
+    case CriticalType::Body:
+      return CM2[i];
+    case CriticalType::HL:
+      return CM3[i];
+    case CriticalType::None:
+      break;
   }
   return 0;
 }
 
 CriticalType CriticalManager::criticalType(BodyID ID) {
   switch (ID) {
-    case BodyID::Head: return CriticalType::Head;
+    case BodyID::Head:
+      return CriticalType::Head;
     case BodyID::BodyT:
-    case BodyID::BodyB: return CriticalType::Body;
+    case BodyID::BodyB:
+      return CriticalType::Body;
     case BodyID::ArmR:
     case BodyID::ArmL:
     case BodyID::HandR:
@@ -28,8 +34,10 @@ CriticalType CriticalManager::criticalType(BodyID ID) {
     case BodyID::LegR:
     case BodyID::LegL:
     case BodyID::FootR:
-    case BodyID::FootL: return CriticalType::HL;
-    case BodyID::None: break;
+    case BodyID::FootL:
+      return CriticalType::HL;
+    case BodyID::None:
+      break;
   }
   return CriticalType::None;
 }

@@ -5,9 +5,9 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 14> kBodyNames = {
-    "None", "Head", "BodyT", "ArmR", "ArmL", "HandR", "HandL", "BodyB",
-    "LegTR", "LegTL", "LegR", "LegL", "FootR", "FootL"};
+constexpr std::array<std::string_view, 14> kBodyNames = {"None",  "Head",  "BodyT", "ArmR",  "ArmL",
+                                                         "HandR", "HandL", "BodyB", "LegTR", "LegTL",
+                                                         "LegR",  "LegL",  "FootR", "FootL"};
 constexpr std::array<std::string_view, 4> kTypeNames = {"None", "Attack", "Defence", "Semi"};
 constexpr std::array<std::string_view, 3> kSideNames = {"None", "Player", "Enemy"};
 

@@ -26,8 +26,8 @@
 #include "game/fighter/CheckGround.h"
 #include "game/fighter/CriticalManager.h"
 #include "game/fighter/FighterLayers.h"
-#include "game/fighter/HealthScript.h"
 #include "game/fighter/Head.h"
+#include "game/fighter/HealthScript.h"
 #include "game/fighter/Movement.h"
 #include "game/fighter/PartBody.h"
 #include "game/fighter/PlayerControl.h"
@@ -66,8 +66,8 @@ rf::Color ReadColour(const AssetNode& node, rf::Color fallback) {
     return fallback;
   }
   if (text.size() == 9) {
-    return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
-            static_cast<uint8_t>(value)};
+    return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+            static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
   }
   return rf::Color::Rgb(static_cast<uint32_t>(value));
 }
@@ -81,7 +81,9 @@ E ReadName(const AssetNode& node, E fallback, Parse parse, std::string_view expe
   return value;
 }
 
-CharacterID ParseHero(std::string_view name) { return EnumParse<CharacterID>(name).value_or(CharacterID::None); }
+CharacterID ParseHero(std::string_view name) {
+  return EnumParse<CharacterID>(name).value_or(CharacterID::None);
+}
 
 DIRECTION ParseSide(std::string_view name) {
   if (name == "Left") return DIRECTION::Left;
@@ -147,13 +149,15 @@ std::unique_ptr<FighterSpec> ReadSpec(std::string_view path) {
   spec->zombie = zombie;
   rf::Asset asset = rf::Asset::Load(source);
   AssetNode root = asset.Root();
-  spec->characterID = ReadName(root.Child("characterID"), CharacterID::None, ParseHero, "a hero id (C1 ... C17)");
+  spec->characterID =
+      ReadName(root.Child("characterID"), CharacterID::None, ParseHero, "a hero id (C1 ... C17)");
   spec->classChar = source.starts_with("EnemiesPrefabs/") ? ClassChar::Enemy : ClassChar::Player;
   spec->classChar = ReadName(root.Child("classChar"), spec->classChar, ParseClassChar, "Player or Enemy");
   spec->bFixOderLayerForHead = root.GetBool("bFixOderLayerForHead", false);
   spec->delayOnhit = std::max(0.0f, root.GetFloat("delayOnhit", spec->delayOnhit));
   spec->range = root.GetFloat("range", spec->range);
-  spec->weaponCatchRadius = root.GetFloat("weaponCatchRadius", spec->classChar == ClassChar::Player ? 1.5f : 0.9f);
+  spec->weaponCatchRadius =
+      root.GetFloat("weaponCatchRadius", spec->classChar == ClassChar::Player ? 1.5f : 0.9f);
   AssetNode look = root.Child("look");
   if (look.IsString()) {
     rf::Asset other = rf::Asset::Load(look.AsString(""));
@@ -175,13 +179,15 @@ std::unique_ptr<FighterSpec> ReadSpec(std::string_view path) {
 
 // Where a part sits, in fighter units after the look's scale.
 struct Placed {
-  Vec2 origin;   // the hinge point
-  Vec2 dir;      // unit, along the part
+  Vec2 origin;  // the hinge point
+  Vec2 dir;     // unit, along the part
   float length = 0;
   float width = 0;
 };
 
-Vec2 Direction(float degrees) { return {std::cos(degrees * rf::kDegToRad), std::sin(degrees * rf::kDegToRad)}; }
+Vec2 Direction(float degrees) {
+  return {std::cos(degrees * rf::kDegToRad), std::sin(degrees * rf::kDegToRad)};
+}
 
 bool Vertical(Vec2 dir) { return std::fabs(dir.x) < 0.5f; }
 
@@ -195,8 +201,8 @@ rf::Color ColourOf(const FighterLook& look, const std::string& slot) {
 
 rf::Color Darker(rf::Color c, float amount) { return rf::Color::Lerp(c, rf::Color{0, 0, 0, c.a}, amount); }
 
-rf::ShapeRenderer* AddShape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, Vec2 size, Vec2 offset,
-                            rf::Color color, int order, float rotation = 0) {
+rf::ShapeRenderer* AddShape(rf::Object* parent, const std::string& name, rf::ShapeKind kind, Vec2 size,
+                            Vec2 offset, rf::Color color, int order, float rotation = 0) {
   rf::Object* o = parent->CreateChild(name);
   o->SetLocalRotation(rotation);
   auto* s = o->AddComponent<rf::ShapeRenderer>();
@@ -210,8 +216,8 @@ rf::ShapeRenderer* AddShape(rf::Object* parent, const std::string& name, rf::Sha
   return s;
 }
 
-rf::ShapeRenderer* AddPolygon(rf::Object* parent, const std::string& name, std::vector<Vec2> points, rf::Color color,
-                              int order) {
+rf::ShapeRenderer* AddPolygon(rf::Object* parent, const std::string& name, std::vector<Vec2> points,
+                              rf::Color color, int order) {
   rf::ShapeRenderer* s = AddShape(parent, name, rf::ShapeKind::Polygon, {1, 1}, {}, color, order);
   s->points = std::move(points);
   return s;
@@ -228,72 +234,95 @@ void DressHead(rf::Object* sprite, const FighterSpec& spec, float len, float wid
   if (gear == "hood" || gear == "long" || gear == "ponytail") {
     rf::Color back = gear == "hood" ? Darker(look.primary, 0.15f) : look.hair;
     if (gear == "long") {
-      AddShape(sprite, "HairBack", rf::ShapeKind::RoundedBox, {wid * 1.22f, len * 0.95f}, {0, cy - r * 0.55f}, back,
-               order - 1)->cornerRadius = r * 0.9f;
+      AddShape(sprite, "HairBack", rf::ShapeKind::RoundedBox, {wid * 1.22f, len * 0.95f}, {0, cy - r * 0.55f},
+               back, order - 1)
+          ->cornerRadius = r * 0.9f;
     } else if (gear == "hood") {
-      AddShape(sprite, "Hood", rf::ShapeKind::Circle, {wid * 1.38f, wid * 1.38f}, {0, cy + r * 0.08f}, back, order - 1);
+      AddShape(sprite, "Hood", rf::ShapeKind::Circle, {wid * 1.38f, wid * 1.38f}, {0, cy + r * 0.08f}, back,
+               order - 1);
     } else {
-      AddShape(sprite, "Ponytail", rf::ShapeKind::Capsule, {r * 0.55f, len * 0.7f}, {r * 1.05f, cy - r * 0.5f}, back,
-               order - 1, 0);
+      AddShape(sprite, "Ponytail", rf::ShapeKind::Capsule, {r * 0.55f, len * 0.7f},
+               {r * 1.05f, cy - r * 0.5f}, back, order - 1, 0);
     }
   }
   if (gear == "mask") {
-    AddShape(sprite, "Mask", rf::ShapeKind::Box, {wid * 1.02f, r * 0.42f}, {0, cy - r * 0.08f}, Darker(look.primary, 0.35f),
-             order + 3);
+    AddShape(sprite, "Mask", rf::ShapeKind::Box, {wid * 1.02f, r * 0.42f}, {0, cy - r * 0.08f},
+             Darker(look.primary, 0.35f), order + 3);
   }
   // Eyes.
   for (float x : {-0.36f, 0.36f}) {
-    AddShape(sprite, x < 0 ? "EyeR" : "EyeL", rf::ShapeKind::Circle, {r * 0.26f, r * 0.26f}, {r * x, cy - r * 0.08f},
-             eye, order + 4);
+    AddShape(sprite, x < 0 ? "EyeR" : "EyeL", rf::ShapeKind::Circle, {r * 0.26f, r * 0.26f},
+             {r * x, cy - r * 0.08f}, eye, order + 4);
   }
   if (gear == "band") {
-    AddShape(sprite, "Band", rf::ShapeKind::Box, {wid * 1.03f, r * 0.3f}, {0, cy + r * 0.36f}, look.accent, order + 4);
-    AddShape(sprite, "BandTail", rf::ShapeKind::Box, {r * 0.7f, r * 0.16f}, {r * 1.2f, cy + r * 0.2f}, look.accent,
+    AddShape(sprite, "Band", rf::ShapeKind::Box, {wid * 1.03f, r * 0.3f}, {0, cy + r * 0.36f}, look.accent,
              order + 4);
+    AddShape(sprite, "BandTail", rf::ShapeKind::Box, {r * 0.7f, r * 0.16f}, {r * 1.2f, cy + r * 0.2f},
+             look.accent, order + 4);
   } else if (gear == "helmet") {
-    AddShape(sprite, "Helmet", rf::ShapeKind::RoundedBox, {wid * 1.12f, r * 1.25f}, {0, cy + r * 0.42f}, look.accent,
-             order + 4)->cornerRadius = r * 0.6f;
-    AddShape(sprite, "Crest", rf::ShapeKind::Box, {r * 0.22f, r * 0.9f}, {0, cy + r * 1.05f}, Darker(look.accent, 0.3f),
-             order + 3);
+    AddShape(sprite, "Helmet", rf::ShapeKind::RoundedBox, {wid * 1.12f, r * 1.25f}, {0, cy + r * 0.42f},
+             look.accent, order + 4)
+        ->cornerRadius = r * 0.6f;
+    AddShape(sprite, "Crest", rf::ShapeKind::Box, {r * 0.22f, r * 0.9f}, {0, cy + r * 1.05f},
+             Darker(look.accent, 0.3f), order + 3);
   } else if (gear == "cap") {
-    AddShape(sprite, "CapDome", rf::ShapeKind::RoundedBox, {wid * 1.04f, r * 0.95f}, {0, cy + r * 0.55f}, look.accent,
-             order + 4)->cornerRadius = r * 0.45f;
+    AddShape(sprite, "CapDome", rf::ShapeKind::RoundedBox, {wid * 1.04f, r * 0.95f}, {0, cy + r * 0.55f},
+             look.accent, order + 4)
+        ->cornerRadius = r * 0.45f;
     AddShape(sprite, "CapBrim", rf::ShapeKind::Box, {r * 1.4f, r * 0.18f}, {r * 0.6f, cy + r * 0.12f},
              Darker(look.accent, 0.25f), order + 4);
   } else if (gear == "mohawk") {
-    AddPolygon(sprite, "Mohawk", {{-r * 0.18f, cy + r * 0.7f}, {r * 0.18f, cy + r * 0.7f}, {r * 0.1f, cy + r * 1.6f},
-                                  {-r * 0.1f, cy + r * 1.6f}}, look.hair, order + 4);
+    AddPolygon(sprite, "Mohawk",
+               {{-r * 0.18f, cy + r * 0.7f},
+                {r * 0.18f, cy + r * 0.7f},
+                {r * 0.1f, cy + r * 1.6f},
+                {-r * 0.1f, cy + r * 1.6f}},
+               look.hair, order + 4);
   } else if (gear == "spiky") {
     for (int i = 0; i < 4; ++i) {
       float x = -r * 0.75f + r * 0.5f * static_cast<float>(i);
-      AddPolygon(sprite, "Spike" + std::to_string(i), {{x - r * 0.28f, cy + r * 0.55f}, {x + r * 0.28f, cy + r * 0.55f},
-                                                      {x + r * 0.05f, cy + r * 1.35f}}, look.hair, order + 4);
+      AddPolygon(
+          sprite, "Spike" + std::to_string(i),
+          {{x - r * 0.28f, cy + r * 0.55f}, {x + r * 0.28f, cy + r * 0.55f}, {x + r * 0.05f, cy + r * 1.35f}},
+          look.hair, order + 4);
     }
-    AddShape(sprite, "HairCap", rf::ShapeKind::RoundedBox, {wid * 1.02f, r * 0.7f}, {0, cy + r * 0.62f}, look.hair,
-             order + 4)->cornerRadius = r * 0.35f;
+    AddShape(sprite, "HairCap", rf::ShapeKind::RoundedBox, {wid * 1.02f, r * 0.7f}, {0, cy + r * 0.62f},
+             look.hair, order + 4)
+        ->cornerRadius = r * 0.35f;
   } else if (gear == "horns") {
     for (float x : {-1.0f, 1.0f}) {
-      AddPolygon(sprite, x < 0 ? "HornR" : "HornL", {{x * r * 0.45f, cy + r * 0.7f}, {x * r * 0.85f, cy + r * 0.45f},
-                                                    {x * r * 1.15f, cy + r * 1.45f}}, look.accent, order + 4);
+      AddPolygon(
+          sprite, x < 0 ? "HornR" : "HornL",
+          {{x * r * 0.45f, cy + r * 0.7f}, {x * r * 0.85f, cy + r * 0.45f}, {x * r * 1.15f, cy + r * 1.45f}},
+          look.accent, order + 4);
     }
   } else if (gear == "crown") {
-    AddShape(sprite, "CrownBand", rf::ShapeKind::Box, {wid * 0.9f, r * 0.32f}, {0, cy + r * 0.9f}, look.accent, order + 4);
+    AddShape(sprite, "CrownBand", rf::ShapeKind::Box, {wid * 0.9f, r * 0.32f}, {0, cy + r * 0.9f},
+             look.accent, order + 4);
     for (int i = 0; i < 3; ++i) {
       float x = -r * 0.42f + r * 0.42f * static_cast<float>(i);
-      AddPolygon(sprite, "CrownPoint" + std::to_string(i), {{x - r * 0.2f, cy + r * 1.04f}, {x + r * 0.2f, cy + r * 1.04f},
-                                                           {x, cy + r * 1.5f}}, look.accent, order + 4);
+      AddPolygon(sprite, "CrownPoint" + std::to_string(i),
+                 {{x - r * 0.2f, cy + r * 1.04f}, {x + r * 0.2f, cy + r * 1.04f}, {x, cy + r * 1.5f}},
+                 look.accent, order + 4);
     }
   } else if (gear == "bun" || gear == "ponytail" || gear == "long") {
-    AddShape(sprite, "HairCap", rf::ShapeKind::RoundedBox, {wid * 1.04f, r * 0.85f}, {0, cy + r * 0.6f}, look.hair,
-             order + 4)->cornerRadius = r * 0.42f;
+    AddShape(sprite, "HairCap", rf::ShapeKind::RoundedBox, {wid * 1.04f, r * 0.85f}, {0, cy + r * 0.6f},
+             look.hair, order + 4)
+        ->cornerRadius = r * 0.42f;
     if (gear == "bun") {
-      AddShape(sprite, "Bun", rf::ShapeKind::Circle, {r * 0.8f, r * 0.8f}, {0, cy + r * 1.25f}, look.hair, order + 4);
+      AddShape(sprite, "Bun", rf::ShapeKind::Circle, {r * 0.8f, r * 0.8f}, {0, cy + r * 1.25f}, look.hair,
+               order + 4);
     }
   } else if (gear == "beard") {
-    AddShape(sprite, "HairCap", rf::ShapeKind::RoundedBox, {wid * 1.02f, r * 0.55f}, {0, cy + r * 0.72f}, look.hair,
-             order + 4)->cornerRadius = r * 0.27f;
-    AddPolygon(sprite, "Beard", {{-r * 0.8f, cy - r * 0.35f}, {r * 0.8f, cy - r * 0.35f}, {r * 0.35f, cy - r * 1.15f},
-                                 {-r * 0.35f, cy - r * 1.15f}}, look.hair, order + 4);
+    AddShape(sprite, "HairCap", rf::ShapeKind::RoundedBox, {wid * 1.02f, r * 0.55f}, {0, cy + r * 0.72f},
+             look.hair, order + 4)
+        ->cornerRadius = r * 0.27f;
+    AddPolygon(sprite, "Beard",
+               {{-r * 0.8f, cy - r * 0.35f},
+                {r * 0.8f, cy - r * 0.35f},
+                {r * 0.35f, cy - r * 1.15f},
+                {-r * 0.35f, cy - r * 1.15f}},
+               look.hair, order + 4);
   }
 }
 
@@ -467,9 +496,11 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
     hit->_NAME = p.name;
     if (p.type == BodyType::Defence || p.type == BodyType::Semi) {
       auto* art = part->AddComponent<SpriteContainer>();
-      art->sprsCritical = {PartSprite{rf::Color::Rgb(0x7b2d8b, 120), 0.15f}, PartSprite{rf::Color::Rgb(0x3a0008, 170), 0.1f}};
+      art->sprsCritical = {PartSprite{rf::Color::Rgb(0x7b2d8b, 120), 0.15f},
+                           PartSprite{rf::Color::Rgb(0x3a0008, 170), 0.1f}};
     }
-    if (p.id == BodyID::ArmR || p.id == BodyID::ArmL) part->AddComponent<ArmControl>()->bLeft = p.id == BodyID::ArmL;
+    if (p.id == BodyID::ArmR || p.id == BodyID::ArmL)
+      part->AddComponent<ArmControl>()->bLeft = p.id == BodyID::ArmL;
     if (head) part->AddComponent<Head>();
 
     // Sprites: [0] the main capsule, its [0] the hit flash.
@@ -479,14 +510,16 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
     main->direction = direction;
     main->outlineWidth = 0.045f * H;
     main->outlineColor = Darker(colour, 0.55f);
-    rf::ShapeRenderer* flash = AddShape(main->Owner(), "Hit", rf::ShapeKind::Capsule, size, center, rf::Color{}, order);
+    rf::ShapeRenderer* flash =
+        AddShape(main->Owner(), "Hit", rf::ShapeKind::Capsule, size, center, rf::Color{}, order);
     flash->direction = direction;
     flash->SetEnabled(false);
     if (head) DressHead(main->Owner(), spec, at.length, at.width, order);
     Vec2 end = at.dir * (at.length - at.width * 0.3f);
     if (p.fist) {
       float fist = at.width * 1.25f;
-      rf::ShapeRenderer* glove = AddShape(main->Owner(), "Fist", rf::ShapeKind::Circle, {fist, fist}, end, look.accent, order);
+      rf::ShapeRenderer* glove =
+          AddShape(main->Owner(), "Fist", rf::ShapeKind::Circle, {fist, fist}, end, look.accent, order);
       glove->outlineWidth = main->outlineWidth;
       glove->outlineColor = Darker(look.accent, 0.55f);
     }
@@ -537,7 +570,8 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
 
 bool FighterTemplates::Validate(const rf::Object& root) {
   bool ok = true;
-  if (auto* config = root.GetComponent<CharacterConfig>(); config && config->characterID == CharacterID::None) {
+  if (auto* config = root.GetComponent<CharacterConfig>();
+      config && config->characterID == CharacterID::None) {
     rf::Log::Error("Attack CharacterID " + root.Name());
     ok = false;
   }

@@ -26,17 +26,17 @@ struct PartSpec {
   std::string name;
   BodyID id = BodyID::None;
   BodyType type = BodyType::None;
-  std::string group;               // container under "Body" ("" = directly under it)
-  BodyID joint = BodyID::None;     // the part it hinges on; None = the root body
-  float at = 0;                    // where along the parent part it hinges (0 origin .. 1 end)
-  float side = 0;                  // sideways offset of the hinge from there
-  float angle = -90;               // which way the part points from its hinge, degrees
+  std::string group;            // container under "Body" ("" = directly under it)
+  BodyID joint = BodyID::None;  // the part it hinges on; None = the root body
+  float at = 0;                 // where along the parent part it hinges (0 origin .. 1 end)
+  float side = 0;               // sideways offset of the hinge from there
+  float angle = -90;            // which way the part points from its hinge, degrees
   float length = 1;
   float width = 0.3f;
-  std::string colour = "primary";  // skin, primary, secondary, accent
-  bool fist = false;               // a fist drawn at the end
+  std::string colour = "primary";      // skin, primary, secondary, accent
+  bool fist = false;                   // a fist drawn at the end
   DIRECTION ground = DIRECTION::None;  // a ground sensor at the end, left or right side
-  bool handTrigger = false;        // the hand's weapon trigger
+  bool handTrigger = false;            // the hand's weapon trigger
 };
 
 // How a hero looks.

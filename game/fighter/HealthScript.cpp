@@ -38,7 +38,9 @@ float HealthScript::Ratio() const {
 
 std::string HealthScript::HealthText() const { return NumberText(health) + "_" + NumberText(Ratio()); }
 
-void HealthScript::PostHealth() const { EventDispatcher::Post(EventID::ChangeHealth, EventParam(HealthText())); }
+void HealthScript::PostHealth() const {
+  EventDispatcher::Post(EventID::ChangeHealth, EventParam(HealthText()));
+}
 
 void HealthScript::Start() {
   bSendMessage = false;
@@ -148,37 +150,46 @@ void HealthScript::UpBoosterHp() {
 void HealthScript::CallbackRevival(bool b) {
   if (b) {
     if (Manager::HasInstance()) Manager::Instance()->ShowWaiting();
-    TaskUtil::Schedule(this, [this] {
-      bCheckRevival = false;
-      if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
-      PlayerLogic::bAvailaible = true;
-      death = false;
-      // Blows that landed while the offer was open counted the fighter as finished.
-      if (auto* status = Owner()->GetComponent<StatusDz>()) status->bOver = false;
-      health = std::max(0.0f, std::min(health + maxHealth * kRevivalShare, maxHealth));
-      PostHealth();
-      rf::Prefs::SetInt("PW50", 1);
-      rf::Prefs::Save();
-    }, kRevivalDelay);
+    TaskUtil::Schedule(
+        this,
+        [this] {
+          bCheckRevival = false;
+          if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+          PlayerLogic::bAvailaible = true;
+          death = false;
+          // Blows that landed while the offer was open counted the fighter as finished.
+          if (auto* status = Owner()->GetComponent<StatusDz>()) status->bOver = false;
+          health = std::max(0.0f, std::min(health + maxHealth * kRevivalShare, maxHealth));
+          PostHealth();
+          rf::Prefs::SetInt("PW50", 1);
+          rf::Prefs::Save();
+        },
+        kRevivalDelay);
     return;
   }
-  TaskUtil::Schedule(this, [this] {
-    if (SurvivalManager::Instance()) {
-      EventDispatcher::Post(EventID::OnEndGame, EventParam("SURVIVAL"));
-    } else if (CampaignManager::Instance()) {
-      EventDispatcher::Post(EventID::OnEndGame, EventParam("L"));
-      PlayerLogic::bAvailaible = false;
-    }
-    EndPlayer(true);
-  }, kRevivalDelay);
+  TaskUtil::Schedule(
+      this,
+      [this] {
+        if (SurvivalManager::Instance()) {
+          EventDispatcher::Post(EventID::OnEndGame, EventParam("SURVIVAL"));
+        } else if (CampaignManager::Instance()) {
+          EventDispatcher::Post(EventID::OnEndGame, EventParam("L"));
+          PlayerLogic::bAvailaible = false;
+        }
+        EndPlayer(true);
+      },
+      kRevivalDelay);
 }
 
 void HealthScript::RemoveEnemy() {
   if (LogicEnemy::RemoveEnemy()) {
     rf::Ref<rf::Object> fighter(Owner());
-    TaskUtil::ScheduleWithTimeScale(this, [fighter] {
-      if (fighter) rf::Object::Destroy(fighter.Get());
-    }, kRemoveDelay);
+    TaskUtil::ScheduleWithTimeScale(
+        this,
+        [fighter] {
+          if (fighter) rf::Object::Destroy(fighter.Get());
+        },
+        kRemoveDelay);
   }
   if (auto* ragdoll = Owner()->GetComponent<RagdollControl>()) ragdoll->RemoveTarget();
 }

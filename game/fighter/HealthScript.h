@@ -23,9 +23,9 @@ class HealthScript : public rf::Component {
   float maxHealth = 0;
   ClassChar classChar = ClassChar::None;
   bool death = false;
-  bool bSendMessage = false;  // the low-health event was posted
-  bool Check = false;         // changes are accepted (set when it starts)
-  bool bCheckRevival = false; // a revival offer is open
+  bool bSendMessage = false;   // the low-health event was posted
+  bool Check = false;          // changes are accepted (set when it starts)
+  bool bCheckRevival = false;  // a revival offer is open
 
   // Takes `dame` off the health; true when the fighter is (or already was) dead.
   bool ChangeHealth(float dame);

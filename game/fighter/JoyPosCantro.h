@@ -18,8 +18,8 @@ class Mover;
 class JoyPosCantro : public rf::Component {
  public:
   JoypPosDrag* drag = nullptr;
-  Mover* mover = nullptr;          // on the knob
-  rf::Object* rectRoll = nullptr;  // the knob
+  Mover* mover = nullptr;             // on the knob
+  rf::Object* rectRoll = nullptr;     // the knob
   std::array<rf::Vec2, 2> listPos{};  // [0] left layout, [1] right layout
   float fSpeed = 100;
   bool bJoyLeft = false;

@@ -17,16 +17,16 @@ namespace game {
 class Movement : public rf::Component {
  public:
   static constexpr float kTorque = 1100;
-  static constexpr float kFastUprightFactor = 18;     // per second
-  static constexpr float kFastUprightSeconds = 0.25f; // game time
+  static constexpr float kFastUprightFactor = 18;      // per second
+  static constexpr float kFastUprightSeconds = 0.25f;  // game time
 
-  float moveSpeed = 0;          // velocity per unit of stick deflection
+  float moveSpeed = 0;                 // velocity per unit of stick deflection
   rf::Object* centerOfMass = nullptr;  // template point: the root body's centre of mass
   rf::Rigidbody* rg2d = nullptr;
   float smoothness = 0;
   float AngleOriginal = 0;
   bool bStun = false;
-  float angleVelocity = 0;      // |angular velocity|, degrees per second, sampled every frame
+  float angleVelocity = 0;  // |angular velocity|, degrees per second, sampled every frame
   bool bUpdateFast = false;
 
   // Root velocity = direction x moveSpeed (not normalised). Ignored while stunned.

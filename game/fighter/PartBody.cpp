@@ -28,7 +28,8 @@ constexpr float kLooseBreakForce = 500;
 }  // namespace
 
 std::string PartBody::ConfigPath(ClassChar side, BodyID id) {
-  std::string folder = side == ClassChar::Player ? "CharacterConfig/C1/BodyConfig/" : "CharacterConfig/C2/BodyConfig/";
+  std::string folder =
+      side == ClassChar::Player ? "CharacterConfig/C1/BodyConfig/" : "CharacterConfig/C2/BodyConfig/";
   return folder + std::to_string(static_cast<int>(id)) + std::string(BodyIDName(id));
 }
 
@@ -102,7 +103,8 @@ void PartBody::ToPoseNormal() {
 void PartBody::OnJointBreak(float) {
   if (!bodyConfig.bBloodBreak) return;
   bBreak = true;
-  if (EffectManager* effects = EffectManager::Instance()) effects->GetBloodBreak(Owner(), Owner()->Position());
+  if (EffectManager* effects = EffectManager::Instance())
+    effects->GetBloodBreak(Owner(), Owner()->Position());
   if (hj2d) hj2d->SetEnabled(false);
 }
 

@@ -26,13 +26,13 @@ class PartBody : public rf::Component {
   BodyID bodyId = BodyID::None;        // template value; must not be None
   BodyType bodyType = BodyType::None;  // template value; must not be None
   rf::HingeJoint* hj2d = nullptr;
-  rf::FixedJoint* fj2d = nullptr;      // only when the config asks for one
+  rf::FixedJoint* fj2d = nullptr;  // only when the config asks for one
   rf::Rigidbody* rg2d = nullptr;
   rf::ShapeRenderer* sprMain = nullptr;  // the sprite of the first child
   BodyConfig bodyConfig;
-  float quaNormal = 0;    // local rotation at wake-up (rest pose), degrees
-  rf::Vec2 posNormal;     // local position at wake-up
-  bool bBreak = true;     // the joints are being or have been broken; cleared on waking
+  float quaNormal = 0;  // local rotation at wake-up (rest pose), degrees
+  rf::Vec2 posNormal;   // local position at wake-up
+  bool bBreak = true;   // the joints are being or have been broken; cleared on waking
 
   // "CharacterConfig/C1/BodyConfig/" (player side) or ".../C2/..." (enemy side) + the part's
   // number and name, e.g. "CharacterConfig/C2/BodyConfig/13FootL".

@@ -17,7 +17,7 @@ class PlayerButtonConnect : public rf::Component {
   ButtonSkill* btnSkill = nullptr;  // weapon swing
   bool bBlockWp = true;
   bool bBlockSkill = true;
-  rf::Image* imgFill = nullptr;     // cooldown fill of the swing button
+  rf::Image* imgFill = nullptr;  // cooldown fill of the swing button
   float durationResetSkill = 4;
 
   void ShowSkill();

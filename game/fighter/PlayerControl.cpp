@@ -74,8 +74,10 @@ void PlayerControl::FixedUpdate() {
 }
 
 void PlayerControl::Freeze() {
-  if (movement) movement->SetEnabled(false);
-  else if (auto* m = Owner()->GetComponent<Movement>()) m->SetEnabled(false);
+  if (movement)
+    movement->SetEnabled(false);
+  else if (auto* m = Owner()->GetComponent<Movement>())
+    m->SetEnabled(false);
   SetEnabled(false);
 }
 

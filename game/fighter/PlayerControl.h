@@ -25,8 +25,8 @@ class PlayerControl : public rf::Component {
   bool bRotating = false;  // turning toward the stick is allowed
   float timer = 0;
   float durationRotate = 1;
-  float fValueSpeed = 0;   // the speed stat after boosts
-  bool bToIdle = false;    // steering suspended during a fast uprighting
+  float fValueSpeed = 0;  // the speed stat after boosts
+  bool bToIdle = false;   // steering suspended during a fast uprighting
 
   // No steering, no speed sampling (death, cinematics) / steering again.
   void Freeze();

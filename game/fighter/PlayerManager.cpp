@@ -27,7 +27,8 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-  if (EventDispatcher::HasInstance()) EventDispatcher::Instance()->RemoveListener(EventID::ChangeHealth, _ChangeHealth);
+  if (EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveListener(EventID::ChangeHealth, _ChangeHealth);
 }
 
 void PlayerManager::ChangeHealth(const std::string& health) {

@@ -33,11 +33,14 @@ void PlayerShieldContact::ActiveShield(float duration) {
   BadLogic::bShield = true;
   bActive = true;
   if (pShield) pShield->ActiveShield(true);
-  TaskUtil::ScheduleWithTimeScale(this, [this] {
-    bActive = false;
-    if (pShield) pShield->ActiveShield(false);
-    BadLogic::bShield = false;
-  }, duration);
+  TaskUtil::ScheduleWithTimeScale(
+      this,
+      [this] {
+        bActive = false;
+        if (pShield) pShield->ActiveShield(false);
+        BadLogic::bShield = false;
+      },
+      duration);
 }
 
 }  // namespace game

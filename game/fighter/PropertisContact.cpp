@@ -21,7 +21,8 @@ void PropertisContact::ActiveShield() {
 void PropertisContact::UpSpeed() {
   if (_UpSpeed) _UpSpeed(fRateUpSpeed);
   bActived[2] = true;
-  TaskUtil::ScheduleWithTimeScale(this, [this] { DownSpeed(); }, fDurationUpSpeed);
+  TaskUtil::ScheduleWithTimeScale(
+      this, [this] { DownSpeed(); }, fDurationUpSpeed);
 }
 
 void PropertisContact::DownSpeed() {
@@ -38,7 +39,8 @@ void PropertisContact::UpATK() {
     if (cb) cb(fRateUpATK);
   }
   bActived[3] = true;
-  TaskUtil::ScheduleWithTimeScale(this, [this] { DownATK(); }, fDurationUpATK);
+  TaskUtil::ScheduleWithTimeScale(
+      this, [this] { DownATK(); }, fDurationUpATK);
 }
 
 void PropertisContact::DownATK() {

@@ -25,15 +25,19 @@ void RagdollControl::OnHit(rf::Vec2 direction, bool realHit) {
   if (countForce == 1) {
     if (rgContainer) rgContainer->ResetVelocity();
     if (rg2d) rg2d->AddForce(direction * (realHit ? ConfigBase::forceOnHit : kClashForce));
-    TaskUtil::Schedule(this, [this] { ResetForce(); }, kForceResetSeconds);
+    TaskUtil::Schedule(
+        this, [this] { ResetForce(); }, kForceResetSeconds);
   }
   if (!bHit) {
     if (movement) movement->bStun = true;
     bHit = true;
-    TaskUtil::ScheduleWithTimeScale(this, [this] {
-      if (movement) movement->bStun = false;
-      bHit = false;
-    }, realHit ? delayOnhit : delayOnhit * 0.5f);
+    TaskUtil::ScheduleWithTimeScale(
+        this,
+        [this] {
+          if (movement) movement->bStun = false;
+          bHit = false;
+        },
+        realHit ? delayOnhit : delayOnhit * 0.5f);
   }
 }
 

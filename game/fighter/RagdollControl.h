@@ -27,9 +27,9 @@ class RagdollControl : public rf::Component {
   rf::Rigidbody* rg2d = nullptr;  // the root body
   Movement* movement = nullptr;
   RgContainer* rgContainer = nullptr;
-  rf::Object* tBodyT = nullptr;   // the torso: the fighter's reference point (template)
-  bool bHit = false;              // a stun runs
-  float delayOnhit = 0.5f;        // seconds of game time (template)
+  rf::Object* tBodyT = nullptr;  // the torso: the fighter's reference point (template)
+  bool bHit = false;             // a stun runs
+  float delayOnhit = 0.5f;       // seconds of game time (template)
   int countForce = 0;
 
   // `direction` comes scaled by the caller; realHit: a blow that landed on this fighter (false:

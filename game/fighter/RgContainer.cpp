@@ -38,8 +38,8 @@ PartBody* RgContainer::Part(BodyID id) const {
 }
 
 int RgContainer::PartCount() const {
-  return static_cast<int>(std::count_if(container.begin(), container.end(),
-                                        [](const Entry& e) { return e.id != BodyID::None; }));
+  return static_cast<int>(
+      std::count_if(container.begin(), container.end(), [](const Entry& e) { return e.id != BodyID::None; }));
 }
 
 rf::Object* RgContainer::OnlyGround() const { return Owner()->FindChild("onlyGround"); }

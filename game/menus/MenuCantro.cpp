@@ -60,7 +60,8 @@ bool MenuCantro::PauseButtonShown() const { return btnPause && btnPause->Owner()
 
 void MenuCantro::ClickPause() {
   if (!uiPause && rectUI) {
-    if (rf::Object* panel = rf::Templates::Instantiate(kPausePath, rectUI)) uiPause.Reset(panel->GetComponent<UIPause>());
+    if (rf::Object* panel = rf::Templates::Instantiate(kPausePath, rectUI))
+      uiPause.Reset(panel->GetComponent<UIPause>());
   }
   if (UIPause* pause = uiPause.Get()) pause->Show();
 }

@@ -14,7 +14,8 @@ void RegisterUpdatePrompt() {
     auto* prompt = root.AddComponent<UpdateCantro>();
     ui::AddDimmer(&root);
     rf::Object* frame = ui::AddPanel(&root, "Frame", {0, 0}, {760, 440})->Owner();
-    rf::Label* heading = ui::AddLabel(frame, "Title", "New version", {0, 150}, 56, ui::Palette::kGold, true, 700);
+    rf::Label* heading =
+        ui::AddLabel(frame, "Title", "New version", {0, 150}, 56, ui::Palette::kGold, true, 700);
     heading->outlineWidth = 2;
     rf::Label* info = ui::AddLabel(frame, "textUpdate", "", {0, 50}, 30, ui::Palette::kText, false, 660);
     info->wrap = true;

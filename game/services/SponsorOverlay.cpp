@@ -25,18 +25,22 @@ void BuildCard(rf::Object* root, bool rewarded) {
   rf::Object* cardObject = card->Owner();
   ui::AddLabel(cardObject, "Sponsor", "SPONSOR", {0, 195}, 22, ui::Palette::kTextDim, true, 400);
   // The bottle: a body, a neck, a cap and a bright label band.
-  ui::AddImage(cardObject, "Bottle", {-230, 10}, {110, 230}, rf::Color::Rgb(0x46c7a5), 30)->raycastTarget = false;
-  ui::AddImage(cardObject, "Neck", {-230, 140}, {50, 50}, rf::Color::Rgb(0x46c7a5), 10)->raycastTarget = false;
+  ui::AddImage(cardObject, "Bottle", {-230, 10}, {110, 230}, rf::Color::Rgb(0x46c7a5), 30)->raycastTarget =
+      false;
+  ui::AddImage(cardObject, "Neck", {-230, 140}, {50, 50}, rf::Color::Rgb(0x46c7a5), 10)->raycastTarget =
+      false;
   ui::AddImage(cardObject, "Cap", {-230, 172}, {62, 22}, ui::Palette::kAction, 6)->raycastTarget = false;
   ui::AddImage(cardObject, "Band", {-230, 10}, {110, 60}, ui::Palette::kGold)->raycastTarget = false;
   ui::AddLabel(cardObject, "BandText", "H2O", {-230, 10}, 28, rf::Color::Rgb(0x23314d), true, 110);
-  rf::Label* title = ui::AddLabel(cardObject, "Title", "STAY HYDRATED", {110, 90}, 52, ui::Palette::kGold, true, 460);
+  rf::Label* title =
+      ui::AddLabel(cardObject, "Title", "STAY HYDRATED", {110, 90}, 52, ui::Palette::kGold, true, 460);
   title->outlineWidth = 3;
   title->shrinkToFit = true;
-  ui::AddLabel(cardObject, "Line", "Drink water between rounds.", {110, 20}, 30, ui::Palette::kText, false, 460);
+  ui::AddLabel(cardObject, "Line", "Drink water between rounds.", {110, 20}, 30, ui::Palette::kText, false,
+               460);
   ui::AddLabel(cardObject, "Reward",
-               rewarded ? "Watch to the end for your reward" : "Thanks for playing Ragfight",
-               {110, -40}, 24, ui::Palette::kTextDim, false, 460);
+               rewarded ? "Watch to the end for your reward" : "Thanks for playing Ragfight", {110, -40}, 24,
+               ui::Palette::kTextDim, false, 460);
 }
 
 }  // namespace
@@ -54,7 +58,8 @@ SponsorOverlay* SponsorOverlay::Show(float seconds, bool rewarded, Answer answer
   rf::Object* content = dim->Owner();
   BuildCard(content, rewarded);
 
-  ui::AddImage(content, "ProgressBack", {-60, -185}, kBarSize, rf::Color{255, 255, 255, 40}, 9)->raycastTarget = false;
+  ui::AddImage(content, "ProgressBack", {-60, -185}, kBarSize, rf::Color{255, 255, 255, 40}, 9)
+      ->raycastTarget = false;
   rf::Image* bar = ui::AddImage(content, "Progress", {-60, -185}, kBarSize, ui::Palette::kStamina, 9);
   bar->fillMethod = rf::FillMethod::Horizontal;
   bar->fillAmount = 0;
@@ -66,8 +71,8 @@ SponsorOverlay* SponsorOverlay::Show(float seconds, bool rewarded, Answer answer
   overlay->progress = bar;
   overlay->countdown = left;
   overlay->answer_ = std::move(answer);
-  rf::Object* skip = ui::AddButton(content, kSkipButtonName, rewarded ? "Skip" : "Close", {330, 200}, {130, 50},
-                                   ui::Palette::kCalm, nullptr)
+  rf::Object* skip = ui::AddButton(content, kSkipButtonName, rewarded ? "Skip" : "Close", {330, 200},
+                                   {130, 50}, ui::Palette::kCalm, nullptr)
                          ->Owner();
   rf::Ref<SponsorOverlay> self(overlay);
   skip->GetComponent<rf::Button>()->onClick.AddListener([self] {

@@ -20,9 +20,9 @@ class SponsorOverlay : public rf::Component {
  public:
   static constexpr const char* kObjectName = "SponsorOverlay";
   static constexpr const char* kSkipButtonName = "btnSkipAd";
-  static constexpr float kRewardedSeconds = 4.0f;     // real time
+  static constexpr float kRewardedSeconds = 4.0f;  // real time
   static constexpr float kInterstitialSeconds = 3.0f;
-  static constexpr int kSortingOrder = 30000;         // above every panel
+  static constexpr int kSortingOrder = 30000;  // above every panel
 
   // true: the card ran to its end; false: it was skipped.
   using Answer = std::function<void(bool completed)>;

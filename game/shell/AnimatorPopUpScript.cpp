@@ -87,10 +87,18 @@ void AnimatorPopUpScript::Pose(float t) {
 
 void AnimatorPopUpScript::Fire(PopUpEvent event) {
   switch (event) {
-    case PopUpEvent::disableAnim: disableAnim(); break;
-    case PopUpEvent::disablePanel: disablePanel(); break;
-    case PopUpEvent::DESTROYGAMEOBJECT: DESTROYGAMEOBJECT(); break;
-    case PopUpEvent::None: anim.enabled = false; break;
+    case PopUpEvent::disableAnim:
+      disableAnim();
+      break;
+    case PopUpEvent::disablePanel:
+      disablePanel();
+      break;
+    case PopUpEvent::DESTROYGAMEOBJECT:
+      DESTROYGAMEOBJECT();
+      break;
+    case PopUpEvent::None:
+      anim.enabled = false;
+      break;
   }
 }
 

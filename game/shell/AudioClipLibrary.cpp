@@ -75,7 +75,8 @@ Buffer CriticalHit(int rung) {
   Buffer crack = Synth::Noise(0.08f, 90u + static_cast<uint32_t>(rung));
   Synth::BandPass(crack, rung == 1 ? 3200.0f : 4400.0f, 3.0f);
   Synth::Decay(crack, 0.0005f, 0.02f);
-  Buffer ring = Synth::Tone(Wave::Triangle, 0.25f, rung == 1 ? 1320.0f : 1760.0f, rung == 1 ? 1180.0f : 1560.0f);
+  Buffer ring =
+      Synth::Tone(Wave::Triangle, 0.25f, rung == 1 ? 1320.0f : 1760.0f, rung == 1 ? 1180.0f : 1560.0f);
   Synth::Decay(ring, 0.001f, 0.07f);
   Add(hit, crack, 0.0f, 0.9f);
   Add(hit, ring, 0.005f, 0.35f);
@@ -227,15 +228,15 @@ Buffer Announcer(bool kill, bool her) {
     t += advance;
   };
   if (kill) {
-    put(Hiss(0.03f, 2500, 1.0f, 51), 0.9f, 0.03f);                     // k
+    put(Hiss(0.03f, 2500, 1.0f, 51), 0.9f, 0.03f);                            // k
     put(Vowel(0.2f, f * 1.25f, f * 1.15f, kI, 1.0f, 0.1f, 52), 1.0f, 0.19f);  // i
-    put(Hum(0.1f, f * 1.1f), 0.9f, 0.16f);                              // ll
+    put(Hum(0.1f, f * 1.1f), 0.9f, 0.16f);                                    // ll
   } else {
-    put(Hiss(0.08f, 4500, 1.2f, 53), 0.6f, 0.07f);                      // f
-    put(Vowel(0.12f, f * 1.2f, f * 1.2f, kI, 1.0f, 0.1f, 54), 1.0f, 0.11f);  // i
-    put(Hum(0.05f, f * 1.15f), 0.8f, 0.05f);                            // n
+    put(Hiss(0.08f, 4500, 1.2f, 53), 0.6f, 0.07f);                            // f
+    put(Vowel(0.12f, f * 1.2f, f * 1.2f, kI, 1.0f, 0.1f, 54), 1.0f, 0.11f);   // i
+    put(Hum(0.05f, f * 1.15f), 0.8f, 0.05f);                                  // n
     put(Vowel(0.09f, f * 1.1f, f * 1.05f, kI, 1.0f, 0.1f, 55), 1.0f, 0.08f);  // i
-    put(Hiss(0.13f, 2600, 2.0f, 56), 0.7f, 0.2f);                       // sh
+    put(Hiss(0.13f, 2600, 2.0f, 56), 0.7f, 0.2f);                             // sh
   }
   put(Hiss(0.06f, 1400, 1.2f, 57), 0.4f, 0.05f);  // h
   if (her) {
@@ -303,7 +304,8 @@ Buffer Unlock() {
   Buffer b;
   const float notes[] = {72, 76, 79, 84, 88};
   for (int i = 0; i < 5; ++i) Add(b, Bell(notes[i], 0.12f, 0.8f), 0.07f * static_cast<float>(i));
-  for (float midi : {72.0f, 76.0f, 79.0f}) Add(b, Sequencer::Voice(Instrument::Pad, midi, 0.6f, 1), 0.35f, 0.3f);
+  for (float midi : {72.0f, 76.0f, 79.0f})
+    Add(b, Sequencer::Voice(Instrument::Pad, midi, 0.6f, 1), 0.35f, 0.3f);
   Buffer shimmer = Synth::Noise(0.9f, 81, 0.3f);
   Synth::HighPass(shimmer, 6000);
   Synth::Tremolo(shimmer, 12, 0.8f);
@@ -352,7 +354,8 @@ Buffer SurvivalEnd() {
   Buffer b = gong;
   const float line[] = {67, 63, 60, 55};
   for (int i = 0; i < 4; ++i) {
-    Add(b, Sequencer::Voice(Instrument::Square, line[i], 0.22f, 1), 0.15f + 0.25f * static_cast<float>(i), 0.3f);
+    Add(b, Sequencer::Voice(Instrument::Square, line[i], 0.22f, 1), 0.15f + 0.25f * static_cast<float>(i),
+        0.3f);
   }
   return Finish(b);
 }
@@ -391,33 +394,43 @@ Buffer LoseStinger(int variant) {
 Buffer StartFightJingle(int variant) {
   switch (variant) {
     case 1:
-      return Jingle({{Instrument::Square, 0.45f, Sequencer::Pattern("A4 . A4 . C5 . E5 - - - A5 - - - - .", 0.25f)},
-                     {Instrument::Bass, 0.6f, Sequencer::Pattern("A2 . A2 . A2 . A2 - - - A2 - - - - .", 0.25f)},
-                     {Instrument::Kick, 0.8f, Sequencer::Pattern("x . x . x . x . . . x . . . . .", 0.25f)},
-                     {Instrument::Snare, 0.4f, Sequencer::Pattern(". . . . . . . . x x x x . . . .", 0.25f)}},
-                    140, 4);
+      return Jingle(
+          {{Instrument::Square, 0.45f, Sequencer::Pattern("A4 . A4 . C5 . E5 - - - A5 - - - - .", 0.25f)},
+           {Instrument::Bass, 0.6f, Sequencer::Pattern("A2 . A2 . A2 . A2 - - - A2 - - - - .", 0.25f)},
+           {Instrument::Kick, 0.8f, Sequencer::Pattern("x . x . x . x . . . x . . . . .", 0.25f)},
+           {Instrument::Snare, 0.4f, Sequencer::Pattern(". . . . . . . . x x x x . . . .", 0.25f)}},
+          140, 4);
     case 2:
-      return Jingle({{Instrument::Lead, 0.45f, Sequencer::Pattern("D5 - F5 - A5 - - - G5 F5 A5 - D6 - - .", 0.25f)},
-                     {Instrument::Bass, 0.6f, Sequencer::Pattern("D2 . D3 . D2 . D3 . C2 . C3 . D2 - - .", 0.25f)},
-                     {Instrument::Kick, 0.8f, Sequencer::Pattern("x . . . x . . . x . . . x . . .", 0.25f)},
-                     {Instrument::Hat, 0.3f, Sequencer::Pattern(". x . x . x . x . x . x . x . x", 0.25f)}},
-                    150, 4);
+      return Jingle(
+          {{Instrument::Lead, 0.45f, Sequencer::Pattern("D5 - F5 - A5 - - - G5 F5 A5 - D6 - - .", 0.25f)},
+           {Instrument::Bass, 0.6f, Sequencer::Pattern("D2 . D3 . D2 . D3 . C2 . C3 . D2 - - .", 0.25f)},
+           {Instrument::Kick, 0.8f, Sequencer::Pattern("x . . . x . . . x . . . x . . .", 0.25f)},
+           {Instrument::Hat, 0.3f, Sequencer::Pattern(". x . x . x . x . x . x . x . x", 0.25f)}},
+          150, 4);
     default:
-      return Jingle({{Instrument::Square, 0.4f, Sequencer::Pattern("E4 G4 B4 E5 G5 B5 E6 - - - - - . . . .", 0.25f)},
-                     {Instrument::Pad, 0.3f, Sequencer::Pattern(". . . . . . E4 - - - - - - . . .", 0.25f)},
-                     {Instrument::Bass, 0.6f, Sequencer::Pattern("E2 . . . . . E2 - - - - - . . . .", 0.25f)},
-                     {Instrument::Snare, 0.5f, Sequencer::Pattern("x . x . x x x . . . . . . . . .", 0.25f)}},
-                    144, 4);
+      return Jingle(
+          {{Instrument::Square, 0.4f, Sequencer::Pattern("E4 G4 B4 E5 G5 B5 E6 - - - - - . . . .", 0.25f)},
+           {Instrument::Pad, 0.3f, Sequencer::Pattern(". . . . . . E4 - - - - - - . . .", 0.25f)},
+           {Instrument::Bass, 0.6f, Sequencer::Pattern("E2 . . . . . E2 - - - - - . . . .", 0.25f)},
+           {Instrument::Snare, 0.5f, Sequencer::Pattern("x . x . x x x . . . . . . . . .", 0.25f)}},
+          144, 4);
   }
 }
 
 Buffer VictoryTune() {
   return Jingle(
-      {{Instrument::Lead, 0.4f, Sequencer::Pattern("C5 . C5 . C5 . G4 . C5 - E5 - G5 - - - E5 . G5 . C6 - - - - - - - . . . .", 0.25f)},
-       {Instrument::Pad, 0.25f, Sequencer::Pattern("C4 - - - - - - - F4 - - - - - - - G4 - - - - - - - C4 - - - - - - -", 0.25f)},
-       {Instrument::Bass, 0.55f, Sequencer::Pattern("C3 . G2 . C3 . G2 . F2 . C3 . F2 . C3 . G2 . D3 . G2 . B2 . C3 - - - - - - .", 0.25f)},
-       {Instrument::Kick, 0.6f, Sequencer::Pattern("x . . . x . . . x . . . x . . . x . . . x . . . x . . . . . . .", 0.25f)},
-       {Instrument::Snare, 0.35f, Sequencer::Pattern(". . . . x . . . . . . . x . . . . . . . x . . . x x x x . . . .", 0.25f)}},
+      {{Instrument::Lead, 0.4f,
+        Sequencer::Pattern("C5 . C5 . C5 . G4 . C5 - E5 - G5 - - - E5 . G5 . C6 - - - - - - - . . . .",
+                           0.25f)},
+       {Instrument::Pad, 0.25f,
+        Sequencer::Pattern("C4 - - - - - - - F4 - - - - - - - G4 - - - - - - - C4 - - - - - - -", 0.25f)},
+       {Instrument::Bass, 0.55f,
+        Sequencer::Pattern("C3 . G2 . C3 . G2 . F2 . C3 . F2 . C3 . G2 . D3 . G2 . B2 . C3 - - - - - - .",
+                           0.25f)},
+       {Instrument::Kick, 0.6f,
+        Sequencer::Pattern("x . . . x . . . x . . . x . . . x . . . x . . . x . . . . . . .", 0.25f)},
+       {Instrument::Snare, 0.35f,
+        Sequencer::Pattern(". . . . x . . . . . . . x . . . . . . . x . . . x x x x . . . .", 0.25f)}},
       132, 8);
 }
 
@@ -504,7 +517,8 @@ Buffer RenderLoop(const LoopRecipe& s) {
     int chord = s.chords[static_cast<size_t>(bar) % s.chords.size()];
     const std::string& melody = s.leadBars[static_cast<size_t>(bar) % s.leadBars.size()];
     for (const SeqNote& n : Degrees(melody, s.scale, s.rootMidi, chord, start)) lead.notes.push_back(n);
-    for (const SeqNote& n : Degrees(s.bassBar, s.scale, s.rootMidi - 24, chord, start)) bass.notes.push_back(n);
+    for (const SeqNote& n : Degrees(s.bassBar, s.scale, s.rootMidi - 24, chord, start))
+      bass.notes.push_back(n);
     if (s.pad) {
       for (int tone : {0, 2, 4}) {
         float midi = static_cast<float>(s.rootMidi - 12 + DegreeToSemitone(s.scale, chord + tone));
@@ -515,7 +529,8 @@ Buffer RenderLoop(const LoopRecipe& s) {
     for (const SeqNote& n : Sequencer::Pattern(s.snareBar, 0.25f, start)) snare.notes.push_back(n);
     for (const SeqNote& n : Sequencer::Pattern(s.hatBar, 0.25f, start)) hat.notes.push_back(n);
   }
-  Buffer b = Sequencer::Render({lead, bass, pad, kick, snare, hat}, s.bpm, 4.0f * static_cast<float>(s.bars), true);
+  Buffer b =
+      Sequencer::Render({lead, bass, pad, kick, snare, hat}, s.bpm, 4.0f * static_cast<float>(s.bars), true);
   Synth::Normalize(b, kMusicPeak);
   return b;
 }
@@ -524,46 +539,106 @@ const std::map<std::string, LoopRecipe, std::less<>>& Loops() {
   static const std::map<std::string, LoopRecipe, std::less<>> loops = {
       // Map 1: a driving minor march.
       {"map1",
-       {132, 69, kMinor, {0, 5, 2, 6}, 8, Instrument::Lead,
-        {"0 . 2 . 4 - 2 . 0 . 4 . 7 - 4 .", "4 . 2 . 0 - -1 . 0 . 2 . 0 - - .", "0 . 2 . 4 - 2 . 4 . 5 . 7 - - .",
-         "7 . 5 . 4 - 2 . 1 . 2 . 0 - - ."},
-        "0 - 0 - 0 - 0 - 0 - 0 - 4 - 0 -", "x . . . . . . . x . x . . . . .", ". . . . x . . . . . . . x . . .",
-        "x . x . x . x . x . x . x . x .", true, 0.3f, 0.55f}},
+       {132,
+        69,
+        kMinor,
+        {0, 5, 2, 6},
+        8,
+        Instrument::Lead,
+        {"0 . 2 . 4 - 2 . 0 . 4 . 7 - 4 .", "4 . 2 . 0 - -1 . 0 . 2 . 0 - - .",
+         "0 . 2 . 4 - 2 . 4 . 5 . 7 - - .", "7 . 5 . 4 - 2 . 1 . 2 . 0 - - ."},
+        "0 - 0 - 0 - 0 - 0 - 0 - 4 - 0 -",
+        "x . . . . . . . x . x . . . . .",
+        ". . . . x . . . . . . . x . . .",
+        "x . x . x . x . x . x . x . x .",
+        true,
+        0.3f,
+        0.55f}},
       // Map 2: a fast gallop in E.
       {"map2",
-       {144, 64, kMinor, {0, 0, 5, 6}, 8, Instrument::Square,
-        {"0 0 . 0 3 . 2 . 0 0 . 0 4 . 3 .", "4 4 . 4 5 . 4 . 3 . 2 . 1 - - .", "0 0 . 0 3 . 2 . 0 0 . 0 7 . 6 .",
-         "7 . 6 . 4 . 3 . 2 . 1 . 0 - - ."},
-        "0 0 0 - 0 0 0 - 0 0 0 - 0 - 4 -", "x . . x x . . . x . . x x . . .", ". . . . x . . . . . . . x . . x",
-        ". x . x . x . x . x . x . x . x", true, 0.28f, 0.5f}},
+       {144,
+        64,
+        kMinor,
+        {0, 0, 5, 6},
+        8,
+        Instrument::Square,
+        {"0 0 . 0 3 . 2 . 0 0 . 0 4 . 3 .", "4 4 . 4 5 . 4 . 3 . 2 . 1 - - .",
+         "0 0 . 0 3 . 2 . 0 0 . 0 7 . 6 .", "7 . 6 . 4 . 3 . 2 . 1 . 0 - - ."},
+        "0 0 0 - 0 0 0 - 0 0 0 - 0 - 4 -",
+        "x . . x x . . . x . . x x . . .",
+        ". . . . x . . . . . . . x . . x",
+        ". x . x . x . x . x . x . x . x",
+        true,
+        0.28f,
+        0.5f}},
       // Map 3: a loose, syncopated groove in D.
       {"map3",
-       {118, 62, kDorian, {0, 3, 0, 3}, 8, Instrument::Pluck,
-        {". . 4 . . 2 . 4 - . 0 . 2 - . .", ". . 4 . 5 . 4 . 2 . . 0 . -1 . .", ". . 7 . . 6 . 4 - . 2 . 4 - . .",
-         "5 . 4 . 2 . 0 . . . -1 . 0 - - ."},
-        "0 - . 0 . . 0 . 4 - . 4 . 2 . .", "x . . . . . x . . . x . . . . .", ". . . . x . . . . . . . x . . .",
-        "x . x x x . x . x . x x x . x .", true, 0.4f, 0.6f}},
+       {118,
+        62,
+        kDorian,
+        {0, 3, 0, 3},
+        8,
+        Instrument::Pluck,
+        {". . 4 . . 2 . 4 - . 0 . 2 - . .", ". . 4 . 5 . 4 . 2 . . 0 . -1 . .",
+         ". . 7 . . 6 . 4 - . 2 . 4 - . .", "5 . 4 . 2 . 0 . . . -1 . 0 - - ."},
+        "0 - . 0 . . 0 . 4 - . 4 . 2 . .",
+        "x . . . . . x . . . x . . . . .",
+        ". . . . x . . . . . . . x . . .",
+        "x . x x x . x . x . x x x . x .",
+        true,
+        0.4f,
+        0.6f}},
       // Map 4: a tense four-on-the-floor in C harmonic minor.
       {"map4",
-       {150, 60, kHarmonic, {0, 3, 4, 0}, 8, Instrument::Lead,
-        {"0 . 0 2 4 . 4 2 6 - 4 . 2 . 0 .", "4 . 3 . 2 . 1 . 0 . 1 . 2 - - .", "7 . 6 . 7 . 4 . 6 . 4 . 2 - - .",
-         "0 . 2 . 4 . 6 . 7 - 6 . 7 - - ."},
-        "0 . 4 . 0 . 4 . 0 . 4 . 0 . 4 .", "x . . . x . . . x . . . x . . .", ". . . . x . . . . . . . x . . .",
-        ". . x . . . x . . . x . . . x .", true, 0.26f, 0.55f}},
+       {150,
+        60,
+        kHarmonic,
+        {0, 3, 4, 0},
+        8,
+        Instrument::Lead,
+        {"0 . 0 2 4 . 4 2 6 - 4 . 2 . 0 .", "4 . 3 . 2 . 1 . 0 . 1 . 2 - - .",
+         "7 . 6 . 7 . 4 . 6 . 4 . 2 - - .", "0 . 2 . 4 . 6 . 7 - 6 . 7 - - ."},
+        "0 . 4 . 0 . 4 . 0 . 4 . 0 . 4 .",
+        "x . . . x . . . x . . . x . . .",
+        ". . . . x . . . . . . . x . . .",
+        ". . x . . . x . . . x . . . x .",
+        true,
+        0.26f,
+        0.55f}},
       // Map 5: a broad, heroic line over a descending bass in F#.
       {"map5",
-       {138, 66, kMinor, {0, 6, 5, 4}, 8, Instrument::Square,
-        {"0 - - . 4 - 2 . 4 - 5 . 4 - - .", "7 - - . 6 - 4 . 5 - 4 . 2 - - .", "0 - - . 4 - 2 . 7 - 8 . 7 - - .",
-         "9 - - . 7 - 6 . 7 - - - - - . ."},
-        "0 . . 0 . . 0 . 0 . . 0 . . 4 .", "x . . . . . x . x . . . . . . .", ". . . . x . . . . . . . x . x .",
-        "x x x . x x x . x x x . x x x .", true, 0.3f, 0.55f}},
+       {138,
+        66,
+        kMinor,
+        {0, 6, 5, 4},
+        8,
+        Instrument::Square,
+        {"0 - - . 4 - 2 . 4 - 5 . 4 - - .", "7 - - . 6 - 4 . 5 - 4 . 2 - - .",
+         "0 - - . 4 - 2 . 7 - 8 . 7 - - .", "9 - - . 7 - 6 . 7 - - - - - . ."},
+        "0 . . 0 . . 0 . 0 . . 0 . . 4 .",
+        "x . . . . . x . x . . . . . . .",
+        ". . . . x . . . . . . . x . x .",
+        "x x x . x x x . x x x . x x x .",
+        true,
+        0.3f,
+        0.55f}},
       // Menu: a calm, bright loop.
       {"Menu1",
-       {100, 72, kMajor, {0, 5, 3, 4}, 8, Instrument::Bell,
-        {"0 . . 2 . . 4 . . . 2 . . . . .", "4 . . 5 . . 4 . . . 2 . . . . .", "0 . . 2 . . 4 . . . 7 . . . . .",
-         "6 . . 4 . . 2 . . . 1 . . . . ."},
-        "0 - - - . . 4 - 0 - - - . . 4 -", "x . . . . . . . x . . . . . . .", ". . . . . . . . . . . . . . . .",
-        ". . x . . . x . . . x . . . x .", true, 0.35f, 0.45f}},
+       {100,
+        72,
+        kMajor,
+        {0, 5, 3, 4},
+        8,
+        Instrument::Bell,
+        {"0 . . 2 . . 4 . . . 2 . . . . .", "4 . . 5 . . 4 . . . 2 . . . . .",
+         "0 . . 2 . . 4 . . . 7 . . . . .", "6 . . 4 . . 2 . . . 1 . . . . ."},
+        "0 - - - . . 4 - 0 - - - . . 4 -",
+        "x . . . . . . . x . . . . . . .",
+        ". . . . . . . . . . . . . . . .",
+        ". . x . . . x . . . x . . . x .",
+        true,
+        0.35f,
+        0.45f}},
   };
   return loops;
 }

@@ -36,7 +36,8 @@ void AudioManager::Awake() {
   }
   ChangeSetting({});
   onChangeSetting_ = MakeEventCallback([this](const EventParam& p) { ChangeSetting(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance()) bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
+  if (EventDispatcher* bus = EventDispatcher::Instance())
+    bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
 }
 
 void AudioManager::OnDestroy() {
@@ -60,7 +61,8 @@ void AudioManager::Play(const std::string& name) {
   if (name == "Punch1") {
     if (bBlockPunch) return;
     bBlockPunch = true;
-    TaskUtil::Schedule(this, [this] { bBlockPunch = false; }, kPunchBlockSeconds);
+    TaskUtil::Schedule(
+        this, [this] { bBlockPunch = false; }, kPunchBlockSeconds);
   }
   sound->audioSource->SetVolume(fValueVolume * sound->fVolume);
   sound->audioSource->Play();

@@ -13,7 +13,8 @@ void AudioUIManager::Awake() {
   audioSource->loop = false;
   ChangeSetting({});
   onChangeSetting_ = MakeEventCallback([this](const EventParam& p) { ChangeSetting(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance()) bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
+  if (EventDispatcher* bus = EventDispatcher::Instance())
+    bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
 }
 
 void AudioUIManager::OnDestroy() {

@@ -2,16 +2,16 @@
 
 #include "game/ai/AInguvkl.h"
 #include "game/battle/CameraControl.h"
+#include "game/battle/CelebrationEffect.h"
 #include "game/battle/MapArenas.h"
 #include "game/battle/panels/BattlePanels.h"
-#include "game/tutorials/TutorialTemplates.h"
-#include "game/battle/CelebrationEffect.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/shell/Registration.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
+#include "game/tutorials/TutorialTemplates.h"
 
 namespace game {
 

@@ -32,7 +32,8 @@ void LightFade::FadeTo(float target) {
       [this](uint8_t alpha) {
         if (img) img->color = img->color.WithAlpha(alpha);
       },
-      from, target, kFadeSeconds, [this] {
+      from, target, kFadeSeconds,
+      [this] {
         // The fader calls back only while it lives; it ends its fades when this is disabled.
         Fader* still = running_.Get();
         if (bOn && IsActiveAndEnabled() && still && still->IsActiveAndEnabled()) FadeTo(255 - temp);

@@ -18,8 +18,7 @@ constexpr float kLoadDelay = 0.25f;
 
 Manager* Manager::Instance() {
   if (!instance) {
-    rf::Object* object =
-        rf::Templates::InstantiateInScene(kTemplatePath, rf::SceneManager::Persistent());
+    rf::Object* object = rf::Templates::InstantiateInScene(kTemplatePath, rf::SceneManager::Persistent());
     if (!object) return nullptr;
     object->SetName(kObjectName);
     if (!instance) instance.Reset(object->GetComponent<Manager>());
@@ -111,10 +110,17 @@ void Manager::NotEnoughStamina(const std::string& text) {
 void Manager::ShowToast_TypeReward(TypeReward type, const std::string& text, bool bplus) {
   if (!uIToast) return;
   switch (type) {
-    case TypeReward::Gold: uIToast->AddCoin(text, bplus); break;
-    case TypeReward::Gem: uIToast->AddGem(text, bplus); break;
-    case TypeReward::Stamina: uIToast->AddStamina(text, bplus); break;
-    default: break;  // experience and heroes have no toast
+    case TypeReward::Gold:
+      uIToast->AddCoin(text, bplus);
+      break;
+    case TypeReward::Gem:
+      uIToast->AddGem(text, bplus);
+      break;
+    case TypeReward::Stamina:
+      uIToast->AddStamina(text, bplus);
+      break;
+    default:
+      break;  // experience and heroes have no toast
   }
 }
 

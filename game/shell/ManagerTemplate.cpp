@@ -51,8 +51,10 @@ void RegisterManagerTemplate() {
 
     rf::Object* toasts = root.CreateChild("Toasts");
     auto* uiToast = toasts->AddComponent<UIToast>();
-    uiToast->Toasts[UIToast::kGold] = BuildToast(toasts, "ToastGold", {-260, 200}, TypeReward::Gold, ui::Palette::kGold);
-    uiToast->Toasts[UIToast::kGem] = BuildToast(toasts, "ToastGem", {0, 200}, TypeReward::Gem, ui::Palette::kGem);
+    uiToast->Toasts[UIToast::kGold] =
+        BuildToast(toasts, "ToastGold", {-260, 200}, TypeReward::Gold, ui::Palette::kGold);
+    uiToast->Toasts[UIToast::kGem] =
+        BuildToast(toasts, "ToastGem", {0, 200}, TypeReward::Gem, ui::Palette::kGem);
     uiToast->Toasts[UIToast::kStamina] =
         BuildToast(toasts, "ToastStamina", {260, 200}, TypeReward::Stamina, ui::Palette::kStamina);
     manager->uIToast = uiToast;

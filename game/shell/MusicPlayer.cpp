@@ -15,7 +15,8 @@ void MusicPlayer<T>::Awake() {
   ads = this->Owner()->template AddComponent<rf::AudioSource>();
   ChangeSetting({});
   onChangeSetting_ = MakeEventCallback([this](const EventParam& p) { ChangeSetting(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance()) bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
+  if (EventDispatcher* bus = EventDispatcher::Instance())
+    bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
 }
 
 template <class T>

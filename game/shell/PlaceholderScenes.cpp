@@ -8,10 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/PracticeArena.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/LevelData.h"
 #include "game/economy/EconomyMenuBar.h"
-#include "game/battle/PracticeArena.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/MainPanel.h"
 #include "game/shell/CacheScene.h"
@@ -33,9 +33,7 @@ void GoThroughLoading(SceneName scene) {
   if (Manager* manager = Manager::Instance()) manager->LoadScene(scene, true);
 }
 
-void OpenPanel(SceneName panel) {
-  rf::SceneManager::LoadScene(SceneNameText(panel), rf::LoadMode::Additive);
-}
+void OpenPanel(SceneName panel) { rf::SceneManager::LoadScene(SceneNameText(panel), rf::LoadMode::Additive); }
 
 void ClosePanel(SceneName panel) { rf::SceneManager::UnloadSceneAsync(SceneNameText(panel)); }
 
@@ -52,7 +50,8 @@ void BuildScreen(rf::Scene& scene, const std::string& title, const std::string& 
     size_t row = twoColumns ? i / 2 : i;
     float x = twoColumns ? (i % 2 == 0 ? -230.0f : 230.0f) : 0.0f;
     float y = 20.0f - 86.0f * static_cast<float>(row);
-    ui::AddButton(screen, exits[i].name, exits[i].caption, {x, y}, {420, 70}, ui::Palette::kCalm, exits[i].action);
+    ui::AddButton(screen, exits[i].name, exits[i].caption, {x, y}, {420, 70}, ui::Palette::kCalm,
+                  exits[i].action);
   }
 }
 
@@ -61,7 +60,8 @@ void BuildPanel(rf::Scene& scene, SceneName panel, const std::string& subtitle) 
   rf::Object* root = scene.CreateObject(name + "Panel");
   ui::AddDimmer(root);
   rf::Image* frame = ui::AddPanel(root, "Frame", {0, 0}, {720, 420});
-  rf::Label* heading = ui::AddLabel(frame->Owner(), "SceneTitle", name, {0, 130}, 64, ui::Palette::kGold, true, 680);
+  rf::Label* heading =
+      ui::AddLabel(frame->Owner(), "SceneTitle", name, {0, 130}, 64, ui::Palette::kGold, true, 680);
   heading->outlineWidth = 2;
   ui::AddLabel(frame->Owner(), "SceneSubtitle", subtitle, {0, 40}, 28, ui::Palette::kTextDim, false, 680);
   ui::AddButton(frame->Owner(), "btnClose", "Close", {0, -130}, {260, 70}, ui::Palette::kAction,
@@ -89,40 +89,61 @@ void Register(SceneName scene, std::function<void(rf::Scene&)> build, bool warmH
 }  // namespace
 
 void RegisterPlaceholderScenes() {
-  Register(SceneName::Menu, [](rf::Scene& scene) {
-    BuildScreen(scene, "Menu", "Main menu",
-                {{"btnCampaign", "Campaign", [] {
-                    // Until the level selection exists: the level the campaign stands at.
-                    if (!LevelData::CurrentLevel) {
-                      int reached = LevelData::GetMaxLevelUnlock("map1", MODE::Normal);
-                      LevelData::CurrentLevel = LEVEL{"map1", 1, MODE::Normal, std::clamp(reached, 1, LevelData::MaxLevelMap)};
-                    }
-                    CacheScene::indexMap = LevelData::CurrentLevel->iIDMap;
-                    GoThroughLoading(SceneName::Main);
-                  }},
-                 {"btnSurvival", "Survival", [] { GoThroughLoading(SceneName::Survival); }},
-                 {"btnSurvivalReady", "Survival lobby", [] { OpenPanel(SceneName::SurvivalReady); }},
-                 {"btnAchievement", "Achievements", [] { OpenPanel(SceneName::Achievement); }},
-                 {"btnDaily", "Daily reward", [] { OpenPanel(SceneName::DailyReward); }},
-                 {"btnVideo", "Videos", [] { if (Manager* m = Manager::Instance()) m->LoadVideoReward(); }},
-                 {"btnProfile", "Profile", [] { OpenPanel(SceneName::StartGame); }},
-                 {"btnPractice", "Practice arena", [] {
-                    // Through the loading scene like every whole-screen change.
-                    CacheScene::indexScene = PracticeArena::kBuildIndex;
-                    rf::SceneManager::LoadSceneByIndex(static_cast<int>(SceneName::Preload));
-                  }}});
-    scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
-    EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
-  }, true);
-  Register(SceneName::Survival, [](rf::Scene& scene) {
-    BuildScreen(scene, "Survival", "Survival run",
-                {{"btnMenu", "Back to menu", [] { GoThroughLoading(SceneName::Menu); }}});
-  }, true);
-  Register(SceneName::StartGame, [](rf::Scene& scene) { BuildPanel(scene, SceneName::StartGame, "Name and avatar"); }, false);
-  Register(SceneName::Achievement, [](rf::Scene& scene) { BuildPanel(scene, SceneName::Achievement, "Achievements"); }, false);
-  Register(SceneName::Video, [](rf::Scene& scene) { BuildPanel(scene, SceneName::Video, "Rewarded videos"); }, false);
-  Register(SceneName::DailyReward, [](rf::Scene& scene) { BuildPanel(scene, SceneName::DailyReward, "Daily login reward"); }, false);
-  Register(SceneName::SurvivalReady, [](rf::Scene& scene) { BuildPanel(scene, SceneName::SurvivalReady, "Survival entry"); }, false);
+  Register(
+      SceneName::Menu,
+      [](rf::Scene& scene) {
+        BuildScreen(scene, "Menu", "Main menu",
+                    {{"btnCampaign", "Campaign",
+                      [] {
+                        // Until the level selection exists: the level the campaign stands at.
+                        if (!LevelData::CurrentLevel) {
+                          int reached = LevelData::GetMaxLevelUnlock("map1", MODE::Normal);
+                          LevelData::CurrentLevel =
+                              LEVEL{"map1", 1, MODE::Normal, std::clamp(reached, 1, LevelData::MaxLevelMap)};
+                        }
+                        CacheScene::indexMap = LevelData::CurrentLevel->iIDMap;
+                        GoThroughLoading(SceneName::Main);
+                      }},
+                     {"btnSurvival", "Survival", [] { GoThroughLoading(SceneName::Survival); }},
+                     {"btnSurvivalReady", "Survival lobby", [] { OpenPanel(SceneName::SurvivalReady); }},
+                     {"btnAchievement", "Achievements", [] { OpenPanel(SceneName::Achievement); }},
+                     {"btnDaily", "Daily reward", [] { OpenPanel(SceneName::DailyReward); }},
+                     {"btnVideo", "Videos",
+                      [] {
+                        if (Manager* m = Manager::Instance()) m->LoadVideoReward();
+                      }},
+                     {"btnProfile", "Profile", [] { OpenPanel(SceneName::StartGame); }},
+                     {"btnPractice", "Practice arena", [] {
+                        // Through the loading scene like every whole-screen change.
+                        CacheScene::indexScene = PracticeArena::kBuildIndex;
+                        rf::SceneManager::LoadSceneByIndex(static_cast<int>(SceneName::Preload));
+                      }}});
+        scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
+        EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
+      },
+      true);
+  Register(
+      SceneName::Survival,
+      [](rf::Scene& scene) {
+        BuildScreen(scene, "Survival", "Survival run",
+                    {{"btnMenu", "Back to menu", [] { GoThroughLoading(SceneName::Menu); }}});
+      },
+      true);
+  Register(
+      SceneName::StartGame,
+      [](rf::Scene& scene) { BuildPanel(scene, SceneName::StartGame, "Name and avatar"); }, false);
+  Register(
+      SceneName::Achievement,
+      [](rf::Scene& scene) { BuildPanel(scene, SceneName::Achievement, "Achievements"); }, false);
+  Register(
+      SceneName::Video, [](rf::Scene& scene) { BuildPanel(scene, SceneName::Video, "Rewarded videos"); },
+      false);
+  Register(
+      SceneName::DailyReward,
+      [](rf::Scene& scene) { BuildPanel(scene, SceneName::DailyReward, "Daily login reward"); }, false);
+  Register(
+      SceneName::SurvivalReady,
+      [](rf::Scene& scene) { BuildPanel(scene, SceneName::SurvivalReady, "Survival entry"); }, false);
 }
 
 }  // namespace game

@@ -48,7 +48,8 @@ void PopupManager::Awake() {
   instance.Reset(this);
   rf::SceneManager::DontDestroyOnLoad(Owner());
   onNotEnoughCoin_ = MakeEventCallback([this](const EventParam& p) { NotEnoughCoin(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance()) bus->RegisterListener(EventID::NotEnoughCoin, onNotEnoughCoin_);
+  if (EventDispatcher* bus = EventDispatcher::Instance())
+    bus->RegisterListener(EventID::NotEnoughCoin, onNotEnoughCoin_);
 }
 
 void PopupManager::OnDestroy() {

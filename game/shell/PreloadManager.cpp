@@ -52,7 +52,8 @@ void PreloadManager::Start() {
   if (BadLogic::bPause) BadLogic::UNPAUSE();
   fMinProcess = rf::Random::RangeFloat(0.2f, 0.6f);
   if (Manager* manager = Manager::Instance()) manager->HideWaiting();
-  TaskUtil::Schedule(this, [this] { ChooseNextScene(); }, kChooseDelay);
+  TaskUtil::Schedule(
+      this, [this] { ChooseNextScene(); }, kChooseDelay);
 }
 
 void PreloadManager::ChooseNextScene() {

@@ -31,7 +31,8 @@ void BuildPreload(rf::Scene& scene) {
   frame->borderWidth = 3;
   frame->borderColor = ui::Palette::kPanelEdge;
   frame->raycastTarget = false;
-  rf::Image* fill = ui::AddImage(frame->Owner(), "Fill", {0, 0}, kBarSize, ui::Palette::kGold, kBarSize.y / 2);
+  rf::Image* fill =
+      ui::AddImage(frame->Owner(), "Fill", {0, 0}, kBarSize, ui::Palette::kGold, kBarSize.y / 2);
   fill->gradient = true;
   fill->gradientBottom = rf::Color::Rgb(0xc9741b);
   fill->fillAmount = 0;

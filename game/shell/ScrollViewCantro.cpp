@@ -56,8 +56,9 @@ void ScrollViewCantro::OnPointerDrag(const rf::PointerEventData& e) {
   if (!container || !bDragging) return;
   // The pointer's travel in the container's parent space, so a scaled screen drags 1:1.
   const rf::Object* space = container->Parent();
-  float travel = space ? space->InverseTransformPoint(e.position).y - space->InverseTransformPoint(e.pressPosition).y
-                       : e.position.y - e.pressPosition.y;
+  float travel =
+      space ? space->InverseTransformPoint(e.position).y - space->InverseTransformPoint(e.pressPosition).y
+            : e.position.y - e.pressPosition.y;
   rf::Vec2 p = container->LocalPosition();
   p.y = dragStartY_ + travel;
   container->SetLocalPosition(p);

@@ -37,8 +37,8 @@ class Singleton : public rf::Component {
         return found.front();
       }
       if (found.empty()) {
-        rf::Object* object = rf::SceneManager::ActiveScene()->CreateObject(
-            std::string("(singleton) ") + T::kTypeName);
+        rf::Object* object =
+            rf::SceneManager::ActiveScene()->CreateObject(std::string("(singleton) ") + T::kTypeName);
         T* created = object->AddComponent<T>();
         _instance.Reset(created);
         rf::SceneManager::DontDestroyOnLoad(object);

@@ -19,7 +19,8 @@ const char* KeyOf(TypeSetting type) { return type == TypeSetting::Music ? "Volum
 
 void SliderSimple::Start() {
   if (Type_ != TypeSetting::Music && Type_ != TypeSetting::Sound) {
-    rf::Log::Warning("SliderSimple on \"" + Owner()->Name() + "\" has no Music or Sound type; it stores nothing");
+    rf::Log::Warning("SliderSimple on \"" + Owner()->Name() +
+                     "\" has no Music or Sound type; it stores nothing");
     return;
   }
   if (!slider) slider = Owner()->GetComponent<rf::Slider>();

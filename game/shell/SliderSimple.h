@@ -16,10 +16,10 @@ namespace game {
 class SliderSimple : public rf::Component {
  public:
   TypeSetting Type_ = TypeSetting::None;  // Music or Sound
-  rf::Slider* slider = nullptr;            // a Slider of this object when not set
-  rf::Label* textCur = nullptr;            // may be empty
-  int curValue = 0;                        // the volume shown, 0 … 100
-  float fValue = 0;                        // the slider's value, 0..1
+  rf::Slider* slider = nullptr;           // a Slider of this object when not set
+  rf::Label* textCur = nullptr;           // may be empty
+  int curValue = 0;                       // the volume shown, 0 … 100
+  float fValue = 0;                       // the slider's value, 0..1
 
   // The slider moved to `value` (0..1).
   void OnValueChanged(float value);

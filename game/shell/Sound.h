@@ -11,7 +11,7 @@ class AudioSource;
 namespace game {
 
 struct Sound {
-  std::string sName;                   // the lookup key
+  std::string sName;                    // the lookup key
   std::shared_ptr<rf::AudioClip> clip;  // may be empty when the clip's resource is missing
   float fVolume = 1.0f;
   float fPitch = 1.0f;

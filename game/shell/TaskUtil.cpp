@@ -44,8 +44,8 @@ bool TaskUtil::CheckKeyOne(std::string_view key) { return OnceKey::Check(key); }
 
 std::string TaskUtil::Convert(long long value) {
   // Digits of the magnitude, without overflow for the most negative value.
-  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
+  unsigned long long magnitude =
+      value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   std::string digits = std::to_string(magnitude);
   std::string grouped;
   grouped.reserve(digits.size() + digits.size() / 3 + 1);

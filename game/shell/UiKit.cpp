@@ -40,8 +40,8 @@ rf::Image* AddPanel(rf::Object* parent, const std::string& name, rf::Vec2 positi
   return shadow;
 }
 
-rf::Label* AddLabel(rf::Object* parent, const std::string& name, const std::string& text,
-                    rf::Vec2 position, float fontSize, rf::Color color, bool bold, float width) {
+rf::Label* AddLabel(rf::Object* parent, const std::string& name, const std::string& text, rf::Vec2 position,
+                    float fontSize, rf::Color color, bool bold, float width) {
   rf::Object* object = parent->CreateChild(name);
   object->SetLocalPosition(position);
   auto* label = object->AddComponent<rf::Label>();
@@ -66,7 +66,8 @@ rf::Button* AddButton(rf::Object* parent, const std::string& name, const std::st
   auto* button = object->AddComponent<rf::Button>();
   button->pressScale = 0.95f;
   if (onClick) button->onClick.AddListener(std::move(onClick));
-  rf::Label* text = AddLabel(object, "Text", caption, {0, 2}, size.y * 0.42f, Palette::kText, true, size.x - 16);
+  rf::Label* text =
+      AddLabel(object, "Text", caption, {0, 2}, size.y * 0.42f, Palette::kText, true, size.x - 16);
   text->shrinkToFit = true;
   return button;
 }

@@ -38,9 +38,8 @@ rf::Image* PutImage(rf::Object* object, rf::Vec2 size, rf::Color color, float co
 // A rounded panel with a gold edge.
 rf::Image* AddPanel(rf::Object* parent, const std::string& name, rf::Vec2 position, rf::Vec2 size);
 // A label; `width` 0 takes 1200 canvas units.
-rf::Label* AddLabel(rf::Object* parent, const std::string& name, const std::string& text,
-                    rf::Vec2 position, float fontSize, rf::Color color = Palette::kText,
-                    bool bold = false, float width = 0);
+rf::Label* AddLabel(rf::Object* parent, const std::string& name, const std::string& text, rf::Vec2 position,
+                    float fontSize, rf::Color color = Palette::kText, bool bold = false, float width = 0);
 // A rounded button with a caption, calling `onClick`.
 rf::Button* AddButton(rf::Object* parent, const std::string& name, const std::string& caption,
                       rf::Vec2 position, rf::Vec2 size, rf::Color fill, std::function<void()> onClick);

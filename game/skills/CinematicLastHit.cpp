@@ -121,7 +121,8 @@ rf::Object* CinematicLastHit::CreateUILateHit() {
   if (!overlay) return nullptr;
   uiLastHit.Reset(overlay->GetComponent<UILastHit>());
   if (!bTutorial) return nullptr;
-  return rf::Templates::Exists(kTutorialPanelPath) ? rf::Templates::Instantiate(kTutorialPanelPath, overlay) : nullptr;
+  return rf::Templates::Exists(kTutorialPanelPath) ? rf::Templates::Instantiate(kTutorialPanelPath, overlay)
+                                                   : nullptr;
 }
 
 rf::Object* CinematicLastHit::CreateFinishHim(int ID) {
@@ -130,7 +131,8 @@ rf::Object* CinematicLastHit::CreateFinishHim(int ID) {
   int r = rf::Random::RangeInt(1, 11);
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(FinishHimSound(r, female));
   if (!banner) return nullptr;
-  if (auto* finish = banner->GetComponent<UIFinishHim>()) callBackFinishHim = finish->SetUp(female, bTutorial);
+  if (auto* finish = banner->GetComponent<UIFinishHim>())
+    callBackFinishHim = finish->SetUp(female, bTutorial);
   return banner;
 }
 

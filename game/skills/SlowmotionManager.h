@@ -31,8 +31,8 @@ class SlowmotionManager : public rf::Component {
   float timeScale = 0.2f;          // scale while slow motion is on
   float timeScaleOriginal = 0.2f;  // timeScale at start; a timed slow motion returns to it
   bool bSlow = false;
-  bool bFreezeTime = false;        // the battle clock is stopped for good
-  rf::Ref<rf::Label> textTime;     // shows the battle clock, may be empty
+  bool bFreezeTime = false;     // the battle clock is stopped for good
+  rf::Ref<rf::Label> textTime;  // shows the battle clock, may be empty
   // The battle clock in whole seconds of game time, shared by every instance.
   static inline double timer = 0;
   EventCallback SlowMotion;

@@ -29,7 +29,8 @@ void Build(rf::Object& root) {
   // The hint comes first: the tutorial finds it as the first child.
   rf::Object* hint = root.CreateChild("hint");
   hint->SetLocalPosition({0, 60});
-  ui::AddLabel(hint, "Text", "Tap FINISH to end it in style!", {0, 0}, 30, ui::Palette::kGold, true, 900)->outlineWidth = 2;
+  ui::AddLabel(hint, "Text", "Tap FINISH to end it in style!", {0, 0}, 30, ui::Palette::kGold, true, 900)
+      ->outlineWidth = 2;
   auto* banner = root.AddComponent<UIFinishHim>();
   banner->rectHim = AddBanner(root, "rectHim", "FINISH HIM!", rf::Color::Rgb(0x3d6fb6));
   banner->rectHer = AddBanner(root, "rectHer", "FINISH HER!", rf::Color::Rgb(0xd0508a));
@@ -37,7 +38,9 @@ void Build(rf::Object& root) {
 
 }  // namespace
 
-rf::Object* UIFinishHim::Hint() const { return Owner()->ChildCount() > 0 ? Owner()->Children().front().get() : nullptr; }
+rf::Object* UIFinishHim::Hint() const {
+  return Owner()->ChildCount() > 0 ? Owner()->Children().front().get() : nullptr;
+}
 
 std::function<void(bool)> UIFinishHim::SetUp(bool sex, bool bTutorial) {
   if (bTutorial) {

@@ -34,7 +34,8 @@ void Build(rf::Object& root) {
   fill->shape = rf::ImageShape::Ellipse;
   fill->fillMethod = rf::FillMethod::Radial360;
   fill->raycastTarget = false;
-  rf::Label* caption = ui::AddLabel(button, "Text", "FINISH", {0, 0}, 30, ui::Palette::kText, true, kButtonSize);
+  rf::Label* caption =
+      ui::AddLabel(button, "Text", "FINISH", {0, 0}, 30, ui::Palette::kText, true, kButtonSize);
   caption->outlineWidth = 2;
   overlay->rectbtn = button;
   overlay->imgCooldown = fill;
@@ -45,7 +46,8 @@ void Build(rf::Object& root) {
 void UILastHit::Awake() {
   Cooldown(1);
   if (rectbtn) {
-    if (auto* button = rectbtn->GetComponent<rf::Button>()) button->onClick.AddListener([this] { LastHit(); });
+    if (auto* button = rectbtn->GetComponent<rf::Button>())
+      button->onClick.AddListener([this] { LastHit(); });
   }
   HideButtonLastHit();
 }

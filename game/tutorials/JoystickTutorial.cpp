@@ -77,7 +77,8 @@ void JoystickTutorial::Update() {
   // The manager may appear after the lesson started (both are made when the battle starts).
   if (!registered_) RegisterWithManager();
   if (!watching_) return;
-  rf::Vec2 axes{rf::Joystick::GetAxis(rf::Joystick::kHorizontal), rf::Joystick::GetAxis(rf::Joystick::kVertical)};
+  rf::Vec2 axes{rf::Joystick::GetAxis(rf::Joystick::kHorizontal),
+                rf::Joystick::GetAxis(rf::Joystick::kVertical)};
   if (std::fabs(axes.x) <= kMoveThreshold && std::fabs(axes.y) <= kMoveThreshold) return;
   watching_ = false;
   if (rf::Object* panel = panelTutorial.Get()) panel->SetActive(false);

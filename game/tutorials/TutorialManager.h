@@ -22,8 +22,8 @@ class TutorialManager : public rf::Component {
   static TutorialManager* Instance() { return instance_.Get(); }
 
   std::function<void(const std::string&)> ShowJoystick;  // set by the joystick lesson
-  std::function<void()> CreateUIReady;                    // set by the ready screen
-  std::function<void(const std::string&)> CallStep3;      // set by the overlay
+  std::function<void()> CreateUIReady;                   // set by the ready screen
+  std::function<void(const std::string&)> CallStep3;     // set by the overlay
   // Set by the overlay: the joystick lesson saw the stick move.
   std::function<void()> OnJoystickMoved;
 

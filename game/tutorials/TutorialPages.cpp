@@ -15,13 +15,15 @@ void SetShown(rf::Object* o, bool shown) {
 void Step4Tutorial::Start() {
   SetShown(btns[0], false);
   SetShown(btns[1], false);
-  TaskUtil::Schedule(this, [this] { SetShown(btns[0], true); }, TutorialPages::kButtonDelay);
+  TaskUtil::Schedule(
+      this, [this] { SetShown(btns[0], true); }, TutorialPages::kButtonDelay);
 }
 
 void Step4Tutorial::Next() {
   SetShown(rects[0], false);
   SetShown(rects[1], true);
-  TaskUtil::Schedule(this, [this] { SetShown(btns[1], true); }, TutorialPages::kButtonDelay);
+  TaskUtil::Schedule(
+      this, [this] { SetShown(btns[1], true); }, TutorialPages::kButtonDelay);
 }
 
 void StepTutorial::Next() {
@@ -33,7 +35,8 @@ void StepTutorial::Next() {
 
 void ShowTapContinue::Start() {
   SetShown(btn, false);
-  TaskUtil::Schedule(this, [this] { SetShown(btn, true); }, TutorialPages::kButtonDelay);
+  TaskUtil::Schedule(
+      this, [this] { SetShown(btn, true); }, TutorialPages::kButtonDelay);
 }
 
 }  // namespace game

@@ -22,7 +22,8 @@ constexpr rf::Color kSkin = rf::Color::Rgb(0xf6d5b3);
 constexpr rf::Color kSkinShade = rf::Color::Rgb(0xd9a87e);
 constexpr rf::Color kInk = rf::Color::Rgb(0x2a1d14);
 
-rf::Image* Part(rf::Object* parent, const char* name, rf::Vec2 at, rf::Vec2 size, float radius, float degrees = 0) {
+rf::Image* Part(rf::Object* parent, const char* name, rf::Vec2 at, rf::Vec2 size, float radius,
+                float degrees = 0) {
   rf::Image* image = ui::AddImage(parent, name, at, size, kSkin, radius);
   image->borderWidth = 3;
   image->borderColor = kInk;
@@ -46,8 +47,8 @@ rf::Button* AddCard(rf::Object* page, const std::string& title, const std::strin
 void AddChevron(rf::Object* parent, rf::Vec2 tip, float length, float thickness, rf::Color color) {
   float h = length * 0.3536f;  // half a bar's reach along each axis at 45 degrees
   for (int side : {-1, 1}) {
-    rf::Image* bar = ui::AddImage(parent, side < 0 ? "ChevronL" : "ChevronR",
-                                  {tip.x + side * h, tip.y - h}, {thickness, length}, color, thickness / 2);
+    rf::Image* bar = ui::AddImage(parent, side < 0 ? "ChevronL" : "ChevronR", {tip.x + side * h, tip.y - h},
+                                  {thickness, length}, color, thickness / 2);
     bar->raycastTarget = false;
     bar->Owner()->SetLocalRotation(side * 45.0f);
   }
@@ -61,16 +62,18 @@ void BuildOverlay(rf::Object& root) {
   // Page 0: welcome. The dimmer also keeps the stick from being used before it is taught.
   rf::Object* p0 = overlay->rects[0];
   ui::AddDimmer(p0);
-  overlay->btns[0] = AddCard(p0, "YOUR FIRST FIGHT",
-                             "Your fighter is a loose-limbed ragdoll. Fling it into the enemy: every crash hurts, "
-                             "and the head hurts most.",
-                             "btnStep1", "Next", {0, 40}, [overlay] { overlay->SkipStep1(); });
+  overlay->btns[0] =
+      AddCard(p0, "YOUR FIRST FIGHT",
+              "Your fighter is a loose-limbed ragdoll. Fling it into the enemy: every crash hurts, "
+              "and the head hurts most.",
+              "btnStep1", "Next", {0, 40}, [overlay] { overlay->SkipStep1(); });
 
   // Page 1: the stick. Only a light veil, which lets the stick be dragged through it.
   rf::Object* p1 = overlay->rects[1];
   rf::Image* veil = ui::AddImage(p1, "Veil", {0, 0}, {4000, 2400}, rf::Color{0, 0, 0, 70});
   veil->raycastTarget = false;
-  rf::Image* banner = ui::AddImage(p1, "Banner", {0, 210}, {600, 130}, ui::Palette::kPanel.WithAlpha(235), 24);
+  rf::Image* banner =
+      ui::AddImage(p1, "Banner", {0, 210}, {600, 130}, ui::Palette::kPanel.WithAlpha(235), 24);
   banner->borderWidth = 4;
   banner->borderColor = ui::Palette::kPanelEdge;
   banner->raycastTarget = false;
@@ -92,10 +95,11 @@ void BuildOverlay(rf::Object& root) {
   // Page 3: the enemy and the swing.
   rf::Object* p3 = overlay->rects[3];
   ui::AddDimmer(p3);
-  overlay->btns[3] = AddCard(p3, "KNOCK IT OUT",
-                             "Crash into the enemy to hurt it. Pick up a weapon by touching it, and tap Swing to "
-                             "strike with it.",
-                             "btnStep4", "Fight!", {0, 60}, [overlay] { overlay->SkipStep4(); });
+  overlay->btns[3] =
+      AddCard(p3, "KNOCK IT OUT",
+              "Crash into the enemy to hurt it. Pick up a weapon by touching it, and tap Swing to "
+              "strike with it.",
+              "btnStep4", "Fight!", {0, 60}, [overlay] { overlay->SkipStep4(); });
   overlay->handSwing = TutorialTemplates::AddHand(p3, "HandSwing", 180);
 
   // Over every page: the way out.
@@ -125,21 +129,25 @@ void BuildJoystickHint(rf::Object& root) {
 
 void BuildTarget(rf::Object& root) {
   root.AddComponent<MyTarget>();
-  auto add = [&root](const char* name, rf::ShapeKind kind, rf::Vec2 at, rf::Vec2 size, rf::Color color, int order) {
+  auto add = [&root](const char* name, rf::ShapeKind kind, rf::Vec2 at, rf::Vec2 size, rf::Color color,
+                     int order) {
     return rf::AddShapeChild(&root, name, kind, at, size, color, "Default", order);
   };
   // A breathing glow round a ring on a flag pole: the place to fly to.
-  rf::ShapeRenderer* glow = add("Glow", rf::ShapeKind::Circle, {0, 0}, {3.0f, 3.0f}, ui::Palette::kGold.WithAlpha(55), 20);
+  rf::ShapeRenderer* glow =
+      add("Glow", rf::ShapeKind::Circle, {0, 0}, {3.0f, 3.0f}, ui::Palette::kGold.WithAlpha(55), 20);
   auto* breathe = root.AddComponent<TutorialBob>();
   breathe->target = glow->Owner();
   breathe->pulseScale = true;
   breathe->amplitude = 0.25f;
   breathe->period = 1.3f;
-  rf::ShapeRenderer* ring = add("Ring", rf::ShapeKind::Circle, {0, 0}, {1.5f, 1.5f}, ui::Palette::kGold.WithAlpha(120), 21);
+  rf::ShapeRenderer* ring =
+      add("Ring", rf::ShapeKind::Circle, {0, 0}, {1.5f, 1.5f}, ui::Palette::kGold.WithAlpha(120), 21);
   ring->outlineWidth = 0.12f;
   ring->outlineColor = rf::Color::Rgb(0xfff3c4);
   add("Pole", rf::ShapeKind::Box, {0, 1.5f}, {0.14f, 3.0f}, rf::Color::Rgb(0xe8e2d0), 22);
-  rf::ShapeRenderer* flag = add("Flag", rf::ShapeKind::Polygon, {0.07f, 2.5f}, {1, 1}, ui::Palette::kAction, 23);
+  rf::ShapeRenderer* flag =
+      add("Flag", rf::ShapeKind::Polygon, {0.07f, 2.5f}, {1, 1}, ui::Palette::kAction, 23);
   flag->points = {{0, 0.5f}, {0, -0.5f}, {1.3f, 0}};
 }
 
@@ -158,7 +166,8 @@ void BuildArrow(rf::Object& root) {
   aim->pivot = pivot;
   ui::AddImage(pivot, "Shaft", {0, -6}, {12, 60}, ui::Palette::kGold, 6)->raycastTarget = false;
   AddChevron(pivot, {0, 36}, 40, 12, ui::Palette::kGold);
-  rf::Label* hint = ui::AddLabel(pointer, "Hint", "Fly to the flag", {0, -86}, 26, ui::Palette::kText, true, 400);
+  rf::Label* hint =
+      ui::AddLabel(pointer, "Hint", "Fly to the flag", {0, -86}, 26, ui::Palette::kText, true, 400);
   hint->outlineWidth = 2;
 }
 

@@ -92,9 +92,12 @@ void UITutorial::SkipStep2() {
 
 void UITutorial::OnJoystickMoved() {
   if (ShownPage() != 1) return;
-  TaskUtil::Schedule(this, [this] {
-    if (ShownPage() == 1) SkipStep2();
-  }, kMovedAdvanceDelay);
+  TaskUtil::Schedule(
+      this,
+      [this] {
+        if (ShownPage() == 1) SkipStep2();
+      },
+      kMovedAdvanceDelay);
 }
 
 void UITutorial::ShowStep3(const std::string& show) {
@@ -110,10 +113,13 @@ void UITutorial::SkipStep3() {
   UiSound::Play("UI_Tutorial_Click");
   if (step4Scheduled_) return;
   step4Scheduled_ = true;
-  TaskUtil::ScheduleWithTimeScale(this, [this] {
-    PlaceHands();
-    ShowPage(3);
-  }, kStep4Delay);
+  TaskUtil::ScheduleWithTimeScale(
+      this,
+      [this] {
+        PlaceHands();
+        ShowPage(3);
+      },
+      kStep4Delay);
 }
 
 void UITutorial::SkipStep4() {

@@ -20,10 +20,10 @@ namespace game {
 class CacheCollision;
 
 struct WeaponClash {
-  bool body = false;                  // a striking part, else a weapon
+  bool body = false;  // a striking part, else a weapon
   CacheCollision* other = nullptr;
-  rf::Vec2 point;                     // where to put the smoke
-  rf::Vec2 normal;                    // from the weapon toward what it met
+  rf::Vec2 point;   // where to put the smoke
+  rf::Vec2 normal;  // from the weapon toward what it met
 };
 
 // The clash of `collision` on `self`, if it is one. Sets `own`'s clash flag for any striking

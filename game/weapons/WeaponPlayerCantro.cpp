@@ -50,7 +50,8 @@ rf::Routine WeaponPlayerCantro::Swing(int arm) {
   // Plain frame loops rather than WaitUntil: a condition that captures handles, awaited as a
   // temporary, is destroyed twice by this compiler's coroutines.
   double start = rf::Time::GameTime();
-  while (hinge && !hinge->IsBroken() && !(rf::Time::GameTime() - start >= kMinSwingSeconds && AtLower(*hinge.Get()))) {
+  while (hinge && !hinge->IsBroken() &&
+         !(rf::Time::GameTime() - start >= kMinSwingSeconds && AtLower(*hinge.Get()))) {
     co_await rf::NextFrame{};
   }
   if (!hinge || hinge->IsBroken()) {
@@ -63,7 +64,8 @@ rf::Routine WeaponPlayerCantro::Swing(int arm) {
   }
   hinge->SetMotorSpeed(ATKSpeed);
   start = rf::Time::GameTime();
-  while (hinge && !hinge->IsBroken() && !(rf::Time::GameTime() - start >= kMinSwingSeconds && AtUpper(*hinge.Get()))) {
+  while (hinge && !hinge->IsBroken() &&
+         !(rf::Time::GameTime() - start >= kMinSwingSeconds && AtUpper(*hinge.Get()))) {
     co_await rf::NextFrame{};
   }
   if (hinge) hinge->SetUseMotor(false);

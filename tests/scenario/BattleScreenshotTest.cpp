@@ -17,7 +17,7 @@ using testsupport::Census;
 using testsupport::Picture;
 using testsupport::RunGame;
 
-constexpr uint32_t kGold = 0xf2c14e;        // door stripes, stars, coins
+constexpr uint32_t kGold = 0xf2c14e;       // door stripes, stars, coins
 constexpr uint32_t kCountdown = 0xedbda9;  // a landing number of the countdown
 constexpr uint32_t kPlayerBar = 0x4caf50;
 constexpr uint32_t kEnemyBar = 0xe53935;
@@ -25,8 +25,9 @@ constexpr uint32_t kEnemyBar = 0xe53935;
 std::string Shoot(const testsupport::TempDir& dir, const std::string& name, const std::string& arguments,
                   const std::string& environment = "") {
   std::string shot = dir.File(name + ".png");
-  testsupport::GameRun run =
-      RunGame(arguments + " --seed 1 --autoplay --profile " + dir.File(name + ".db") + " --screenshot " + shot, environment);
+  testsupport::GameRun run = RunGame(
+      arguments + " --seed 1 --autoplay --profile " + dir.File(name + ".db") + " --screenshot " + shot,
+      environment);
   EXPECT_EQ(run.status, 0) << run.output;
   return shot;
 }
@@ -48,8 +49,10 @@ TEST(BattleScreenshot, FightWithAWeaponInAHand) {
   // The lava map's second level: its first enemy comes with a spear and grabs it at once.
   testsupport::TempDir dir;
   std::string shot = dir.File("fight.png");
-  testsupport::GameRun run = RunGame("--headless --scene Main --level map3/Normal/2 --seconds 6 --seed 1 --autoplay --verbose"
-                                     " --profile " + dir.File("fight.db") + " --screenshot " + shot);
+  testsupport::GameRun run = RunGame(
+      "--headless --scene Main --level map3/Normal/2 --seconds 6 --seed 1 --autoplay --verbose"
+      " --profile " +
+      dir.File("fight.db") + " --screenshot " + shot);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("ConnectHand Done !"), std::string::npos) << "a hand welded its weapon";
   Picture picture(shot);

@@ -50,7 +50,9 @@ class BootFlowTest : public testing::Test {
     }
     return -1;
   }
-  void WriteRemote(const std::string& json) { testsupport::WriteFile(dir.File("remote_settings.json"), json); }
+  void WriteRemote(const std::string& json) {
+    testsupport::WriteFile(dir.File("remote_settings.json"), json);
+  }
 
   testsupport::TempDir dir;
   app::GameSession session;
@@ -71,7 +73,8 @@ TEST_F(BootFlowTest, FinishedTutorialLeadsToTheMenuThroughTheLoadingBar) {
   SetStored("bStartTutorial", 1);
   Launch();
   session.StepFrames(2);
-  auto* preload = rf::SceneManager::ActiveScene()->FindObject("PreloadManager")->GetComponent<game::PreloadManager>();
+  auto* preload =
+      rf::SceneManager::ActiveScene()->FindObject("PreloadManager")->GetComponent<game::PreloadManager>();
   ASSERT_NE(preload, nullptr);
   rf::Image* bar = preload->imgFill;
   float threshold = preload->fMinProcess;
@@ -85,7 +88,8 @@ TEST_F(BootFlowTest, FinishedTutorialLeadsToTheMenuThroughTheLoadingBar) {
     float progressBefore = bar->fillAmount;
     session.StepFrames(1);
     if (!barObject) break;  // the menu came in and the loading scene went
-    if (bar->fillAmount == 0 && preload->lastLoadProgress.rfind("Loading: ", 0) == 0) sawEmptyWhileLoading = true;
+    if (bar->fillAmount == 0 && preload->lastLoadProgress.rfind("Loading: ", 0) == 0)
+      sawEmptyWhileLoading = true;
     if (bar->fillAmount > 0) {
       EXPECT_GT(bar->fillAmount, threshold);
     }
@@ -105,7 +109,8 @@ TEST_F(BootFlowTest, UpdatePromptHoldsTheMenuUntilAnsweredAndNeverReturns) {
   session.StepFrames(49 + 60);  // well past the choice and the whole load
   EXPECT_EQ(rf::SceneManager::ActiveScene()->Name(), "Preload");
   // Held at 0.9, the bar shows full.
-  auto* preload = rf::SceneManager::ActiveScene()->FindObject("PreloadManager")->GetComponent<game::PreloadManager>();
+  auto* preload =
+      rf::SceneManager::ActiveScene()->FindObject("PreloadManager")->GetComponent<game::PreloadManager>();
   EXPECT_FLOAT_EQ(preload->imgFill->fillAmount, 1.0f);
   rf::Object* prompt = rf::SceneManager::ActiveScene()->FindObject("UIUpdate");
   ASSERT_NE(prompt, nullptr);
@@ -172,7 +177,8 @@ TEST_F(BootFlowTest, UnreadableProfileIsKeptAsideAndTheGameStartsFresh) {
   bool keptAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
     if (entry.path().filename().string().find("unreadable") != std::string::npos) {
-      keptAside = testsupport::ReadFile(entry.path().string()) == "this is not a database, but it is the player's\n";
+      keptAside =
+          testsupport::ReadFile(entry.path().string()) == "this is not a database, but it is the player's\n";
     }
   }
   EXPECT_TRUE(keptAside);

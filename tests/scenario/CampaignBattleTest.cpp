@@ -10,8 +10,8 @@
 #include "app/GameSession.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
@@ -44,7 +44,8 @@ class CampaignBattleTest : public testing::Test {
     return lines;
   }
   // Index of the first trace line at or after `from` holding every part; -1 if none.
-  int Find(const std::vector<std::string>& lines, std::initializer_list<const char*> parts, int from = 0) const {
+  int Find(const std::vector<std::string>& lines, std::initializer_list<const char*> parts,
+           int from = 0) const {
     for (int i = from; i < static_cast<int>(lines.size()); ++i) {
       bool all = true;
       for (const char* p : parts) all = all && lines[static_cast<size_t>(i)].find(p) != std::string::npos;
@@ -82,7 +83,8 @@ class CampaignBattleTest : public testing::Test {
 
 TEST_F(CampaignBattleTest, FreshProfileWinsTheTutorialFightAndLeavesForTheMenu) {
   Launch();
-  ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, 240)) << "the tutorial fight was not won";
+  ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, 240))
+      << "the tutorial fight was not won";
   ASSERT_TRUE(RunUntil({"\"kind\":\"scene\"", "\"name\":\"Menu\""}, 60)) << "no scene load after the win";
   std::vector<std::string> trace = Trace();
   int main = Find(trace, {"\"kind\":\"scene\"", "\"name\":\"Main\""});

@@ -30,14 +30,16 @@ std::vector<nlohmann::json> ReadTrace(const std::string& path) {
 TEST(CommandLineRun, HeadlessFirstLaunchTracesEachSceneLoadAndStoresTheVersion) {
   testsupport::TempDir dir;
   std::string profile = dir.File("p.db");
-  testsupport::GameRun run = RunGame("--headless --seed 1 --seconds 2 --profile " + profile + " --trace " + dir.File("t.jsonl"));
+  testsupport::GameRun run =
+      RunGame("--headless --seed 1 --seconds 2 --profile " + profile + " --trace " + dir.File("t.jsonl"));
   ASSERT_EQ(run.status, 0) << run.output;
 
   std::vector<std::string> scenes;
   bool sawLog = false;
   for (const nlohmann::json& line : ReadTrace(dir.File("t.jsonl"))) {
     ASSERT_TRUE(line.contains("frame") && line.contains("t") && line.contains("kind"));
-    if (line["kind"] == "scene") scenes.push_back(line["name"].get<std::string>() + ":" + line["mode"].get<std::string>());
+    if (line["kind"] == "scene")
+      scenes.push_back(line["name"].get<std::string>() + ":" + line["mode"].get<std::string>());
     if (line["kind"] == "log" && line["text"] == "qel version moi nay") sawLog = true;
   }
   EXPECT_EQ(scenes, (std::vector<std::string>{"Preload:single", "Main:single"}));
@@ -55,10 +57,10 @@ TEST(CommandLineRun, BadCommandLinesFailWithOneLineReasons) {
     const char* arguments;
     const char* reason;
   };
-  for (const Case& c : {Case{"--headless --frames ten", "--frames needs a whole number"},
-                        Case{"--headless --now yesterday --frames 1", "--now needs a date-time"},
-                        Case{"--wings", "unknown option"},
-                        Case{"--headless --scene Nowhere --frames 1", "unknown scene"}}) {
+  for (const Case& c :
+       {Case{"--headless --frames ten", "--frames needs a whole number"},
+        Case{"--headless --now yesterday --frames 1", "--now needs a date-time"},
+        Case{"--wings", "unknown option"}, Case{"--headless --scene Nowhere --frames 1", "unknown scene"}}) {
     testsupport::TempDir dir;
     testsupport::GameRun run = RunGame(std::string(c.arguments) + " --profile " + dir.File("p.db"));
     EXPECT_NE(run.status, 0) << c.arguments;
@@ -90,7 +92,7 @@ TEST(CommandLineRun, WindowShowsTheLoadingScreen) {
   std::string shot = dir.File("window.png");
   // Half a second in: the loading scene is up, its bar empty and its tip shown.
   testsupport::GameRun run = RunGame("--seconds 0.5 --profile " + dir.File("p.db") + " --screenshot " + shot,
-                      "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+                                     "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_GT(DistinctColours(shot), 20);
 }
@@ -98,7 +100,8 @@ TEST(CommandLineRun, WindowShowsTheLoadingScreen) {
 TEST(CommandLineRun, HeadlessScreenshotOfTheLoadingBarMidLoad) {
   testsupport::TempDir dir;
   std::string shot = dir.File("loading.png");
-  testsupport::GameRun run = RunGame("--headless --frames 62 --profile " + dir.File("p.db") + " --screenshot " + shot);
+  testsupport::GameRun run =
+      RunGame("--headless --frames 62 --profile " + dir.File("p.db") + " --screenshot " + shot);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_GT(DistinctColours(shot), 20);
 }

@@ -161,7 +161,7 @@ TEST_F(EconomyScenarioTest, TheMenuBarOpensTheShopsAndTheUpgradePanel) {
   game::UpgradeHeroManager* upgrade = game::UpgradeHeroManager::Instance();
   ASSERT_NE(upgrade, nullptr);
   EXPECT_EQ(upgrade->idCharacter, 0);
-  EXPECT_TRUE(upgrade->currentHeroUnlocked);  // the free first hero
+  EXPECT_TRUE(upgrade->currentHeroUnlocked);       // the free first hero
   ASSERT_TRUE(rf::Ui::ClickButton("btnCoinATK"));  // 100 gold at player level 1
   EXPECT_EQ(rf::Prefs::GetInt("CharacterLevel_C1_ATK", 0), 1);
   EXPECT_EQ(rf::Prefs::GetInt("COIN", 0), 900);

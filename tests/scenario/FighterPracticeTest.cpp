@@ -30,8 +30,8 @@ struct FightRecord {
   std::vector<float> health;  // the dummy's health every 30 frames
   int firstDamageFrame = -1;
   int deathFrame = -1;
-  int brokenHinges = 0;       // of the dummy, a few frames after its death
-  float spread = 0;           // how far its hand ended from its torso
+  int brokenHinges = 0;  // of the dummy, a few frames after its death
+  float spread = 0;      // how far its hand ended from its torso
   rf::Vec2 playerAtDeath;
 };
 
@@ -93,7 +93,8 @@ class FighterPracticeTest : public testing::Test {
     for (int f = 0; f < 20; ++f) Frame();
     auto* container = enemy->GetComponent<game::RgContainer>();
     for (const auto& entry : container->container) {
-      if (entry.part && entry.body->Owner()->GetComponent<rf::HingeJoint>()->IsBroken()) ++record.brokenHinges;
+      if (entry.part && entry.body->Owner()->GetComponent<rf::HingeJoint>()->IsBroken())
+        ++record.brokenHinges;
     }
     record.spread = rf::Vec2::Distance(container->Get(game::BodyID::HandL)->Position(),
                                        container->Get(game::BodyID::BodyT)->Position());

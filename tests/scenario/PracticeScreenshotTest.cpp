@@ -34,8 +34,8 @@ void ExpectBothFightersStanding(const std::string& path) {
 TEST(PracticeScreenshot, HeadlessPictureShowsTheArenaWithBothFightersStanding) {
   testsupport::TempDir dir;
   std::string shot = dir.File("practice.png");
-  testsupport::GameRun run = RunGame("--headless --scene Practice --hero C5 --frames 40 --profile " + dir.File("p.db") +
-                    " --screenshot " + shot);
+  testsupport::GameRun run = RunGame("--headless --scene Practice --hero C5 --frames 40 --profile " +
+                                     dir.File("p.db") + " --screenshot " + shot);
   ASSERT_EQ(run.status, 0) << run.output;
   ExpectBothFightersStanding(shot);
 }
@@ -44,15 +44,17 @@ TEST(PracticeScreenshot, WindowShowsTheSameArena) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs under xvfb-run)";
   testsupport::TempDir dir;
   std::string shot = dir.File("window.png");
-  testsupport::GameRun run = RunGame("--scene Practice --hero C5 --seconds 0.7 --profile " + dir.File("p.db") + " --screenshot " + shot,
-                    "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+  testsupport::GameRun run = RunGame(
+      "--scene Practice --hero C5 --seconds 0.7 --profile " + dir.File("p.db") + " --screenshot " + shot,
+      "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(run.status, 0) << run.output;
   ExpectBothFightersStanding(shot);
 }
 
 TEST(PracticeScreenshot, UnknownHeroFallsBackToTheProfilesHeroWithOneLine) {
   testsupport::TempDir dir;
-  testsupport::GameRun run = RunGame("--headless --scene Practice --hero C99 --frames 5 --profile " + dir.File("p.db"));
+  testsupport::GameRun run =
+      RunGame("--headless --scene Practice --hero C99 --frames 5 --profile " + dir.File("p.db"));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("unknown hero \"C99\""), std::string::npos) << run.output;
 }

@@ -1,7 +1,7 @@
 #include "tests/support/RunGame.h"
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 namespace testsupport {
 

@@ -16,7 +16,8 @@ void PickStar::Play(float delay, std::function<void()> a) {
   playing_ = false;
   if (img) img->color = color.WithAlpha(0);
   if (delay != 0) {
-    TaskUtil::Schedule(this, [this] { Begin(); }, delay);
+    TaskUtil::Schedule(
+        this, [this] { Begin(); }, delay);
   } else {
     Begin();
   }

@@ -47,10 +47,13 @@ void UIDoubleCoin::OnReward() {
   for (rf::Object* light : lights) {
     if (light) light->SetActive(false);
   }
-  TaskUtil::Schedule(this, [this] {
-    panels::CreditGold(valueCoin);
-    if (callbackDoubleUI) callbackDoubleUI();
-  }, kPayDelay);
+  TaskUtil::Schedule(
+      this,
+      [this] {
+        panels::CreditGold(valueCoin);
+        if (callbackDoubleUI) callbackDoubleUI();
+      },
+      kPayDelay);
 }
 
 void UIDoubleCoin::Update() {

@@ -47,7 +47,8 @@ void UIEnemyStatus::RegisterTemplate() {
     avatar->shape = rf::ImageShape::Ellipse;
     avatar->borderWidth = 4;
     avatar->raycastTarget = false;
-    status->textInitial = ui::AddLabel(status->imgAva, "textInitial", "?", {0, 0}, 34, ui::Palette::kText, true, 66);
+    status->textInitial =
+        ui::AddLabel(status->imgAva, "textInitial", "?", {0, 0}, 34, ui::Palette::kText, true, 66);
     status->textInitial->outlineWidth = 3;
     // Defeated: the face darkened and struck through.
     status->rectDisable = root.CreateChild("rectDisable");

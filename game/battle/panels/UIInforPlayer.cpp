@@ -75,9 +75,11 @@ void UIInforPlayer::RegisterTemplate() {
     ui::AddLabel(c, "LevelCaption", "LEVEL", {10, 30}, 26, ui::Palette::kTextDim, true, 140);
     card->textLevel = ui::AddLabel(c, "textLevel", "1", {10, -20}, 60, ui::Palette::kGold, true, 140);
     ui::AddLabel(c, "Arrow", ">", {110, -20}, 50, ui::Palette::kTextDim, true, 60);
-    card->textLevelNext = ui::AddLabel(c, "textLevelNext", "2", {210, -20}, 46, ui::Palette::kTextDim, true, 140);
+    card->textLevelNext =
+        ui::AddLabel(c, "textLevelNext", "2", {210, -20}, 46, ui::Palette::kTextDim, true, 140);
     card->textExp = ui::AddLabel(c, "textExp", "", {110, -100}, 32, ui::Palette::kText, false, 420);
-    ui::AddPressButton(c, "btnClose", "OK", {0, -180}, {220, 70}, ui::Palette::kCalm, [card] { card->Hide(); });
+    ui::AddPressButton(c, "btnClose", "OK", {0, -180}, {220, 70}, ui::Palette::kCalm,
+                       [card] { card->Hide(); });
   });
 }
 

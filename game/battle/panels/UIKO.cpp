@@ -12,7 +12,10 @@
 namespace game {
 
 void UIKO::Start() {
-  animPop->show([this] { TaskUtil::Schedule(this, [this] { animPop->hide(); }, kShowSeconds); });
+  animPop->show([this] {
+    TaskUtil::Schedule(
+        this, [this] { animPop->hide(); }, kShowSeconds);
+  });
 }
 
 void UIKO::OnDisable() { rf::Object::Destroy(Owner()); }

@@ -85,12 +85,13 @@ void UILose::RegisterTemplate() {
                  ui::Palette::kTextDim, false, 760);
 
     // The video extras first: they are the way back into the fight.
-    lose->btnVideoPw50 = ui::AddPressButton(c, "btnVideoPw50", "RETRY +50% ATK", {-190, 110}, {330, 84},
-                                            ui::Palette::kAction, [lose] { lose->WatchVideoToRetryPWup50(); });
+    lose->btnVideoPw50 =
+        ui::AddPressButton(c, "btnVideoPw50", "RETRY +50% ATK", {-190, 110}, {330, 84}, ui::Palette::kAction,
+                           [lose] { lose->WatchVideoToRetryPWup50(); });
     lose->btnVideoGetCoin = ui::AddPressButton(c, "btnVideoGetCoin", "+300 GOLD", {190, 110}, {330, 84},
                                                ui::Palette::kGold, [lose] { lose->ClickGetCoinVideo(); });
-    lose->btnUpgrade = ui::AddPressButton(c, "btnUpgrade", "UPGRADE", {-190, -20}, {330, 84}, ui::Palette::kStamina,
-                                          [lose] { lose->ClickUpgrade(); });
+    lose->btnUpgrade = ui::AddPressButton(c, "btnUpgrade", "UPGRADE", {-190, -20}, {330, 84},
+                                          ui::Palette::kStamina, [lose] { lose->ClickUpgrade(); });
     lose->btnBuyHero = ui::AddPressButton(c, "btnBuyHero", "HEROES", {190, -20}, {330, 84}, ui::Palette::kGem,
                                           [lose] { lose->ClickBuyHero(); });
     lose->btnToMenu = ui::AddPressButton(c, "btnToMenu", "MENU", {-190, -200}, {300, 90}, ui::Palette::kCalm,

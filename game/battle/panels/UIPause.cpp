@@ -65,24 +65,26 @@ void UIPause::RegisterTemplate() {
     title->outlineColor = rf::Color::Rgb(0x5a3a08);
     pause->btnExit = ui::AddPressButton(c, "btnExit", "X", {270, 280}, {76, 76}, ui::Palette::kAction,
                                         [pause] { pause->Hide(); });
-    pause->btnContine = ui::AddPressButton(c, "btnContine", "CONTINUE", {0, 130}, {400, 90}, ui::Palette::kStamina,
-                                           [pause] { pause->Hide(); });
+    pause->btnContine = ui::AddPressButton(c, "btnContine", "CONTINUE", {0, 130}, {400, 90},
+                                           ui::Palette::kStamina, [pause] { pause->Hide(); });
 
     pause->rectNormal = c->CreateChild("rectNormal");
-    pause->btnRetry = ui::AddPressButton(pause->rectNormal, "btnRetry", "RETRY", {0, 20}, {400, 84}, ui::Palette::kCalm,
-                                         [pause] { pause->ClickRetry(); });
-    ui::AddLabel(pause->rectNormal, "RetryCost", "-5 stamina", {0, -32}, 24, ui::Palette::kStamina, false, 300);
-    pause->btnVideoRetry = ui::AddPressButton(pause->rectNormal, "btnVideoRetry", "RETRY +50% ATK", {0, -100},
-                                              {400, 84}, ui::Palette::kAction,
-                                              [pause] { pause->WatchVideoToRetryPWup50(); });
-    pause->btnHome = ui::AddPressButton(pause->rectNormal, "btnHome", "HOME", {0, -220}, {400, 84}, ui::Palette::kCalm,
-                                        [pause] { pause->ClickHome(); });
+    pause->btnRetry = ui::AddPressButton(pause->rectNormal, "btnRetry", "RETRY", {0, 20}, {400, 84},
+                                         ui::Palette::kCalm, [pause] { pause->ClickRetry(); });
+    ui::AddLabel(pause->rectNormal, "RetryCost", "-5 stamina", {0, -32}, 24, ui::Palette::kStamina, false,
+                 300);
+    pause->btnVideoRetry =
+        ui::AddPressButton(pause->rectNormal, "btnVideoRetry", "RETRY +50% ATK", {0, -100}, {400, 84},
+                           ui::Palette::kAction, [pause] { pause->WatchVideoToRetryPWup50(); });
+    pause->btnHome = ui::AddPressButton(pause->rectNormal, "btnHome", "HOME", {0, -220}, {400, 84},
+                                        ui::Palette::kCalm, [pause] { pause->ClickHome(); });
 
     pause->rectTutorial = c->CreateChild("rectTutorial");
     ui::AddLabel(pause->rectTutorial, "Hint", "Finish the lesson to unlock the campaign.", {0, 10}, 28,
                  ui::Palette::kTextDim, false, 540);
-    pause->btnHomeTutorial = ui::AddPressButton(pause->rectTutorial, "btnHomeTutorial", "HOME", {0, -150}, {400, 84},
-                                                ui::Palette::kCalm, [pause] { pause->ClickHome(); });
+    pause->btnHomeTutorial =
+        ui::AddPressButton(pause->rectTutorial, "btnHomeTutorial", "HOME", {0, -150}, {400, 84},
+                           ui::Palette::kCalm, [pause] { pause->ClickHome(); });
     pause->rectTutorial->SetActive(false);
   });
 }

@@ -20,9 +20,12 @@ namespace game {
 
 void UIReady::Start() {
   ShowCount();
-  TaskUtil::ScheduleWithTimeScale(this, [] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("321Fight");
-  }, 0.2f);
+  TaskUtil::ScheduleWithTimeScale(
+      this,
+      [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->Play("321Fight");
+      },
+      0.2f);
 }
 
 void UIReady::ShowCount() {
@@ -37,12 +40,14 @@ void UIReady::ShowCount() {
 
 void UIReady::OnCountClosed() {
   if (count > 0) {
-    TaskUtil::Schedule(this, [this] { ShowCount(); }, 0.01f);
+    TaskUtil::Schedule(
+        this, [this] { ShowCount(); }, 0.01f);
     return;
   }
   if (textCount) textCount->Owner()->SetActive(false);
   if (textEffect) textEffect->Owner()->SetActive(false);
-  TaskUtil::Schedule(this, [this] { PlayFight(); }, 0.5f);
+  TaskUtil::Schedule(
+      this, [this] { PlayFight(); }, 0.5f);
 }
 
 void UIReady::PlayFight() {
@@ -75,17 +80,20 @@ void UIReady::RegisterTemplate() {
     ready->anim->showIIClip = {0.9f, 2.6f, 1.0f, 0.0f, 1.0f, PopUpEvent::disablePanel};
 
     ready->countRoot = root.CreateChild("Count");
-    ready->textEffect = ui::AddLabel(ready->countRoot, "textEffect", "3", {0, 0}, 300, ui::Palette::kGold.WithAlpha(90),
-                                     true, 600);
-    ready->textCount = ui::AddLabel(ready->countRoot, "textCount", "3", {0, 0}, 220, ui::Palette::kText, true, 600);
+    ready->textEffect = ui::AddLabel(ready->countRoot, "textEffect", "3", {0, 0}, 300,
+                                     ui::Palette::kGold.WithAlpha(90), true, 600);
+    ready->textCount =
+        ui::AddLabel(ready->countRoot, "textCount", "3", {0, 0}, 220, ui::Palette::kText, true, 600);
     ready->textCount->outlineWidth = 8;
     ready->textCount->outlineColor = ui::Palette::kAction;
     ready->textCount->shadowOffset = {8, -10};
     ready->anim->Panels = ready->countRoot;
 
     ready->fightRoot = root.CreateChild("Fight");
-    ui::AddImage(ready->fightRoot, "Band", {0, 0}, {1400, 190}, rf::Color{0, 0, 0, 150})->raycastTarget = false;
-    rf::Label* fight = ui::AddLabel(ready->fightRoot, "textFight", "FIGHT!", {0, 0}, 170, ui::Palette::kGold, true, 1000);
+    ui::AddImage(ready->fightRoot, "Band", {0, 0}, {1400, 190}, rf::Color{0, 0, 0, 150})->raycastTarget =
+        false;
+    rf::Label* fight =
+        ui::AddLabel(ready->fightRoot, "textFight", "FIGHT!", {0, 0}, 170, ui::Palette::kGold, true, 1000);
     fight->outlineWidth = 8;
     fight->outlineColor = ui::Palette::kAction;
     fight->shadowOffset = {8, -10};

@@ -46,7 +46,8 @@ void UIRevival::RegisterTemplate() {
     panel->rectBlock->SetLocalPosition({0, -180});
     panel->btnGem = ui::AddPressButton(content, "btnGem", "REVIVE", {0, -195}, {400, 84}, ui::Palette::kGem,
                                        [panel] { panel->ClickGem(); });
-    panel->textGem = ui::AddLabel(panel->btnGem->Owner(), "textGem", "50", {140, 0}, 30, ui::Palette::kPanel, true, 100);
+    panel->textGem =
+        ui::AddLabel(panel->btnGem->Owner(), "textGem", "50", {140, 0}, 30, ui::Palette::kPanel, true, 100);
   });
 }
 

@@ -118,8 +118,8 @@ void UIRevivalBase::BuildCommon(rf::Object& root, UIRevivalBase* panel, const st
   hole->shape = rf::ImageShape::Ellipse;
   hole->raycastTarget = false;
   panel->txtTime = ui::AddLabel(c, "txtTime", "7", {0, 70}, 96, ui::Palette::kText, true, 170);
-  panel->btnVideo = ui::AddPressButton(c, "btnVideo", "REVIVE (VIDEO)", {0, -120}, {400, 90}, ui::Palette::kStamina,
-                                       [panel] { panel->ClickVideo(); });
+  panel->btnVideo = ui::AddPressButton(c, "btnVideo", "REVIVE (VIDEO)", {0, -120}, {400, 90},
+                                       ui::Palette::kStamina, [panel] { panel->ClickVideo(); });
   panel->btnSkip = ui::AddPressButton(c, "btnSkip", "NO THANKS", {0, -245}, {260, 66}, ui::Palette::kCalm,
                                       [panel] { panel->Exit(); });
   panel->rectBlock = c->CreateChild("rectBlock");

@@ -49,10 +49,13 @@ void UISkipFight::ClickOK() {
   leaving_ = true;
   wallet->PurchaseGem(-price, false);
   if (AudioManager* audio = AudioManager::Instance()) audio->Play("SURVIVAL_SKIP");
-  TaskUtil::Schedule(this, [] {
-    SurvivalData::bSkip = true;
-    panels::LoadThroughLoading(SceneName::Survival);
-  }, kLoadDelay);
+  TaskUtil::Schedule(
+      this,
+      [] {
+        SurvivalData::bSkip = true;
+        panels::LoadThroughLoading(SceneName::Survival);
+      },
+      kLoadDelay);
 }
 
 void UISkipFight::ClickNO() {
@@ -72,7 +75,8 @@ void UISkipFight::RegisterTemplate() {
     rf::Object* c = parts.content;
     ui::AddLabel(c, "Title", "SKIP AHEAD?", {0, 190}, 58, ui::Palette::kGold, true, 600);
     panel->textHigh = ui::AddLabel(c, "textHigh", "", {0, 90}, 40, ui::Palette::kText, true, 600);
-    ui::AddLabel(c, "Explain", "Start your run from your best turn.", {0, 30}, 28, ui::Palette::kTextDim, false, 600);
+    ui::AddLabel(c, "Explain", "Start your run from your best turn.", {0, 30}, 28, ui::Palette::kTextDim,
+                 false, 600);
     panel->textGem = ui::AddLabel(c, "textGem", "", {0, -40}, 40, ui::Palette::kGem, true, 500);
     panel->btnNO = ui::AddPressButton(c, "btnNO", "NO", {-150, -170}, {240, 84}, ui::Palette::kCalm,
                                       [panel] { panel->ClickNO(); });

@@ -72,8 +72,8 @@ void UITryHero::RegisterTemplate() {
     panel->textName = ui::AddLabel(c, "textName", "", {0, -150}, 40, ui::Palette::kText, true, 600);
     panel->btnLater = ui::AddPressButton(c, "btnLater", "LATER", {-160, -260}, {260, 84}, ui::Palette::kCalm,
                                          [panel] { panel->Later(); });
-    panel->btnUnlock = ui::AddPressButton(c, "btnUnlock", "UNLOCK", {160, -260}, {260, 84}, ui::Palette::kAction,
-                                          [panel] { panel->Unlock(); });
+    panel->btnUnlock = ui::AddPressButton(c, "btnUnlock", "UNLOCK", {160, -260}, {260, 84},
+                                          ui::Palette::kAction, [panel] { panel->Unlock(); });
   });
 }
 

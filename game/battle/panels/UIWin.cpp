@@ -87,7 +87,8 @@ void UIWin::OnOpen() {
     tDoubleCoin->Owner()->SetActive(true);
     tDoubleCoin->ResetCheck();
   }
-  TaskUtil::Schedule(this, [this] { ShowBanner(); }, kBannerDelay);
+  TaskUtil::Schedule(
+      this, [this] { ShowBanner(); }, kBannerDelay);
 }
 
 void UIWin::ShowBanner() {
@@ -145,7 +146,8 @@ void UIWin::AddStar() {
     PickStar* star = pickStars[numStar - 1];
     bannerLoop = false;
     star->Play(0, nullptr);
-    TaskUtil::Schedule(this, [this] { PlayBanner("duy_tri" + std::to_string(numStar), true); }, 0.1f);
+    TaskUtil::Schedule(
+        this, [this] { PlayBanner("duy_tri" + std::to_string(numStar), true); }, 0.1f);
   }
   RefreshStarVideo();
 }
@@ -212,7 +214,8 @@ void UIWin::HideBlockButton() {
 
 namespace {
 
-StarShape* AddStarShape(rf::Object* parent, const std::string& name, rf::Vec2 position, float size, bool earned) {
+StarShape* AddStarShape(rf::Object* parent, const std::string& name, rf::Vec2 position, float size,
+                        bool earned) {
   rf::Object* object = parent->CreateChild(name);
   object->SetLocalPosition(position);
   auto* star = object->AddComponent<StarShape>();
@@ -286,15 +289,16 @@ void UIWin::RegisterTemplate() {
     win->counters_[2] = AddRewardLine(c, "textExp", {-50, -115}, ui::Palette::kText, &win->textExp);
 
     // The video extras beside the rewards, the way on below.
-    win->btnStarVideo = ui::AddPressButton(c, "btnStarVideo", "+1 STAR", {345, 110}, {190, 64}, ui::Palette::kGem,
-                                           [win] { win->VideoAddStar(); });
+    win->btnStarVideo = ui::AddPressButton(c, "btnStarVideo", "+1 STAR", {345, 110}, {190, 64},
+                                           ui::Palette::kGem, [win] { win->VideoAddStar(); });
     win->animAddstar = c->CreateChild("animAddstar");
     win->animAddstar->SetLocalPosition({345, 170});
-    ui::AddImage(win->animAddstar, "Bubble", {0, 0}, {200, 40}, ui::Palette::kText, 14)->raycastTarget = false;
+    ui::AddImage(win->animAddstar, "Bubble", {0, 0}, {200, 40}, ui::Palette::kText, 14)->raycastTarget =
+        false;
     ui::AddLabel(win->animAddstar, "Hint", "Watch a video", {0, 0}, 20, ui::Palette::kPanel, true, 160);
     win->animAddstar->AddComponent<TalkBox>();
-    win->btnCoinVideo = ui::AddPressButton(c, "btnCoinVideo", "+300 GOLD", {345, 25}, {190, 64}, ui::Palette::kGold,
-                                           [win] { win->ClickGetCoinVideo(); });
+    win->btnCoinVideo = ui::AddPressButton(c, "btnCoinVideo", "+300 GOLD", {345, 25}, {190, 64},
+                                           ui::Palette::kGold, [win] { win->ClickGetCoinVideo(); });
     win->btnReplay = ui::AddPressButton(c, "btnReplay", "REPLAY", {-180, -295}, {280, 90}, ui::Palette::kCalm,
                                         [win] { win->ClickReplay(); });
     win->btnNext = ui::AddPressButton(c, "btnNext", "NEXT", {180, -295}, {280, 90}, ui::Palette::kAction,

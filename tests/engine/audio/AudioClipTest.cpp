@@ -27,7 +27,8 @@ std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), st
 std::string Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data) {
   std::string fmt = U16(format) + U16(channels) + U32(rate) + U32(rate * channels * bits / 8) +
                     U16(static_cast<uint16_t>(channels * bits / 8)) + U16(bits);
-  std::string body = "WAVE" + std::string("fmt ") + U32(16) + fmt + "data" + U32(static_cast<uint32_t>(data.size())) + data;
+  std::string body =
+      "WAVE" + std::string("fmt ") + U32(16) + fmt + "data" + U32(static_cast<uint32_t>(data.size())) + data;
   return "RIFF" + U32(static_cast<uint32_t>(body.size())) + body;
 }
 

@@ -61,7 +61,8 @@ TEST(SynthTest, LoopWrapsTheLastNoteRoundToTheStart) {
   EXPECT_LT(Energy(open, 0, quarter), 1e-9) << "without wrapping the start stays silent";
   // The loop's end runs straight into its start: no jump larger than the note's own steps.
   double largestStep = 0;
-  for (size_t i = 1; i < loop.size(); ++i) largestStep = std::max(largestStep, std::fabs(double(loop[i]) - loop[i - 1]));
+  for (size_t i = 1; i < loop.size(); ++i)
+    largestStep = std::max(largestStep, std::fabs(double(loop[i]) - loop[i - 1]));
   EXPECT_LE(std::fabs(double(loop.front()) - loop.back()), largestStep + 1e-6);
 }
 

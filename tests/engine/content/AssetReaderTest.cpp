@@ -12,7 +12,8 @@ TEST(AssetReaderTest, TypedAccessWithFallbacks) {
   Asset asset = Asset::Parse(R"({
     "star": 2.5, "count": 3, "whole": 4.0, "name": "C5", "bMale": true, "flag": 1,
     "list": [10, 20], "nested": {"inner": {"x": -1.25}}
-  })", "Test/Sample.json");
+  })",
+                             "Test/Sample.json");
   ASSERT_TRUE(asset.Ok());
   AssetNode root = asset.Root();
   LogCapture capture;
@@ -28,8 +29,8 @@ TEST(AssetReaderTest, TypedAccessWithFallbacks) {
   EXPECT_EQ(root.Child("list").At(1).AsInt(0), 20);
   EXPECT_FALSE(root.Child("list").At(2).Present());
   EXPECT_FLOAT_EQ(root.Child("nested").Child("inner").GetFloat("x", 0), -1.25f);
-  EXPECT_EQ(root.Keys(), (std::vector<std::string>{"bMale", "count", "flag", "list", "name", "nested",
-                                                  "star", "whole"}));
+  EXPECT_EQ(root.Keys(),
+            (std::vector<std::string>{"bMale", "count", "flag", "list", "name", "nested", "star", "whole"}));
   // Absent keys give the fallback silently: optional fields are the normal case.
   EXPECT_EQ(root.GetInt("absent", 9), 9);
   EXPECT_EQ(root.GetString("absent", "dflt"), "dflt");
@@ -64,8 +65,7 @@ TEST(AssetReaderTest, MalformedAssetNamesFileAndLineThenReadsAsEmpty) {
   EXPECT_FALSE(asset.Root().Present());
   EXPECT_EQ(asset.Root().GetInt("a", 42), 42);
   ASSERT_EQ(capture.Lines().size(), 1u);
-  EXPECT_NE(capture.Lines()[0].find("asset \"Config/Broken.json\" is malformed at line 3"),
-            std::string::npos)
+  EXPECT_NE(capture.Lines()[0].find("asset \"Config/Broken.json\" is malformed at line 3"), std::string::npos)
       << capture.Lines()[0];
 }
 

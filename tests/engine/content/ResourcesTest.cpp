@@ -18,8 +18,16 @@ TEST(ResourcesTest, PathsThatWouldLeaveTheRootAreRefusedAndLogged) {
   { std::ofstream(outside) << "outside"; }
 
   const char* refused[] = {
-      "../ragfight-outside", "Inside/../../ragfight-outside", "..", "/etc/passwd", "Inside\\Secret",
-      "Inside//Secret",      "Inside/Secret/",                "",   "./Inside/Secret", "Inside/./Secret",
+      "../ragfight-outside",
+      "Inside/../../ragfight-outside",
+      "..",
+      "/etc/passwd",
+      "Inside\\Secret",
+      "Inside//Secret",
+      "Inside/Secret/",
+      "",
+      "./Inside/Secret",
+      "Inside/./Secret",
   };
   for (const char* path : refused) {
     SCOPED_TRACE(path);
@@ -51,8 +59,7 @@ TEST(ResourcesTest, MissingResourceLogsOneLineAndLoadsNothing) {
   ASSERT_EQ(capture.Lines().size(), 3u);
   EXPECT_EQ(capture.Lines()[0],
             "resource \"CharacterConfig/C1.json\" not found in " + root.Folder().string());
-  EXPECT_EQ(capture.Lines()[1],
-            "resource \"characterconfig/C1.txt\" not found in " + root.Folder().string());
+  EXPECT_EQ(capture.Lines()[1], "resource \"characterconfig/C1.txt\" not found in " + root.Folder().string());
   // Exists is a question, not a failure: it logs nothing.
   capture.Clear();
   EXPECT_FALSE(Resources::Exists("Nope/Nothing", "txt"));

@@ -51,13 +51,22 @@ TEST(TextTableTest, IntegerAndFloatParsingReportsFailure) {
     std::optional<float> asFloat;
   };
   const Case cases[] = {
-      {"42", 42, 42.0f},        {" -7 ", -7, -7.0f},       {"+3", 3, 3.0f},
-      {"1.5", std::nullopt, 1.5f}, {"3e2", std::nullopt, 300.0f}, {"", std::nullopt, std::nullopt},
-      {"abc", std::nullopt, std::nullopt}, {"12abc", std::nullopt, std::nullopt},
-      {"1,5", std::nullopt, std::nullopt}, {"inf", std::nullopt, std::nullopt},
-      {"nan", std::nullopt, std::nullopt}, {"0x1A", std::nullopt, std::nullopt},
-      {"99999999999", std::nullopt, 99999999999.0f}, {"#", std::nullopt, std::nullopt},
-      {"- 1", std::nullopt, std::nullopt}, {"1e99", std::nullopt, std::nullopt},
+      {"42", 42, 42.0f},
+      {" -7 ", -7, -7.0f},
+      {"+3", 3, 3.0f},
+      {"1.5", std::nullopt, 1.5f},
+      {"3e2", std::nullopt, 300.0f},
+      {"", std::nullopt, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"12abc", std::nullopt, std::nullopt},
+      {"1,5", std::nullopt, std::nullopt},
+      {"inf", std::nullopt, std::nullopt},
+      {"nan", std::nullopt, std::nullopt},
+      {"0x1A", std::nullopt, std::nullopt},
+      {"99999999999", std::nullopt, 99999999999.0f},
+      {"#", std::nullopt, std::nullopt},
+      {"- 1", std::nullopt, std::nullopt},
+      {"1e99", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -72,10 +81,21 @@ TEST(TextTableTest, DecimalCommaSpeeds) {
     std::optional<float> speed;
   };
   const Case cases[] = {
-      {"1,5", 1.5f},    {"2", 2.0f},       {"1,25,7", 1.25f}, {"0,85", 0.85f},
-      {" 1,1 ", 1.1f},  {"1,", 1.0f},      {",5", 0.5f},      {"1.5", std::nullopt},  // "1.5.00"
-      {"-1,5", std::nullopt}, {"+1", std::nullopt}, {"1,5e2", std::nullopt}, {"", 0.0f},  // ".00"
-      {",", std::nullopt},    {"1 000,5", std::nullopt}, {"x", std::nullopt},
+      {"1,5", 1.5f},
+      {"2", 2.0f},
+      {"1,25,7", 1.25f},
+      {"0,85", 0.85f},
+      {" 1,1 ", 1.1f},
+      {"1,", 1.0f},
+      {",5", 0.5f},
+      {"1.5", std::nullopt},  // "1.5.00"
+      {"-1,5", std::nullopt},
+      {"+1", std::nullopt},
+      {"1,5e2", std::nullopt},
+      {"", 0.0f},  // ".00"
+      {",", std::nullopt},
+      {"1 000,5", std::nullopt},
+      {"x", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -11,11 +11,11 @@ TEST(DeviceClockTest, ParsesIsoDateTimesAndRefusesImpossibleOnes) {
     const char* text;
     bool valid;
   };
-  for (const Case& c : {Case{"2026-12-23T08:30:00", true}, Case{"2026-12-23 08:30", true},
-                        Case{"2026-12-23", true}, Case{"2024-02-29T00:00:00", true},
-                        Case{"2025-02-29T00:00:00", false}, Case{"2026-04-31", false},
-                        Case{"2026-13-01", false}, Case{"2026-12-23T24:00", false},
-                        Case{"yesterday", false}, Case{"2026-12-23T08:30:00Z", false}}) {
+  for (const Case& c :
+       {Case{"2026-12-23T08:30:00", true}, Case{"2026-12-23 08:30", true}, Case{"2026-12-23", true},
+        Case{"2024-02-29T00:00:00", true}, Case{"2025-02-29T00:00:00", false}, Case{"2026-04-31", false},
+        Case{"2026-13-01", false}, Case{"2026-12-23T24:00", false}, Case{"yesterday", false},
+        Case{"2026-12-23T08:30:00Z", false}}) {
     EXPECT_EQ(rf::DateTime::ParseIso(c.text).has_value(), c.valid) << c.text;
   }
   auto parsed = rf::DateTime::ParseIso("2026-12-23T08:30:05");

@@ -51,8 +51,8 @@ TEST_F(LifecycleTest, TemplateTreeExistsBeforeAnyAwakeAndStartsBeforeFirstUpdate
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
   calls.clear();
   rf::Engine::Tick(1.0 / 60);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update",
-                                             "a.LateUpdate", "b.LateUpdate"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                                             "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisableStopsUpdates) {

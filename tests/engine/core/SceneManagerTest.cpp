@@ -54,8 +54,9 @@ TEST_F(SceneManagerTest, AsyncLoadReportsProgressHoldsAtNinetyPercentAndActivate
 
 TEST_F(SceneManagerTest, AdditivePanelsSitOnTopAndUnloadByNameWhilePersistentObjectsSurvive) {
   std::vector<std::string> trace;
-  int id = rf::SceneManager::AddListener(
-      [&](const rf::Scene& s, std::string_view mode) { trace.push_back(s.Name() + ":" + std::string(mode)); });
+  int id = rf::SceneManager::AddListener([&](const rf::Scene& s, std::string_view mode) {
+    trace.push_back(s.Name() + ":" + std::string(mode));
+  });
   rf::SceneManager::LoadScene("A");
   rf::Engine::Tick(1.0 / 60);
   rf::Object* service = rf::SceneManager::ActiveScene()->CreateObject("service");

@@ -106,10 +106,8 @@ TEST_P(HingeLimitTest, LimitsHoldTheJointAngleMeasuredFromThePoseItWasMadeIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HingeLimitTest,
-    testing::Values(LimitCase{"Limited", 0, true, -30},
-                    LimitCase{"LimitedFromATurnedStart", 20, true, -30},
-                    LimitCase{"Free", 0, false, -90},
-                    LimitCase{"FreeFromATurnedStart", 20, false, -110}),
+    testing::Values(LimitCase{"Limited", 0, true, -30}, LimitCase{"LimitedFromATurnedStart", 20, true, -30},
+                    LimitCase{"Free", 0, false, -90}, LimitCase{"FreeFromATurnedStart", 20, false, -110}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, HingeMotorDrivesTheJointCounterClockwiseForPositiveSpeed) {
@@ -205,11 +203,12 @@ TEST_P(WeldSpringTest, WeldSagMatchesTheSpringOfItsFrequency) {
   EXPECT_LT(end.Length(), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WeldSpringTest,
-    testing::Values(WeldCase{"Rigid", 0, 0, 0.5f}, WeldCase{"TwoHertz", 2, 5.3f, 1.0f},
-                    WeldCase{"FourHertz", 4, 1.33f, 0.4f}),
-    [](const testing::TestParamInfo<WeldCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WeldSpringTest,
+                         testing::Values(WeldCase{"Rigid", 0, 0, 0.5f}, WeldCase{"TwoHertz", 2, 5.3f, 1.0f},
+                                         WeldCase{"FourHertz", 4, 1.33f, 0.4f}),
+                         [](const testing::TestParamInfo<WeldCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(PhysicsTest, JointWithoutRigidbodyLogsOnceAndMakesNothing) {
   rf::LogCapture log;

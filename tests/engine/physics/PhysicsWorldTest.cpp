@@ -138,15 +138,16 @@ TEST_P(LayerFilterTest, MatrixAndGroupsDecideWhetherTheBoxLands) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LayerFilterTest,
-    testing::Values(FilterCase{"LayersCollide", false, 0, 0, true},
-                    FilterCase{"LayersIgnored", true, 0, 0, false},
-                    FilterCase{"SameNegativeGroup", false, -1, -1, false},
-                    FilterCase{"DifferentNegativeGroups", false, -1, -2, true},
-                    FilterCase{"SamePositiveGroupOverridesMatrix", true, 3, 3, true},
-                    FilterCase{"IgnoredEvenWithDifferentGroups", true, -1, -2, false}),
-    [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LayerFilterTest,
+                         testing::Values(FilterCase{"LayersCollide", false, 0, 0, true},
+                                         FilterCase{"LayersIgnored", true, 0, 0, false},
+                                         FilterCase{"SameNegativeGroup", false, -1, -1, false},
+                                         FilterCase{"DifferentNegativeGroups", false, -1, -2, true},
+                                         FilterCase{"SamePositiveGroupOverridesMatrix", true, 3, 3, true},
+                                         FilterCase{"IgnoredEvenWithDifferentGroups", true, -1, -2, false}),
+                         [](const testing::TestParamInfo<FilterCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(PhysicsTest, LayersByNameAndMask) {
   EXPECT_EQ(rf::PhysicsLayers::NameToLayer("Default"), 0);

@@ -63,10 +63,10 @@ class PrefsStoreTest : public testing::Test {
 
 TEST_F(PrefsStoreTest, EveryTypeRoundTripsExactlyThroughANewStore) {
   const int ints[] = {0, 1, -1, 80, INT_MAX, INT_MIN};
-  const float floats[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, 3.14159274f, FLT_MIN,
-                          FLT_TRUE_MIN, FLT_MAX, -FLT_MAX, 16777217.0f};
-  const std::string strings[] = {"", "UserGuest", "Nguyễn Văn A", "tab\there\nline",
-                                 std::string("nul\0inside", 10), "\"quoted\""};
+  const float floats[] = {0.0f,    -0.0f,        0.1f,    1.0f / 3.0f, 3.14159274f,
+                          FLT_MIN, FLT_TRUE_MIN, FLT_MAX, -FLT_MAX,    16777217.0f};
+  const std::string strings[] = {
+      "", "UserGuest", "Nguyễn Văn A", "tab\there\nline", std::string("nul\0inside", 10), "\"quoted\""};
   {
     auto store = PrefsStore::Open(path_);
     ASSERT_NE(store, nullptr);
@@ -85,8 +85,7 @@ TEST_F(PrefsStoreTest, EveryTypeRoundTripsExactlyThroughANewStore) {
   }
   for (int i = 0; i < std::ssize(floats); ++i) {
     float read = store->GetFloat("f" + std::to_string(i), 7.0f);
-    EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(floats[i]))
-        << i << ": " << read;
+    EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(floats[i])) << i << ": " << read;
   }
   for (int i = 0; i < std::ssize(strings); ++i) {
     EXPECT_EQ(store->GetString("s" + std::to_string(i), "x"), strings[i]) << i;
@@ -184,8 +183,7 @@ struct WrongTypeCase {
   const char* line;  // after "profile <path>: "
 };
 
-class PrefsStoreWrongTypeTest : public PrefsStoreTest,
-                                public testing::WithParamInterface<WrongTypeCase> {};
+class PrefsStoreWrongTypeTest : public PrefsStoreTest, public testing::WithParamInterface<WrongTypeCase> {};
 
 TEST_P(PrefsStoreWrongTypeTest, LogsOnceReadsDefaultAndKeepsTheValue) {
   const WrongTypeCase& c = GetParam();
@@ -215,19 +213,16 @@ TEST_P(PrefsStoreWrongTypeTest, LogsOnceReadsDefaultAndKeepsTheValue) {
   auto reopened = PrefsStore::Open(path_);
   ASSERT_NE(reopened, nullptr);
   ASSERT_TRUE(reopened->Find("COIN").has_value());
-  EXPECT_EQ(static_cast<int>(reopened->Find("COIN")->type),
-            stored == "int" ? 0 : stored == "float" ? 1 : 2);
+  EXPECT_EQ(static_cast<int>(reopened->Find("COIN")->type), stored == "int" ? 0 : stored == "float" ? 1 : 2);
   EXPECT_EQ(reopened->Find("COIN")->text, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PrefsStoreWrongTypeTest,
     testing::Values(
-        WrongTypeCase{"string", "int",
-                      "key \"COIN\" holds a string, expected int; reading default 0"},
+        WrongTypeCase{"string", "int", "key \"COIN\" holds a string, expected int; reading default 0"},
         WrongTypeCase{"float", "int", "key \"COIN\" holds a float, expected int; reading default 0"},
-        WrongTypeCase{"int", "float",
-                      "key \"COIN\" holds an int, expected float; reading default 2.5"},
+        WrongTypeCase{"int", "float", "key \"COIN\" holds an int, expected float; reading default 2.5"},
         WrongTypeCase{"int", "string",
                       "key \"COIN\" holds an int, expected string; reading default \"dflt\""}));
 
@@ -258,8 +253,7 @@ TEST_F(PrefsStoreTest, HandWrittenMalformedValuesReadAsDefaults) {
 
   std::vector<std::string> keys;
   for (const PrefEntry& entry : store->All()) keys.push_back(entry.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"hugeInt", "nullFloat", "ok", "textInt",
-                                            "wholeFloat"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"hugeInt", "nullFloat", "ok", "textInt", "wholeFloat"}));
   EXPECT_TRUE(log.Contains("key \"odd\" has the unknown type 9; left out"));
 }
 
@@ -295,8 +289,9 @@ void MakeWrongColumns(const std::string& path) {
 }
 
 void MakeForeignDatabase(const std::string& path) {
-  RunSql(path, "CREATE TABLE photos(id INTEGER PRIMARY KEY, data BLOB);"
-               "INSERT INTO photos(data) VALUES(x'00ff');");
+  RunSql(path,
+         "CREATE TABLE photos(id INTEGER PRIMARY KEY, data BLOB);"
+         "INSERT INTO photos(data) VALUES(x'00ff');");
 }
 
 void MakeTruncatedProfile(const std::string& path) {
@@ -305,8 +300,7 @@ void MakeTruncatedProfile(const std::string& path) {
   WriteBytes(path, bytes.substr(0, bytes.size() / 2 + 100));
 }
 
-class PrefsStoreUnreadableTest : public PrefsStoreTest,
-                                 public testing::WithParamInterface<UnreadableCase> {};
+class PrefsStoreUnreadableTest : public PrefsStoreTest, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(PrefsStoreUnreadableTest, IsKeptAsideUntouchedAndAFreshProfileStarts) {
   const UnreadableCase& c = GetParam();

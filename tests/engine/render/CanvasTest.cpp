@@ -25,7 +25,7 @@ TEST(CanvasTest, FitsTheReferenceAreaIntoEveryScreenShape) {
   const CanvasCase cases[] = {
       {1280, 720, 1.0f, {1280, 720}},
       {1920, 1080, 1.5f, {1280, 720}},
-      {1000, 1000, 0.78125f, {1280, 1280}},  // square: width decides, more canvas shows above and below
+      {1000, 1000, 0.78125f, {1280, 1280}},    // square: width decides, more canvas shows above and below
       {2560, 1080, 1.5f, {2560 / 1.5f, 720}},  // 21:9: height decides
   };
   for (const CanvasCase& c : cases) {

@@ -48,23 +48,49 @@ struct ShapeCase {
 
 TEST_F(RenderDeviceTest, FilledShapesCoverTheirAreaOnly) {
   const std::vector<ShapeCase> cases = {
-      {"rect", [](RenderDevice& d) { d.FillRect({{10, 0}, {60, 20}}, kRed); },
-       {{-18, 0}, {38, 8}, {10, -8}}, {{-22, 0}, {42, 0}, {10, 12}}},
-      {"rounded rect", [](RenderDevice& d) { d.FillRoundedRect({{0, 0}, {80, 60}}, 20, kRed); },
-       {{0, 0}, {38, 0}, {0, 28}}, {{38, 28}, {-38, -28}, {0, 33}}},
-      {"circle", [](RenderDevice& d) { d.FillCircle({0, 0}, 30, kRed); },
-       {{0, 0}, {27, 0}, {0, -27}, {18, 18}}, {{24, 24}, {33, 0}}},
-      {"capsule", [](RenderDevice& d) { d.FillCapsule({-40, 0}, {40, 0}, 12, kRed); },
-       {{0, 0}, {-49, 0}, {49, 0}, {0, 10}}, {{0, 15}, {-54, 0}, {48, 10}}},
-      {"line", [](RenderDevice& d) { d.DrawLine({-50, -50}, {50, 50}, 6, kRed); },
-       {{0, 0}, {30, 30}, {-45, -45}}, {{10, -10}, {60, 60}}},
-      {"polygon", [](RenderDevice& d) {
+      {"rect",
+       [](RenderDevice& d) {
+         d.FillRect({{10, 0}, {60, 20}}, kRed);
+       },
+       {{-18, 0}, {38, 8}, {10, -8}},
+       {{-22, 0}, {42, 0}, {10, 12}}},
+      {"rounded rect",
+       [](RenderDevice& d) {
+         d.FillRoundedRect({{0, 0}, {80, 60}}, 20, kRed);
+       },
+       {{0, 0}, {38, 0}, {0, 28}},
+       {{38, 28}, {-38, -28}, {0, 33}}},
+      {"circle",
+       [](RenderDevice& d) {
+         d.FillCircle({0, 0}, 30, kRed);
+       },
+       {{0, 0}, {27, 0}, {0, -27}, {18, 18}},
+       {{24, 24}, {33, 0}}},
+      {"capsule",
+       [](RenderDevice& d) {
+         d.FillCapsule({-40, 0}, {40, 0}, 12, kRed);
+       },
+       {{0, 0}, {-49, 0}, {49, 0}, {0, 10}},
+       {{0, 15}, {-54, 0}, {48, 10}}},
+      {"line",
+       [](RenderDevice& d) {
+         d.DrawLine({-50, -50}, {50, 50}, 6, kRed);
+       },
+       {{0, 0}, {30, 30}, {-45, -45}},
+       {{10, -10}, {60, 60}}},
+      {"polygon",
+       [](RenderDevice& d) {
          const Vec2 triangle[3] = {{-40, -30}, {40, -30}, {0, 40}};
          d.FillPolygon(triangle, kRed);
        },
-       {{0, 0}, {-35, -27}, {0, 35}}, {{-30, 20}, {30, 20}, {0, -34}}},
-      {"star", [](RenderDevice& d) { ProceduralArt::Star(d, {0, 0}, 50, kRed); },
-       {{0, 0}, {0, 45}}, {{0, -45}, {45, 45}}},
+       {{0, 0}, {-35, -27}, {0, 35}},
+       {{-30, 20}, {30, 20}, {0, -34}}},
+      {"star",
+       [](RenderDevice& d) {
+         ProceduralArt::Star(d, {0, 0}, 50, kRed);
+       },
+       {{0, 0}, {0, 45}},
+       {{0, -45}, {45, 45}}},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,8 +115,8 @@ TEST_F(RenderDeviceTest, TranslucentShapesBlendOnceEverywhere) {
     for (int x = -55; x <= 55; x += 1) {
       if (x * x + y * y > 54 * 54 || (std::abs(x) < 17 && std::abs(y) < 17)) continue;
       Color c = pixels.At(100 + x, 100 - y);
-      ASSERT_TRUE(Near(c, blended, 2)) << "at " << x << "," << y << ": " << int(c.r) << " "
-                                       << int(c.g) << " " << int(c.b);
+      ASSERT_TRUE(Near(c, blended, 2))
+          << "at " << x << "," << y << ": " << int(c.r) << " " << int(c.g) << " " << int(c.b);
     }
   }
 }
@@ -152,7 +178,7 @@ TEST_F(RenderDeviceTest, TextDrawsInItsColourAtItsAnchor) {
     ASSERT_FALSE(box.Empty());
     float width = target.Device().MeasureText("Fight", 24, false).x;
     EXPECT_NEAR(box.Width(), width, 6);
-    float start = c.align == TextAlign::Left ? c.anchorPx
+    float start = c.align == TextAlign::Left     ? c.anchorPx
                   : c.align == TextAlign::Center ? c.anchorPx - width / 2
                                                  : c.anchorPx - width;
     EXPECT_NEAR(box.minX, start, 4);

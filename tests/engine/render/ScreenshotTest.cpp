@@ -18,8 +18,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screenshot.h"
-#include "tests/support/TempDir.h"
 #include "tests/engine/render/SoftwareTarget.h"
+#include "tests/support/TempDir.h"
 
 namespace rf {
 namespace {

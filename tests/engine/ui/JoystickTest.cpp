@@ -47,8 +47,7 @@ TEST_P(JoystickDragTest, AxesFollowTheKnob) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, JoystickDragTest,
-    ::testing::Values(DragCase{"RightHalf", {55, 0}, {0.5f, 0}},
-                      DragCase{"Up", {0, 110}, {0, 1}},
+    ::testing::Values(DragCase{"RightHalf", {55, 0}, {0.5f, 0}}, DragCase{"Up", {0, 110}, {0, 1}},
                       DragCase{"DownLeft", {-22, -22}, {-0.2f, -0.2f}},
                       // Beyond the rim the knob stays on it: the pair is cut to length 1.
                       DragCase{"FarBeyond", {300, 400}, {0.6f, 0.8f}},

@@ -56,8 +56,7 @@ TEST_F(UiRouterTest, WhatCoversAButtonDecidesWhoGetsTheTap) {
        [](Button* top, Object*) { top->Owner()->GetComponent<Image>()->raycastTarget = false; }, 1, 0},
       {"top not interactable swallows", [](Button* top, Object*) { top->interactable = false; }, 0, 0},
       {"top under a non-interactable group",
-       [](Button* top, Object*) { top->Owner()->AddComponent<CanvasGroup>()->interactable = false; },
-       0, 0},
+       [](Button* top, Object*) { top->Owner()->AddComponent<CanvasGroup>()->interactable = false; }, 0, 0},
       {"top button component disabled: its image still blocks",
        [](Button* top, Object*) { top->SetEnabled(false); }, 0, 0},
       {"full-screen overlay blocks",
@@ -72,7 +71,10 @@ TEST_F(UiRouterTest, WhatCoversAButtonDecidesWhoGetsTheTap) {
        },
        0, 1},
       {"a label on top lets the tap through",
-       [](Button*, Object* overlay) { overlay->AddComponent<Label>()->size = {1280, 720}; }, 0, 1},
+       [](Button*, Object* overlay) {
+         overlay->AddComponent<Label>()->size = {1280, 720};
+       },
+       0, 1},
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,14 +105,21 @@ TEST_F(UiRouterTest, ClickNeedsTheSamePointerDownAndUpOnTheSameButton) {
   const Vec2 nothing{500, 300};
   const std::vector<Case> cases = {
       {"down on A, up on B", {{{PointerEventKind::Down, onlyA}}, {{PointerEventKind::Up, onlyB}}}, 0, 0},
-      {"down on nothing, up on A", {{{PointerEventKind::Down, nothing}}, {{PointerEventKind::Up, onlyA}}}, 0, 0},
+      {"down on nothing, up on A",
+       {{{PointerEventKind::Down, nothing}}, {{PointerEventKind::Up, onlyA}}},
+       0,
+       0},
       {"down on A, away and back, up on A",
        {{{PointerEventKind::Down, onlyA}},
         {{PointerEventKind::Move, nothing}},
         {{PointerEventKind::Move, onlyA}},
         {{PointerEventKind::Up, onlyA}}},
-       1, 0},
-      {"held for frames, then up", {{{PointerEventKind::Down, onlyA}}, {}, {}, {{PointerEventKind::Up, onlyA}}}, 1, 0},
+       1,
+       0},
+      {"held for frames, then up",
+       {{{PointerEventKind::Down, onlyA}}, {}, {}, {{PointerEventKind::Up, onlyA}}},
+       1,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

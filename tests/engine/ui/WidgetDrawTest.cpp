@@ -47,9 +47,15 @@ TEST_F(WidgetDrawTest, FillAmountShowsOnlyTheFilledPart) {
       {"empty", FillMethod::Horizontal, 0.0f, {}, {{-195, 0}, {0, 0}}},
       {"full", FillMethod::Horizontal, 1.0f, {{-195, 0}, {195, 95}}, {{205, 0}}},
       {"bottom quarter", FillMethod::Vertical, 0.25f, {{0, -95}, {190, -55}}, {{0, -45}, {0, 50}}},
-      {"radial quarter: top right", FillMethod::Radial360, 0.25f, {{100, 50}, {5, 95}, {195, 5}},
+      {"radial quarter: top right",
+       FillMethod::Radial360,
+       0.25f,
+       {{100, 50}, {5, 95}, {195, 5}},
        {{-100, 50}, {100, -50}, {-100, -50}}},
-      {"radial three quarters", FillMethod::Radial360, 0.75f, {{100, 50}, {100, -50}, {-100, -50}},
+      {"radial three quarters",
+       FillMethod::Radial360,
+       0.75f,
+       {{100, 50}, {100, -50}, {-100, -50}},
        {{-100, 50}, {-5, 95}}},
   };
   Image* image = AddImage(Root("bar"), {400, 200});

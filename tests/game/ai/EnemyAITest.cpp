@@ -56,7 +56,9 @@ class EnemyAITest : public fighter_test::FighterTest {
   }
   // Enemy hands may reach for weapons a moment after they wake.
   void HandsFree() { Seconds(0.5); }
-  void Ping(rf::Object* weapon) { game::EventDispatcher::Post(game::EventID::PingWeapon, game::EventParam(weapon)); }
+  void Ping(rf::Object* weapon) {
+    game::EventDispatcher::Post(game::EventID::PingWeapon, game::EventParam(weapon));
+  }
 
   game::AIMovement* ai = nullptr;
 };
@@ -67,10 +69,8 @@ TEST(AIContainerTest, ProfilesAndSpinPerMode) {
     float pause, head, fetch;
     bool spins;
   } cases[] = {
-      {MODE::Normal, 4.2f, 0, 1, false},
-      {MODE::Hard, 4.0f, 0.5f, 1, true},
-      {MODE::SrazyHard, 3.8f, 1.5f, 1, true},
-      {MODE::Nightmare, 3.0f, 2.0f, 1, true},
+      {MODE::Normal, 4.2f, 0, 1, false},         {MODE::Hard, 4.0f, 0.5f, 1, true},
+      {MODE::SrazyHard, 3.8f, 1.5f, 1, true},    {MODE::Nightmare, 3.0f, 2.0f, 1, true},
       {static_cast<MODE>(0), 4.2f, 0, 1, false},
   };
   for (const Case& c : cases) {
@@ -309,8 +309,9 @@ TEST_F(EnemyAITest, NormalEnemyKillsAPassivePlayer) {
   auto* health = Player()->GetComponent<game::HealthScript>();
   float start = health->health;
   int frames = FramesUntil([&] { return health->death; }, 60 * 180);
-  std::printf("[ kill time ] Normal C12 vs passive C5 (%.0f hp): %s after %.1f s of game time, %.0f hp left\n",
-              start, health->death ? "dead" : "alive", frames / 60.0, health->health);
+  std::printf(
+      "[ kill time ] Normal C12 vs passive C5 (%.0f hp): %s after %.1f s of game time, %.0f hp left\n", start,
+      health->death ? "dead" : "alive", frames / 60.0, health->health);
   EXPECT_TRUE(health->death) << "a passive player survives three minutes";
 }
 

@@ -55,7 +55,8 @@ TEST_F(BattleQueueTest, EnemiesComeOneAtATimeTwoRealSecondsApartAndTheBossIsBigg
   EXPECT_EQ(enemies->listUI.size(), 4u);
   rf::Object* first = Current();
   ASSERT_NE(first, nullptr);
-  EXPECT_NEAR(first->Position().x, MainBattle::kSpawnPoints[1].x, 0.01f) << "the first enters at the second point";
+  EXPECT_NEAR(first->Position().x, MainBattle::kSpawnPoints[1].x, 0.01f)
+      << "the first enters at the second point";
   EXPECT_FLOAT_EQ(first->LocalScale().x, 1);
 
   for (int next = 1; next < 4; ++next) {
@@ -70,7 +71,8 @@ TEST_F(BattleQueueTest, EnemiesComeOneAtATimeTwoRealSecondsApartAndTheBossIsBigg
     ASSERT_NE(Current(), before) << "enemy " << next << " entered";
     EXPECT_EQ(spawner->indexEnemy, next + 1);
     float scale = Current()->LocalScale().x;
-    EXPECT_FLOAT_EQ(scale, next == 3 ? EnemySpawner::kBossScale : 1.0f) << "only the last of a level 15 is the boss";
+    EXPECT_FLOAT_EQ(scale, next == 3 ? EnemySpawner::kBossScale : 1.0f)
+        << "only the last of a level 15 is the boss";
   }
   EXPECT_EQ(enemies->countEnemy, 1);
   EXPECT_TRUE(enemies->CheckCinematic()) << "the last one's kill starts the finishing blow";

@@ -121,11 +121,12 @@ TEST_P(CameraZoomTest, PunchesInStepByStepHoldsAndReturnsExactly) {
   EXPECT_FLOAT_EQ(control->sizeTemp, c.sizeOr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, CameraZoomTest,
-                         testing::Values(ZoomCase{"Defaults", 13, 4, 0.01f, 0.1f, 1, 400, 40, 30},
-                                         ZoomCase{"UnevenStepsEndOnTheSize", 13, 4, 0.3f, 0.3f, 1, 14, 14, 30},
-                                         ZoomCase{"HoldStretchedBySlowMotion", 10, 3, 0.05f, 0.5f, 0.5f, 60, 6, 60}),
-                         [](const testing::TestParamInfo<ZoomCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, CameraZoomTest,
+    testing::Values(ZoomCase{"Defaults", 13, 4, 0.01f, 0.1f, 1, 400, 40, 30},
+                    ZoomCase{"UnevenStepsEndOnTheSize", 13, 4, 0.3f, 0.3f, 1, 14, 14, 30},
+                    ZoomCase{"HoldStretchedBySlowMotion", 10, 3, 0.05f, 0.5f, 0.5f, 60, 6, 60}),
+    [](const testing::TestParamInfo<ZoomCase>& info) { return info.param.name; });
 
 TEST_F(CameraControlTest, ZoomOutCutsAPunchInShortFromFullZoom) {
   Build();
@@ -252,7 +253,7 @@ TEST_F(CameraControlTest, TheFinishingBlowOwnsTheTargetsOnce) {
   control->LastHitTarget(enemy);
   EXPECT_TRUE(control->bLasthit);
   ASSERT_EQ(control->listTarget.size(), 1u);
-  control->ClearTarget(enemy);  // fighters leaving no longer remove their targets
+  control->ClearTarget(enemy);     // fighters leaving no longer remove their targets
   control->LastHitTarget(player);  // only once per battle
   ASSERT_EQ(control->listTarget.size(), 1u);
   EXPECT_TRUE(control->HasTarget(enemy));

@@ -43,9 +43,17 @@ TEST_F(CampaignProgressTest, LastLevelOfMapTwoNormalOpensHardAndMovesOn) {
     LEVEL expected;
     bool newMode;
   } cases[] = {
-      {"both closed: Hard opens here, the record goes to map 3", false, false, {"map3", 3, MODE::Normal, 1}, true},
+      {"both closed: Hard opens here, the record goes to map 3",
+       false,
+       false,
+       {"map3", 3, MODE::Normal, 1},
+       true},
       {"map 3 open: the same map at the new mode", false, true, {"map2", 2, MODE::Hard, 1}, true},
-      {"Hard already open, map 3 open: the same map and mode from 1", true, true, {"map2", 2, MODE::Normal, 1}, false},
+      {"Hard already open, map 3 open: the same map and mode from 1",
+       true,
+       true,
+       {"map2", 2, MODE::Normal, 1},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,9 +105,9 @@ TEST(StarRatingTest, TimeAndHealthEachGiveAStar) {
     float health;
     int stars;
   } cases[] = {
-      {MODE::Normal, 100, 0.35f, 3}, {MODE::Normal, 130, 0.35f, 2}, {MODE::Normal, 130, 0.20f, 1},
+      {MODE::Normal, 100, 0.35f, 3},    {MODE::Normal, 130, 0.35f, 2},    {MODE::Normal, 130, 0.20f, 1},
       {MODE::Normal, 120, 0.30f, 3},  // both limits are inclusive
-      {MODE::Hard, 150, 0.25f, 3},    {MODE::Hard, 151, 0.25f, 2},  {MODE::SrazyHard, 170, 0.19f, 2},
+      {MODE::Hard, 150, 0.25f, 3},      {MODE::Hard, 151, 0.25f, 2},      {MODE::SrazyHard, 170, 0.19f, 2},
       {MODE::Nightmare, 200, 0.10f, 3}, {MODE::Nightmare, 211, 0.09f, 1},
   };
   for (const Case& c : cases) {
@@ -111,8 +119,8 @@ TEST(StarRatingTest, TimeAndHealthEachGiveAStar) {
 TEST(LaunchLevelTest, ParsesOnlyWholeLevelNames) {
   EXPECT_EQ(MainBattle::ParseLevel("map2/Hard/7"), (LEVEL{"map2", 2, MODE::Hard, 7}));
   EXPECT_EQ(MainBattle::ParseLevel("map5/Nightmare/15"), (LEVEL{"map5", 5, MODE::Nightmare, 15}));
-  for (const char* bad : {"", "map1", "map1/Normal", "map6/Normal/1", "map1/Easy/1", "map1/Normal/16", "map1/Normal/0",
-                          "map1/Normal/1x", "map1//1", "mapX/Normal/1"}) {
+  for (const char* bad : {"", "map1", "map1/Normal", "map6/Normal/1", "map1/Easy/1", "map1/Normal/16",
+                          "map1/Normal/0", "map1/Normal/1x", "map1//1", "mapX/Normal/1"}) {
     EXPECT_FALSE(MainBattle::ParseLevel(bad)) << bad;
   }
 }

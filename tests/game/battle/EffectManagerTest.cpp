@@ -79,11 +79,13 @@ TEST_P(EffectNumberTest, TheNumberComesFromItsPoolInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hits, EffectNumberTest,
-    testing::Values(NumberCase{"OnThePlayer", 30, true, false, false, TextMeshScript::kColorPlayer, "-30"},
-                    NumberCase{"CriticalOnThePlayer", 30, true, true, true, TextMeshScript::kColorPlayer, "Critical -30"},
-                    NumberCase{"OnAnEnemy", 30, false, false, false, TextMeshScript::kColorNormal, "-30"},
-                    NumberCase{"CriticalOnAnEnemy", 30, false, true, true, TextMeshScript::kColorCritical, "Critical -30"},
-                    NumberCase{"MissIsNeverCritical", 0, false, true, false, TextMeshScript::kColorNormal, "Miss"}),
+    testing::Values(
+        NumberCase{"OnThePlayer", 30, true, false, false, TextMeshScript::kColorPlayer, "-30"},
+        NumberCase{"CriticalOnThePlayer", 30, true, true, true, TextMeshScript::kColorPlayer, "Critical -30"},
+        NumberCase{"OnAnEnemy", 30, false, false, false, TextMeshScript::kColorNormal, "-30"},
+        NumberCase{"CriticalOnAnEnemy", 30, false, true, true, TextMeshScript::kColorCritical,
+                   "Critical -30"},
+        NumberCase{"MissIsNeverCritical", 0, false, true, false, TextMeshScript::kColorNormal, "Miss"}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST_F(EffectManagerTest, ANumberRisesOnRealTimeThenFadesOnAndGoesBackToItsPool) {
@@ -158,7 +160,8 @@ TEST_F(EffectManagerTest, TheVictoryEffectIsCreatedUnderItsParentAndPlays) {
 }
 
 TEST_F(EffectManagerTest, TheHeroCelebrationIsMadeOnceReplayedAndDestroyed) {
-  auto* menu = rf::SceneManager::Persistent().CreateObject("UIEffectManager")->AddComponent<game::UIEffectManager>();
+  auto* menu =
+      rf::SceneManager::Persistent().CreateObject("UIEffectManager")->AddComponent<game::UIEffectManager>();
   ASSERT_EQ(game::UIEffectManager::Instance(), menu);
   menu->PlayEffectBuyHero();
   rf::Object* effect = menu->parBuyHero.Get();

@@ -23,7 +23,8 @@ TEST(LevelTextsTest, QueueEntriesGiveHeroAndWeapon) {
       {" C3 -W5 , C7-W1 ", {"C3", "C7"}, {WeaponID::W5, WeaponID::W1}},  // hero ids are trimmed
       {"C3- W5", {"C3"}, {WeaponID::None}},                              // a blank before the name
       {"C3-", {"C3"}, {WeaponID::None}},                                 // no name
-      {"C3-W18,C4-w4,C5-5,C6-None", {"C3", "C4", "C5", "C6"},            // unknown names
+      {"C3-W18,C4-w4,C5-5,C6-None",
+       {"C3", "C4", "C5", "C6"},  // unknown names
        {WeaponID::None, WeaponID::None, WeaponID::None, WeaponID::None}},
       {"C3-W5-W6", {"C3"}, {WeaponID::None}},  // the whole rest must be the name
   };
@@ -45,10 +46,8 @@ TEST(LevelTextsTest, BadQueueEntriesAreLeftOutAndNamed) {
     const char* problem;
   };
   const Case cases[] = {
-      {"C3,,C7", {"C3", "C7"}, "queue entry 2 is empty"},
-      {"C3,C7,", {"C3", "C7"}, "queue entry 3 is empty"},
-      {"C3,X9-W2", {"C3"}, "\"X9\" is not a hero id"},
-      {"C18", {}, "\"C18\" is not a hero id"},
+      {"C3,,C7", {"C3", "C7"}, "queue entry 2 is empty"}, {"C3,C7,", {"C3", "C7"}, "queue entry 3 is empty"},
+      {"C3,X9-W2", {"C3"}, "\"X9\" is not a hero id"},    {"C18", {}, "\"C18\" is not a hero id"},
       {"C3-W1,C3-W2", {"C3"}, "hero C3 appears twice"},
   };
   for (const Case& c : cases) {
@@ -63,8 +62,8 @@ TEST(LevelTextsTest, BadQueueEntriesAreLeftOutAndNamed) {
 }
 
 TEST(LevelTextsTest, SpeedsTakeADecimalCommaOrPoint) {
-  const std::pair<const char*, float> good[] = {
-      {"1,05", 1.05f}, {" 0,8 ", 0.8f}, {"1.25", 1.25f}, {"2", 2.0f}, {"1,2,9", 1.2f}, {"0,05", 0.05f}};
+  const std::pair<const char*, float> good[] = {{"1,05", 1.05f}, {" 0,8 ", 0.8f}, {"1.25", 1.25f},
+                                                {"2", 2.0f},     {"1,2,9", 1.2f}, {"0,05", 0.05f}};
   for (const auto& [text, value] : good) {
     SCOPED_TRACE(text);
     ASSERT_TRUE(LevelTexts::ParseSpeed(text));

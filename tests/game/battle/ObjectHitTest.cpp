@@ -36,13 +36,17 @@ class ObjectHitTest : public FighterTest {
     Frames(1);
     return h;
   }
-  game::HealthScript* Health(rf::Object* fighter) const { return fighter->GetComponent<game::HealthScript>(); }
+  game::HealthScript* Health(rf::Object* fighter) const {
+    return fighter->GetComponent<game::HealthScript>();
+  }
   void TouchPart(rf::Object* fighter, BodyID id, rf::Object* hazard, bool stay = false) {
     auto* hit = On<game::ObjectHit>(fighter, id);
     ASSERT_NE(hit, nullptr);
     rf::Collision c = Touch(hazard, PartOf(fighter, id)->Position());
-    if (stay) hit->OnCollisionStay(c);
-    else hit->OnCollisionEnter(c);
+    if (stay)
+      hit->OnCollisionStay(c);
+    else
+      hit->OnCollisionEnter(c);
   }
 
   game::ObjectConfig table;
@@ -73,7 +77,8 @@ TEST_F(ObjectHitTest, ShareIsTakenOfMaximumHealthAndRoundedDown) {
     float rate, maxHealth, expected;
   } cases[] = {{10, 250, 25}, {8.75f, 250, 21}, {4, 99, 3}, {0, 500, 0}, {100, 80, 80}};
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(game::ObjectHit::Damage(c.rate, c.maxHealth), c.expected) << c.rate << " of " << c.maxHealth;
+    EXPECT_FLOAT_EQ(game::ObjectHit::Damage(c.rate, c.maxHealth), c.expected)
+        << c.rate << " of " << c.maxHealth;
   }
 }
 

@@ -103,14 +103,14 @@ TEST(ContentCharacterTest, BrokenStatRowLogsFileAndLineAndStopsThere) {
   };
   const std::string good = kThreeRows;
   const Case cases[] = {
-      {good + "\n", 4, 3},                                   // trailing line feed
-      {"0\t60\t10\t550\t1\n\n2\t70\t11\t620\t1,04", 2, 1},   // empty line
-      {"0\t60\tabc\t550\t1", 1, 0},                          // DEF not a number
-      {"0\t60\t10\t550", 1, 0},                              // speed column missing
-      {"0\t60\t10\t550\t1.5", 1, 0},                         // speed with a point
-      {"0\t60\t10,5\t550\t1", 1, 0},                         // only speed takes a comma
-      {"0\t60\t10\t550\t1\nx\t65\t10\t585\t1", 2, 1},        // level not a whole number
-      {"", 1, 0},                                            // empty text
+      {good + "\n", 4, 3},                                  // trailing line feed
+      {"0\t60\t10\t550\t1\n\n2\t70\t11\t620\t1,04", 2, 1},  // empty line
+      {"0\t60\tabc\t550\t1", 1, 0},                         // DEF not a number
+      {"0\t60\t10\t550", 1, 0},                             // speed column missing
+      {"0\t60\t10\t550\t1.5", 1, 0},                        // speed with a point
+      {"0\t60\t10,5\t550\t1", 1, 0},                        // only speed takes a comma
+      {"0\t60\t10\t550\t1\nx\t65\t10\t585\t1", 2, 1},       // level not a whole number
+      {"", 1, 0},                                           // empty text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -154,9 +154,9 @@ TEST(ContentCharacterTest, StatAccessByUpgradeType) {
     float value;
     int level;
   };
-  const Case cases[] = {{UPGRADE_TYPE::ATK, 11, 1}, {UPGRADE_TYPE::DEF, 22, 2}, {UPGRADE_TYPE::HP, 33, 3},
-                        {UPGRADE_TYPE::SPEED, 1.5f, 4}, {UPGRADE_TYPE::None, 0, 0},
-                        {static_cast<UPGRADE_TYPE>(9), 0, 0}};
+  const Case cases[] = {{UPGRADE_TYPE::ATK, 11, 1}, {UPGRADE_TYPE::DEF, 22, 2},
+                        {UPGRADE_TYPE::HP, 33, 3},  {UPGRADE_TYPE::SPEED, 1.5f, 4},
+                        {UPGRADE_TYPE::None, 0, 0}, {static_cast<UPGRADE_TYPE>(9), 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     EXPECT_FLOAT_EQ(row.GetValue(c.type), c.value);

@@ -129,8 +129,7 @@ TEST_F(ContentShippedTest, UpgradeAssetEqualsAFreshBuildOfItsTexts) {
   ASSERT_TRUE(built.LoadData("UpgradeData/Source"));
   EXPECT_TRUE(capture.Lines().empty());
   EXPECT_TRUE(shipped == built);
-  EXPECT_EQ(rf::Resources::LoadAssetText(GoldGemUpgradeData::kAssetPath).value_or(""),
-            built.ToAssetText())
+  EXPECT_EQ(rf::Resources::LoadAssetText(GoldGemUpgradeData::kAssetPath).value_or(""), built.ToAssetText())
       << "rebuild with tools/build_upgrade_data";
   for (size_t hero = 0; hero < shipped.container.size(); ++hero) {
     const auto& list = shipped.container[hero].listGoldGem;
@@ -157,8 +156,8 @@ TEST_F(ContentShippedTest, TuningAssetsLoadCleanly) {
   EXPECT_GT(hit.colorHit.a, 0.0f);
 
   AutoAttackConfig attack = AutoAttackConfig::Load();
-  for (float value : {attack.radiusCircle, attack.speedMultiplier, attack.delayAttack,
-                      attack.forceAttack, attack.rangeAttack}) {
+  for (float value : {attack.radiusCircle, attack.speedMultiplier, attack.delayAttack, attack.forceAttack,
+                      attack.rangeAttack}) {
     EXPECT_GT(value, 0.0f);
   }
   std::set<std::string> names;

@@ -31,8 +31,7 @@ class ProfileAlgorithmsTest : public testing::Test {
     previous_ = &rf::Prefs::Current();
     store_ = rf::PrefsStore::OpenInMemory();
     rf::Prefs::SetCurrent(store_.get());
-    observer_ = rf::Analytics::AddObserver(
-        [this](std::string_view name) { events_.emplace_back(name); });
+    observer_ = rf::Analytics::AddObserver([this](std::string_view name) { events_.emplace_back(name); });
   }
   void TearDown() override {
     rf::Analytics::RemoveObserver(observer_);
@@ -209,8 +208,8 @@ TEST_F(ProfileAlgorithmsTest, UnlockingAHeroSendsItsEventAndCountsIt) {
 }
 
 TEST_F(ProfileAlgorithmsTest, ResetAllRewardVideoClearsExactlyTheShopKeys) {
-  const TypeReward rewards[] = {TypeReward::None, TypeReward::Gold, TypeReward::Gem,
-                                TypeReward::Exp, TypeReward::Stamina, TypeReward::Hero};
+  const TypeReward rewards[] = {TypeReward::None, TypeReward::Gold,    TypeReward::Gem,
+                                TypeReward::Exp,  TypeReward::Stamina, TypeReward::Hero};
   const VideoType videos[] = {VideoType::None, VideoType::StaminaShop, VideoType::GoldShop};
   for (TypeReward reward : rewards) {
     for (VideoType video : videos) {
@@ -223,16 +222,15 @@ TEST_F(ProfileAlgorithmsTest, ResetAllRewardVideoClearsExactlyTheShopKeys) {
   for (const rf::PrefEntry& entry : store_->All()) {
     if (entry.text == "0") cleared.push_back(entry.key);
   }
-  EXPECT_EQ(cleared, (std::vector<std::string>{
-                         "GemGoldShop_Count", "GemNone_RewardVideo", "GoldGoldShop_Count",
-                         "GoldGoldShop_RewardVideo", "StaminaStaminaShop_Count",
-                         "StaminaStaminaShop_RewardVideo"}));
+  EXPECT_EQ(cleared,
+            (std::vector<std::string>{"GemGoldShop_Count", "GemNone_RewardVideo", "GoldGoldShop_Count",
+                                      "GoldGoldShop_RewardVideo", "StaminaStaminaShop_Count",
+                                      "StaminaStaminaShop_RewardVideo"}));
   EXPECT_EQ(store_->All().size(), 36u) << "nothing else written or removed";
 }
 
 TEST_F(ProfileAlgorithmsTest, ResetClearsTheFourBoosters) {
-  for (UPGRADE_TYPE type :
-       {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::HP, UPGRADE_TYPE::SPEED}) {
+  for (UPGRADE_TYPE type : {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::HP, UPGRADE_TYPE::SPEED}) {
     GameData::SetBeforeUP(type, true);
   }
   GameData::Reset();
@@ -246,8 +244,8 @@ TEST_F(ProfileAlgorithmsTest, HeroIndexToId) {
     int index;
     const char* id;
   };
-  for (Case c : {Case{0, "C1"}, Case{9, "C10"}, Case{16, "C17"}, Case{17, ""}, Case{INT_MAX, ""},
-                 Case{INT_MIN, ""}}) {
+  for (Case c :
+       {Case{0, "C1"}, Case{9, "C10"}, Case{16, "C17"}, Case{17, ""}, Case{INT_MAX, ""}, Case{INT_MIN, ""}}) {
     EXPECT_EQ(CharacterData::IcharIDToString(c.index), c.id) << c.index;
   }
 }

@@ -8,13 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Label.h"
 #include "game/data/GameData.h"
 #include "game/economy/CoinManager.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/Manager.h"
 #include "game/shell/ToastScript.h"
 #include "game/shell/UIToast.h"
-#include "engine/ui/Label.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace game {
@@ -55,7 +55,8 @@ TEST_F(CoinManagerTest, ChecksPostTheShortfallWithGroupsForGoldOnly) {
       {true, 30, 30, true, "", ""},
   };
   for (const CheckCase& c : cases) {
-    SCOPED_TRACE(std::string(c.gem ? "gem " : "gold ") + std::to_string(c.balance) + " vs " + std::to_string(c.price));
+    SCOPED_TRACE(std::string(c.gem ? "gem " : "gold ") + std::to_string(c.balance) + " vs " +
+                 std::to_string(c.price));
     rf::Prefs::SetInt(c.gem ? "GEM" : "COIN", c.balance);
     wallet->_coin = wallet->gem = 0;  // reload from the store
     posted.clear();
@@ -145,8 +146,10 @@ TEST_F(CoinManagerTest, ABalanceOfZeroIsReadAgainOnEveryAccess) {
 TEST_F(CoinManagerTest, OneListenerPerKindReceivesTheNewBalance) {
   std::vector<int> first;
   std::vector<int> second;
-  EXPECT_TRUE(wallet->RegisterUpdate(TypePurchase::Coin, [&](const std::any& v) { first.push_back(std::any_cast<int>(v)); }));
-  EXPECT_FALSE(wallet->RegisterUpdate(TypePurchase::Coin, [&](const std::any& v) { second.push_back(std::any_cast<int>(v)); }));
+  EXPECT_TRUE(wallet->RegisterUpdate(TypePurchase::Coin,
+                                     [&](const std::any& v) { first.push_back(std::any_cast<int>(v)); }));
+  EXPECT_FALSE(wallet->RegisterUpdate(TypePurchase::Coin,
+                                      [&](const std::any& v) { second.push_back(std::any_cast<int>(v)); }));
   wallet->PurchaseCoin(40);
   wallet->PurchaseGem(5, false);  // another kind: not reported to the gold listener
   EXPECT_EQ(first, std::vector<int>{40});

@@ -44,7 +44,9 @@ class EconomyTest : public testsupport::FreshGameTest {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), std::string(name)));
   }
   // An object in the persistent scene, as screens put their widgets.
-  static rf::Object* Root(const std::string& name) { return rf::SceneManager::Persistent().CreateObject(name); }
+  static rf::Object* Root(const std::string& name) {
+    return rf::SceneManager::Persistent().CreateObject(name);
+  }
 
   std::vector<std::string> sounds;
 };

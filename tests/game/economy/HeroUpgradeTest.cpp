@@ -46,8 +46,9 @@ std::string StatTable() {
   std::string text;
   for (int level = 0; level <= 15; ++level) {
     if (level) text += "\n";
-    text += std::to_string(level) + "\t" + std::to_string(10.5 + 1.25 * level) + "\t" + std::to_string(5 + level) +
-            "\t" + std::to_string(100 + 10 * level) + "\t1," + std::to_string(level % 10);
+    text += std::to_string(level) + "\t" + std::to_string(10.5 + 1.25 * level) + "\t" +
+            std::to_string(5 + level) + "\t" + std::to_string(100 + 10 * level) + "\t1," +
+            std::to_string(level % 10);
   }
   return text;
 }
@@ -58,18 +59,23 @@ class HeroUpgradeTest : public testing::EconomyTest {
     for (int n = 1; n <= 3; ++n) root.Write("CharacterConfig/C" + std::to_string(n) + ".txt", StatTable());
     root.Write("CharacterConfig/C1.json", R"({"star": 2.0})");
     root.Write("CharacterConfig/C2.json", R"({"TypeUnlock": "Gold", "ValueToUnlock": 1500.9, "star": 3.5})");
-    root.Write("CharacterConfig/C3.json",
-               R"({"TypeUnlock": "Gem", "ValueToUnlock": 250, "bLockHero": true, "textLock": "From the daily rewards"})");
+    root.Write(
+        "CharacterConfig/C3.json",
+        R"({"TypeUnlock": "Gem", "ValueToUnlock": 250, "bLockHero": true, "textLock": "From the daily rewards"})");
     root.Write("CharacterConfig/CharResources.txt", "C1_Brawler\nC2_Duelist\nC3_Valkyrie");
-    root.Write("CharacterConfig/UnlockConfig.txt", "C1\tFree\t0\t#\t#\nC2\tAsset\t#\t#\t#\nC3\tAsset\t#\t#\t#");
+    root.Write("CharacterConfig/UnlockConfig.txt",
+               "C1\tFree\t0\t#\t#\nC2\tAsset\t#\t#\t#\nC3\tAsset\t#\t#\t#");
     GoldGemUpgradeData costs;
     for (auto& hero : costs.container) {
-      for (int level = 0; level < 15; ++level) hero.listGoldGem[static_cast<size_t>(level)] = {level, 100 * (level + 1), 3};
+      for (int level = 0; level < 15; ++level)
+        hero.listGoldGem[static_cast<size_t>(level)] = {level, 100 * (level + 1), 3};
       hero.listGoldGem[0].gem = 30;
       hero.listGoldGem[2].gem = 0;
     }
     root.Write("UpgradeData/GoldGemUpgradeData.json", costs.ToAssetText());
-    for (int n = 1; n <= 3; ++n) root.Write("CharacterUI/CUI" + std::to_string(n) + ".json", R"({"Name": "Hero)" + std::to_string(n) + R"("})");
+    for (int n = 1; n <= 3; ++n)
+      root.Write("CharacterUI/CUI" + std::to_string(n) + ".json",
+                 R"({"Name": "Hero)" + std::to_string(n) + R"("})");
     EconomyTest::SetUp();  // after the content: the game's templates read some of it
   }
 
@@ -88,9 +94,7 @@ class HeroUpgradeTest : public testing::EconomyTest {
     }
     return nullptr;
   }
-  rf::Object* Find(const char* name) {
-    return UpgradeHeroManager::Instance()->Owner()->FindDescendant(name);
-  }
+  rf::Object* Find(const char* name) { return UpgradeHeroManager::Instance()->Owner()->FindDescendant(name); }
 
   rf::test::TempResourceRoot root;
 };
@@ -100,8 +104,10 @@ TEST_F(HeroUpgradeTest, GemPricesTakeTheMembershipDiscountAndNeverFallBelowOne) 
     int gem;
     float rate;
     int price;
-  } cases[] = {{3, 20, 3}, {30, 20, 24}, {0, 0, 1}, {1, 0, 1}, {2, 0, 2}, {0, 20, 1}, {100, 15, 85}, {10, 5, 10}};
-  for (const auto& c : cases) EXPECT_EQ(StatHero::DiscountedGem(c.gem, c.rate), c.price) << c.gem << " at " << c.rate;
+  } cases[] = {{3, 20, 3}, {30, 20, 24}, {0, 0, 1},     {1, 0, 1},
+               {2, 0, 2},  {0, 20, 1},   {100, 15, 85}, {10, 5, 10}};
+  for (const auto& c : cases)
+    EXPECT_EQ(StatHero::DiscountedGem(c.gem, c.rate), c.price) << c.gem << " at " << c.rate;
 
   rf::Prefs::SetInt("UserVip", 5);  // 20 % off
   OpenPanel("C1");
@@ -145,7 +151,8 @@ TEST_F(HeroUpgradeTest, GoldNeedsTwiceTheStatLevelInPlayerLevelsGemsOnlyTheLevel
     StatHero* hp = Row(UPGRADE_TYPE::HP);
     int price = c.gold ? hp->priceCoin : hp->priceGem;
     ASSERT_TRUE((c.gold ? hp->btnCoin : hp->btnGem)->Click());
-    EXPECT_EQ(CharacterData::CharacterLevel(CharacterID::C1, UPGRADE_TYPE::HP), c.statLevel + (c.allowed ? 1 : 0));
+    EXPECT_EQ(CharacterData::CharacterLevel(CharacterID::C1, UPGRADE_TYPE::HP),
+              c.statLevel + (c.allowed ? 1 : 0));
     EXPECT_EQ(rf::Prefs::GetInt(c.gold ? "COIN" : "GEM", 0), (c.gold ? 5000 : 500) - (c.allowed ? price : 0));
     auto* report = Find("UIUpgradeReport")->GetComponent<UIUpgradeReport>();
     EXPECT_EQ(report->Owner()->ActiveSelf(), !c.allowed);

@@ -75,9 +75,10 @@ class LocalHttpServer {
         held_.push_back(client);  // kept open, unanswered, until the server stops
         continue;
       }
-      std::string response = "HTTP/1.1 " + std::to_string(status_) + (status_ == 200 ? " OK" : " Error") +
-                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body_.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body_;
+      std::string response =
+          "HTTP/1.1 " + std::to_string(status_) + (status_ == 200 ? " OK" : " Error") +
+          "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body_.size()) +
+          "\r\nConnection: close\r\n\r\n" + body_;
       ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
       ::close(client);
     }

@@ -22,14 +22,17 @@ class PlayerLevelTest : public testing::EconomyTest {
     manager->listLevelExp = std::move(rows);
     return manager;
   }
-  static std::vector<PlayerLevel> Example() { return PlayerLevel::ParseTable("1\t0\n2\t100\n3\t150", "example"); }
+  static std::vector<PlayerLevel> Example() {
+    return PlayerLevel::ParseTable("1\t0\n2\t100\n3\t150", "example");
+  }
 };
 
 TEST_F(PlayerLevelTest, TheTableSumsItsSteps) {
   EXPECT_EQ(Example(), (std::vector<PlayerLevel>{{1, 0}, {2, 100}, {3, 250}}));
   // Blank lines are skipped; a bad line is reported and left out.
   rf::LogCapture log;
-  std::vector<PlayerLevel> rows = PlayerLevel::ParseTable("1\t0\n\n2\tten\n3\t 40 \n4\t5000000000\n", "t.txt");
+  std::vector<PlayerLevel> rows =
+      PlayerLevel::ParseTable("1\t0\n\n2\tten\n3\t 40 \n4\t5000000000\n", "t.txt");
   EXPECT_EQ(rows, (std::vector<PlayerLevel>{{1, 0}, {3, 40}, {4, 5000000040}}));
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("t.txt\" line 3"), std::string::npos);
@@ -86,7 +89,8 @@ TEST_F(PlayerLevelTest, TheShippedTableHasAHundredRisingLevels) {
   EXPECT_EQ(rows[0], (PlayerLevel{1, 0}));
   for (size_t i = 1; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].Level, static_cast<int>(i) + 1);
-    EXPECT_GT(rows[i].Exp - rows[i - 1].Exp, i > 1 ? rows[i - 1].Exp - rows[i - 2].Exp : 0) << "level " << i + 1;
+    EXPECT_GT(rows[i].Exp - rows[i - 1].Exp, i > 1 ? rows[i - 1].Exp - rows[i - 2].Exp : 0)
+        << "level " << i + 1;
   }
   // At the top level the info reads the last row's total.
   rf::Prefs::SetInt("PlayerLevel", 100);

@@ -23,7 +23,8 @@ TEST(ProgressionContentTest, ShippedAssetsEqualAFreshBuildOfTheirTexts) {
       GoldExp built;
       built.mode = mode;
       EXPECT_TRUE(built.LoadData("map" + std::to_string(map)));
-      EXPECT_EQ(rf::Resources::LoadAssetText(GoldExp::AssetPath(map, mode)).value_or(""), built.ToAssetText());
+      EXPECT_EQ(rf::Resources::LoadAssetText(GoldExp::AssetPath(map, mode)).value_or(""),
+                built.ToAssetText());
       GoldExp shipped = GoldExp::Load(map, mode);
       EXPECT_EQ(shipped.ToAssetText(), built.ToAssetText());
       EXPECT_TRUE(log.Lines().empty());
@@ -67,7 +68,8 @@ TEST(ProgressionContentTest, PayGrowsWithLevelModeAndMap) {
 TEST(ProgressionContentTest, TheImportTakesTheColumnsOfItsMode) {
   rf::test::TempResourceRoot root;
   root.Write("GoldExp/map3/GoldExpMap3.txt", "1\t2\t3\t4\t5\t6\t7\t8\n 10 \t20\t30\t40\t50\t60\t70\t80");
-  const std::pair<MODE, int> cases[] = {{MODE::Normal, 1}, {MODE::Hard, 3}, {MODE::SrazyHard, 5}, {MODE::Nightmare, 7}};
+  const std::pair<MODE, int> cases[] = {
+      {MODE::Normal, 1}, {MODE::Hard, 3}, {MODE::SrazyHard, 5}, {MODE::Nightmare, 7}};
   for (const auto& [mode, gold] : cases) {
     GoldExp data;
     data.mode = mode;

@@ -39,7 +39,8 @@ class StaminaManagerTest : public testing::EconomyTest {
   }
   // Registers the stamina label (0) and the clock (1) the way StaminaUI does.
   void Listen(StaminaManager* manager) {
-    manager->Register(0, [this](const std::any& v) { staminaTexts.push_back(std::any_cast<std::string>(v)); });
+    manager->Register(0,
+                      [this](const std::any& v) { staminaTexts.push_back(std::any_cast<std::string>(v)); });
     manager->Register(1, [this](const std::any& v) { clockTexts.push_back(std::any_cast<std::string>(v)); });
   }
 
@@ -149,7 +150,8 @@ TEST_F(StaminaManagerTest, BoughtStaminaPassesTheMaximumAndTheNextStepPausesTheC
 
 TEST_F(StaminaManagerTest, CountdownTextShowsMinutesAndSecondsOnly) {
   const std::pair<double, const char*> cases[] = {
-      {272500, "04:32"}, {300000, "05:00"}, {270000, "04:30"}, {3600000, "00:00"}, {59999, "00:59"}, {-16, "00:00"},
+      {272500, "04:32"},  {300000, "05:00"}, {270000, "04:30"},
+      {3600000, "00:00"}, {59999, "00:59"},  {-16, "00:00"},
   };
   for (const auto& [ms, text] : cases) EXPECT_EQ(StaminaManager::GetRemainingTime(ms), text) << ms;
 }

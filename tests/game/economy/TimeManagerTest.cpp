@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebTextRequest.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/data/GameData.h"
 #include "game/data/SurvivalData.h"
 #include "game/data/VideoRewardData.h"
 #include "game/economy/TimeManager.h"
-#include "engine/platform/WebTextRequest.h"
 #include "tests/engine/content/TempResourceRoot.h"
 #include "tests/game/economy/EconomyFixture.h"
 #include "tests/game/economy/LocalHttpServer.h"

@@ -110,7 +110,8 @@ TEST_F(BuffsTest, BoostersCallEveryCallbackAndEachChecksItsOwnFlag) {
   contact->BoosterSpeed();
   EXPECT_FLOAT_EQ(Attack(BodyID::HandL), hand) << "booster off";
   EXPECT_FLOAT_EQ(Speed(), speed);
-  for (auto type : {game::UPGRADE_TYPE::ATK, game::UPGRADE_TYPE::DEF, game::UPGRADE_TYPE::SPEED, game::UPGRADE_TYPE::HP}) {
+  for (auto type : {game::UPGRADE_TYPE::ATK, game::UPGRADE_TYPE::DEF, game::UPGRADE_TYPE::SPEED,
+                    game::UPGRADE_TYPE::HP}) {
     game::GameData::SetBeforeUP(type, true);
   }
   contact->BoosterATK();
@@ -129,7 +130,8 @@ TEST_F(BuffsTest, BoostersCallEveryCallbackAndEachChecksItsOwnFlag) {
 class BoosterStartTest : public FighterTest {};
 
 TEST_F(BoosterStartTest, BoostersOnWhenTheFightStartsRaiseTheStartingValues) {
-  for (auto type : {game::UPGRADE_TYPE::ATK, game::UPGRADE_TYPE::DEF, game::UPGRADE_TYPE::SPEED, game::UPGRADE_TYPE::HP}) {
+  for (auto type : {game::UPGRADE_TYPE::ATK, game::UPGRADE_TYPE::DEF, game::UPGRADE_TYPE::SPEED,
+                    game::UPGRADE_TYPE::HP}) {
     game::GameData::SetBeforeUP(type, true);
   }
   BuildArena();

@@ -56,11 +56,12 @@ TEST(CriticalManagerTest, LadderRowsAndTheClassOfEveryPart) {
     BodyID id;
     CriticalType type;
   };
-  for (const Mapping& m : {Mapping{BodyID::Head, CriticalType::Head}, Mapping{BodyID::BodyT, CriticalType::Body},
-                           Mapping{BodyID::BodyB, CriticalType::Body}, Mapping{BodyID::ArmR, CriticalType::HL},
-                           Mapping{BodyID::HandL, CriticalType::HL}, Mapping{BodyID::LegTR, CriticalType::HL},
-                           Mapping{BodyID::FootL, CriticalType::HL}, Mapping{BodyID::None, CriticalType::None},
-                           Mapping{static_cast<BodyID>(14), CriticalType::None}}) {
+  for (const Mapping& m :
+       {Mapping{BodyID::Head, CriticalType::Head}, Mapping{BodyID::BodyT, CriticalType::Body},
+        Mapping{BodyID::BodyB, CriticalType::Body}, Mapping{BodyID::ArmR, CriticalType::HL},
+        Mapping{BodyID::HandL, CriticalType::HL}, Mapping{BodyID::LegTR, CriticalType::HL},
+        Mapping{BodyID::FootL, CriticalType::HL}, Mapping{BodyID::None, CriticalType::None},
+        Mapping{static_cast<BodyID>(14), CriticalType::None}}) {
     EXPECT_EQ(CriticalManager::criticalType(m.id), m.type) << static_cast<int>(m.id);
   }
 }

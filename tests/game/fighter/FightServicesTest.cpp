@@ -43,11 +43,12 @@ TEST_P(StartWeaponTest, ThePlayersFighterAsksForItsStartWeapon) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, StartWeaponTest,
-                         testing::Values(WeaponCase{"BareHanded", CharacterID::C5, false, game::WeaponID::None},
-                                         WeaponCase{"Armed", CharacterID::C2, false, game::WeaponID::W1},
-                                         WeaponCase{"TutorialGivesW13", CharacterID::C5, true, game::WeaponID::W13}),
-                         [](const testing::TestParamInfo<WeaponCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, StartWeaponTest,
+    testing::Values(WeaponCase{"BareHanded", CharacterID::C5, false, game::WeaponID::None},
+                    WeaponCase{"Armed", CharacterID::C2, false, game::WeaponID::W1},
+                    WeaponCase{"TutorialGivesW13", CharacterID::C5, true, game::WeaponID::W13}),
+    [](const testing::TestParamInfo<WeaponCase>& info) { return info.param.name; });
 
 TEST_F(FightServicesTest, CameraFramesTheTorsosAndPunchesInOnce) {
   BuildArena();
@@ -57,7 +58,8 @@ TEST_F(FightServicesTest, CameraFramesTheTorsosAndPunchesInOnce) {
   EXPECT_TRUE(camera->HasTarget(Enemy()->GetComponent<game::RagdollControl>()->tBodyT));
   Frames(1);
   rf::Vec2 mean = (Player()->GetComponent<game::RagdollControl>()->tBodyT->Position() +
-                   Enemy()->GetComponent<game::RagdollControl>()->tBodyT->Position()) * 0.5f;
+                   Enemy()->GetComponent<game::RagdollControl>()->tBodyT->Position()) *
+                  0.5f;
   EXPECT_NEAR(camera->Owner()->Position().x, rf::Clamp(mean.x, -camera->rangeX, camera->rangeX), 0.05f);
   Enemy()->GetComponent<game::RagdollControl>()->RemoveTarget();
   EXPECT_FALSE(camera->HasTarget(Enemy()->GetComponent<game::RagdollControl>()->tBodyT));

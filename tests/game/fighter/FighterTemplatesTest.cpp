@@ -33,14 +33,16 @@ TEST_F(FighterTemplatesTest, EveryHeroAndEnemyTemplateBuildsAWholeFighterWithout
     auto id = static_cast<CharacterID>(n);
     std::string hero = FighterTemplates::HeroTemplatePath(id);
     ASSERT_FALSE(hero.empty()) << "no resource name for C" << n;
-    for (const std::string& path : {hero, FighterTemplates::EnemyTemplatePath(id), FighterTemplates::EnemyTemplatePath(id, true)}) {
+    for (const std::string& path :
+         {hero, FighterTemplates::EnemyTemplatePath(id), FighterTemplates::EnemyTemplatePath(id, true)}) {
       ASSERT_TRUE(rf::Templates::Exists(path)) << path;
       rf::Object* fighter = rf::Templates::InstantiateInScene(path, rf::SceneManager::Persistent());
       ASSERT_NE(fighter, nullptr) << path;
       EXPECT_TRUE(FighterTemplates::Validate(*fighter)) << path;
       EXPECT_EQ(fighter->GetComponent<game::CharacterConfig>()->characterID, id) << path;
       bool enemy = path.starts_with("EnemiesPrefabs/");
-      EXPECT_EQ(fighter->GetComponent<game::StatusDz>()->classChar, enemy ? game::ClassChar::Enemy : game::ClassChar::Player);
+      EXPECT_EQ(fighter->GetComponent<game::StatusDz>()->classChar,
+                enemy ? game::ClassChar::Enemy : game::ClassChar::Player);
       EXPECT_EQ(fighter->CompareTag("Player"), !enemy);
       std::vector<game::PartBody*> parts;
       fighter->GetComponentsInChildren<game::PartBody>(parts);
@@ -73,7 +75,8 @@ TEST_F(FighterTemplatesTest, HeroesDifferInLookAndInStats) {
   // An enemy looks like the hero it is, a zombie does not.
   const auto& hero = FighterTemplates::Spec(FighterTemplates::HeroTemplatePath(CharacterID::C7)).look;
   const auto& enemy = FighterTemplates::Spec(FighterTemplates::EnemyTemplatePath(CharacterID::C7)).look;
-  const auto& zombie = FighterTemplates::Spec(FighterTemplates::EnemyTemplatePath(CharacterID::C7, true)).look;
+  const auto& zombie =
+      FighterTemplates::Spec(FighterTemplates::EnemyTemplatePath(CharacterID::C7, true)).look;
   EXPECT_EQ(enemy.primary, hero.primary);
   EXPECT_EQ(enemy.headgear, hero.headgear);
   EXPECT_NE(zombie.skin, hero.skin);
@@ -85,7 +88,8 @@ TEST_F(FighterTemplatesTest, ProportionsScaleTheBodyAndColoursReachTheSprites) {
   rf::Object* small = rf::Templates::InstantiateInScene(FighterTemplates::HeroTemplatePath(CharacterID::C6),
                                                         rf::SceneManager::Persistent());
   auto height = [](rf::Object* f) {
-    return PartOf(f, game::BodyID::Head)->LocalPosition().y - PartOf(f, game::BodyID::FootL)->LocalPosition().y;
+    return PartOf(f, game::BodyID::Head)->LocalPosition().y -
+           PartOf(f, game::BodyID::FootL)->LocalPosition().y;
   };
   EXPECT_GT(height(big), height(small) * 1.1f);
   EXPECT_EQ(On<game::PartBody>(big, game::BodyID::BodyT)->sprMain->color,
@@ -126,9 +130,11 @@ TEST_F(FighterTemplatesTest, AssemblyFaultsAreReportedWithTheObjectsName) {
 
 TEST_F(FighterTemplatesTest, BrokenTemplateFilesAreReportedAndStillGiveAFighter) {
   rf::test::TempResourceRoot root;
-  root.Write("CharacterPrefabs/Odd.json",
-             R"({"characterID": "C99", "look": {"primary": "crimson", "height": 9}, "base": "CharacterPrefabs/OddBase"})");
-  root.Write("CharacterPrefabs/OddBase.json", R"({"parts": [{"name": "Nose", "id": "Nose", "type": "Defence"}]})");
+  root.Write(
+      "CharacterPrefabs/Odd.json",
+      R"({"characterID": "C99", "look": {"primary": "crimson", "height": 9}, "base": "CharacterPrefabs/OddBase"})");
+  root.Write("CharacterPrefabs/OddBase.json",
+             R"({"parts": [{"name": "Nose", "id": "Nose", "type": "Defence"}]})");
   game::FighterTemplates::ClearCache();
   rf::LogCapture log;
   const game::FighterSpec& spec = FighterTemplates::Spec("CharacterPrefabs/Odd");

@@ -32,7 +32,8 @@ class BusLog {
   void Listen() {
     for (game::EventID id : {game::EventID::ChangeHealth, game::EventID::SlowMotion, game::EventID::OnEndGame,
                              game::EventID::HealthLower, game::EventID::ChangeSetting}) {
-      auto cb = game::MakeEventCallback([this, id](const game::EventParam& p) { posts[id].push_back(p.Text()); });
+      auto cb =
+          game::MakeEventCallback([this, id](const game::EventParam& p) { posts[id].push_back(p.Text()); });
       callbacks.push_back(cb);
       game::EventDispatcher::Register(id, cb);
     }

@@ -92,7 +92,8 @@ TEST_F(HealthTest, SurvivalWithoutARevivalLogsItAndEndsTheRun) {
 }
 
 TEST_F(HealthTest, AcceptedRevivalComesBackWithHalfTheMaximumAndStoresTheBonus) {
-  auto* campaign = rf::SceneManager::Persistent().CreateObject("Campaign")->AddComponent<game::CampaignManager>();
+  auto* campaign =
+      rf::SceneManager::Persistent().CreateObject("Campaign")->AddComponent<game::CampaignManager>();
   SetHealth(30, 200);
   rf::LogCapture log;
   EXPECT_FALSE(health->ChangeHealth(50)) << "the offer is open: not dead yet";
@@ -124,7 +125,8 @@ TEST_F(HealthTest, AcceptedRevivalComesBackWithHalfTheMaximumAndStoresTheBonus) 
 }
 
 TEST_F(HealthTest, RefusedRevivalEndsTheFightAndLaterBlowsTakeTheKillingBranchOnce) {
-  auto* campaign = rf::SceneManager::Persistent().CreateObject("Campaign")->AddComponent<game::CampaignManager>();
+  auto* campaign =
+      rf::SceneManager::Persistent().CreateObject("Campaign")->AddComponent<game::CampaignManager>();
   SetHealth(30, 200);
   health->ChangeHealth(50);
   campaign->NonRevival();
@@ -144,7 +146,8 @@ TEST_F(HealthTest, RefusedRevivalEndsTheFightAndLaterBlowsTakeTheKillingBranchOn
 
 TEST_F(HealthTest, SurvivalRevivalGoesThroughTheSurvivalManager) {
   game::BadLogic::bSurvival = true;
-  auto* survival = rf::SceneManager::Persistent().CreateObject("Survival")->AddComponent<game::SurvivalManager>();
+  auto* survival =
+      rf::SceneManager::Persistent().CreateObject("Survival")->AddComponent<game::SurvivalManager>();
   SetHealth(10, 100);
   EXPECT_FALSE(health->ChangeHealth(50));
   ASSERT_TRUE(survival->cbRevival);
@@ -189,7 +192,8 @@ TEST_F(RevivalBonusTest, TheNextFighterGetsHalfAgainAttackOnEveryStrikingPartAnd
   rf::Prefs::SetInt("PW50", 1);
   BuildArena();
   float base = 56;  // C5's attack at upgrade level 0
-  for (BodyID id : {BodyID::HandR, BodyID::HandL, BodyID::FootR, BodyID::FootL, BodyID::ArmR, BodyID::LegTL}) {
+  for (BodyID id :
+       {BodyID::HandR, BodyID::HandL, BodyID::FootR, BodyID::FootL, BodyID::ArmR, BodyID::LegTL}) {
     EXPECT_FLOAT_EQ(On<game::CacheAttack>(Player(), id)->ATK, base * 1.5f) << static_cast<int>(id);
   }
   EXPECT_EQ(rf::Prefs::GetInt("PW50", 1), 0);

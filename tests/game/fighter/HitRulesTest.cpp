@@ -42,10 +42,13 @@ class HitRulesTest : public FighterTest {
   static float Health(rf::Object* fighter) { return fighter->GetComponent<game::HealthScript>()->health; }
   static void WaitOutFlash() { Frames(40); }
   game::CacheAttack* AttackOf(rf::Object* fighter, BodyID id) { return On<game::CacheAttack>(fighter, id); }
-  game::CacheDefence* DefenceOf(rf::Object* fighter, BodyID id) { return On<game::CacheDefence>(fighter, id); }
+  game::CacheDefence* DefenceOf(rf::Object* fighter, BodyID id) {
+    return On<game::CacheDefence>(fighter, id);
+  }
   static int Played(std::string_view fragment) {
     int n = 0;
-    for (const rf::PlayRecord& r : rf::AudioSystem::PlayLog()) n += r.clip.find(fragment) != std::string::npos;
+    for (const rf::PlayRecord& r : rf::AudioSystem::PlayLog())
+      n += r.clip.find(fragment) != std::string::npos;
     return n;
   }
 };
@@ -233,7 +236,8 @@ TEST_F(HitRulesTest, EnemysKillingBlowDismembersOnceAndClearsTheBodyAway) {
 
   Frames(1);  // one step: every hinge of the body carries its load and tears
   int broken = 0;
-  for (int id = 1; id <= game::kBodyPartCount; ++id) broken += On<rf::HingeJoint>(enemy, static_cast<BodyID>(id))->IsBroken();
+  for (int id = 1; id <= game::kBodyPartCount; ++id)
+    broken += On<rf::HingeJoint>(enemy, static_cast<BodyID>(id))->IsBroken();
   EXPECT_EQ(broken, game::kBodyPartCount);
   for (int id = 1; id <= game::kBodyPartCount; ++id) {
     EXPECT_TRUE(On<game::BodyHit>(enemy, static_cast<BodyID>(id))->bOver) << id;
@@ -271,7 +275,8 @@ TEST_F(HitRulesTest, PlayersStrikingPartsClashWithTheEnemysAndCoolDown) {
   EXPECT_TRUE(mine->cacheCollision->collisioned);
   EXPECT_EQ(game::EffectManager::Instance()->smokeCount, 1);
   EXPECT_EQ(Player()->GetComponent<game::RagdollControl>()->countForce, 1);
-  EXPECT_EQ(Enemy()->GetComponent<game::RagdollControl>()->countForce, 1) << "pushed through its CacheCollision";
+  EXPECT_EQ(Enemy()->GetComponent<game::RagdollControl>()->countForce, 1)
+      << "pushed through its CacheCollision";
   EXPECT_FALSE(theirs->collisioned);
   // A second touch while cooling down is no clash.
   mine->OnCollisionEnter(Touch(PartOf(Enemy(), BodyID::HandL), Enemy()->Position()));
@@ -280,7 +285,8 @@ TEST_F(HitRulesTest, PlayersStrikingPartsClashWithTheEnemysAndCoolDown) {
   EXPECT_FALSE(mine->cacheCollision->collisioned);
 
   // The enemy's striking parts do not run the check themselves.
-  On<game::BodyHit>(Enemy(), BodyID::HandL)->OnCollisionEnter(Touch(PartOf(Player(), BodyID::HandR), Player()->Position()));
+  On<game::BodyHit>(Enemy(), BodyID::HandL)
+      ->OnCollisionEnter(Touch(PartOf(Player(), BodyID::HandR), Player()->Position()));
   EXPECT_EQ(game::EffectManager::Instance()->smokeCount, 1);
 }
 

@@ -116,7 +116,8 @@ TEST_F(MotorTest, ReleasingTheStickStopsDeadAndEasesUpright) {
   float before = body->Rotation();
   Steps(1);
   // Eased by the factor step x 3.6 toward 0.
-  EXPECT_NEAR(body->Rotation(), before * (1 - rf::Time::FixedDeltaTime() * game::ConfigBase::speedRo_Stand), 1e-3);
+  EXPECT_NEAR(body->Rotation(), before * (1 - rf::Time::FixedDeltaTime() * game::ConfigBase::speedRo_Stand),
+              1e-3);
 }
 
 TEST_F(MotorTest, ReleasingDuringAStunKeepsTheKnockVelocity) {
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Stats, MoveSpeedTest,
                          testing::Values(SpeedCase{"EnemyHundreds", game::ClassChar::Enemy, 150, 1.5f * 29},
                                          SpeedCase{"EnemyUnits", game::ClassChar::Enemy, 1.5f, 1.5f * 29},
                                          SpeedCase{"EnemyBelowHundred", game::ClassChar::Enemy, 99, 99 * 29},
-                                         SpeedCase{"PlayerNeverDivided", game::ClassChar::Player, 150, 150 * 29}),
+                                         SpeedCase{"PlayerNeverDivided", game::ClassChar::Player, 150,
+                                                   150 * 29}),
                          [](const testing::TestParamInfo<SpeedCase>& info) { return info.param.name; });
 
 TEST_F(MotorTest, RotateAngleTurnsAtMost190DegreesPerSecondTheShortWay) {

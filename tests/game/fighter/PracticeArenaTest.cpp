@@ -49,7 +49,10 @@ TEST_F(PracticeArenaTest, DeadFightersAreReplacedThreeSecondsLater) {
 
 TEST_F(PracticeArenaTest, HudShowsBothHealthsAndTheButtonsTryTheItems) {
   BuildWithHud();
-  rf::Label* health = rf::SceneManager::Persistent().FindObject("PlayerHealth")->FindChild("Health")->GetComponent<rf::Label>();
+  rf::Label* health = rf::SceneManager::Persistent()
+                          .FindObject("PlayerHealth")
+                          ->FindChild("Health")
+                          ->GetComponent<rf::Label>();
   EXPECT_EQ(health->text, "HP805");
   auto* enemyHealth = Enemy()->GetComponent<game::HealthScript>();
   enemyHealth->ChangeHealth(320);

@@ -38,7 +38,8 @@ TEST_F(RagdollTest, TemplateBuildsThirteenTunedPartsJoinedByTheAssemblyRules) {
     auto* container = fighter->GetComponent<game::RgContainer>();
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->PartCount(), game::kBodyPartCount);
-    EXPECT_EQ(container->container.back().id, BodyID::None) << "the root registers last, when the container starts";
+    EXPECT_EQ(container->container.back().id, BodyID::None)
+        << "the root registers last, when the container starts";
     bool player = fighter == Player();
     auto side = player ? game::ClassChar::Player : game::ClassChar::Enemy;
     rf::Object* body = fighter->Child(0);
@@ -68,7 +69,8 @@ TEST_F(RagdollTest, TemplateBuildsThirteenTunedPartsJoinedByTheAssemblyRules) {
       auto* hit = part->GetComponent<game::BodyHit>();
       EXPECT_EQ(hit->bodyId, id);
       EXPECT_EQ(hit->bodyType, partBody->bodyType);
-      EXPECT_EQ(part->GetComponent<game::SpriteContainer>() != nullptr, partBody->bodyType != BodyType::Attack);
+      EXPECT_EQ(part->GetComponent<game::SpriteContainer>() != nullptr,
+                partBody->bodyType != BodyType::Attack);
       // Sprites: the first child's sprite on "p1" at the config's order; its first child the
       // flash, hidden.
       EXPECT_EQ(partBody->sprMain, part->Child(0)->GetComponent<rf::ShapeRenderer>());
@@ -82,9 +84,12 @@ TEST_F(RagdollTest, TemplateBuildsThirteenTunedPartsJoinedByTheAssemblyRules) {
     rf::HingeJoint* torso = On<rf::HingeJoint>(fighter, BodyID::BodyT);
     EXPECT_EQ(torso->ConnectedBody(), fighter->GetComponent<rf::Rigidbody>());
     EXPECT_EQ(torso->Anchor(), (rf::Vec2{0, 0}));
-    EXPECT_EQ(On<rf::HingeJoint>(fighter, BodyID::Head)->ConnectedBody(), body->Child(0)->GetComponent<rf::Rigidbody>());
-    EXPECT_EQ(On<rf::HingeJoint>(fighter, BodyID::HandL)->ConnectedBody(), On<rf::Rigidbody>(fighter, BodyID::ArmL));
-    EXPECT_EQ(On<rf::HingeJoint>(fighter, BodyID::FootR)->ConnectedBody(), On<rf::Rigidbody>(fighter, BodyID::LegR));
+    EXPECT_EQ(On<rf::HingeJoint>(fighter, BodyID::Head)->ConnectedBody(),
+              body->Child(0)->GetComponent<rf::Rigidbody>());
+    EXPECT_EQ(On<rf::HingeJoint>(fighter, BodyID::HandL)->ConnectedBody(),
+              On<rf::Rigidbody>(fighter, BodyID::ArmL));
+    EXPECT_EQ(On<rf::HingeJoint>(fighter, BodyID::FootR)->ConnectedBody(),
+              On<rf::Rigidbody>(fighter, BodyID::LegR));
     // Arms stiffen: ArmL is the left one; only the player's are driven by the steering.
     EXPECT_TRUE(On<game::ArmControl>(fighter, BodyID::ArmL)->bLeft);
     EXPECT_FALSE(On<game::ArmControl>(fighter, BodyID::ArmR)->bLeft);
@@ -96,8 +101,10 @@ TEST_F(RagdollTest, TemplateBuildsThirteenTunedPartsJoinedByTheAssemblyRules) {
 }
 
 TEST_F(RagdollTest, PartsLoadTheirSidesBodyConfigByNumberAndName) {
-  EXPECT_EQ(game::PartBody::ConfigPath(game::ClassChar::Player, BodyID::Head), "CharacterConfig/C1/BodyConfig/1Head");
-  EXPECT_EQ(game::PartBody::ConfigPath(game::ClassChar::Enemy, BodyID::FootL), "CharacterConfig/C2/BodyConfig/13FootL");
+  EXPECT_EQ(game::PartBody::ConfigPath(game::ClassChar::Player, BodyID::Head),
+            "CharacterConfig/C1/BodyConfig/1Head");
+  EXPECT_EQ(game::PartBody::ConfigPath(game::ClassChar::Enemy, BodyID::FootL),
+            "CharacterConfig/C2/BodyConfig/13FootL");
   rf::LogCapture log;
   for (auto side : {game::ClassChar::Player, game::ClassChar::Enemy}) {
     for (int n = 1; n <= game::kBodyPartCount; ++n) {
@@ -110,7 +117,8 @@ TEST_F(RagdollTest, PartsLoadTheirSidesBodyConfigByNumberAndName) {
 }
 
 TEST_F(RagdollTest, HeadWithTheFixedOrderFlagDrawsAt150WhateverItsConfig) {
-  game::FighterSpec spec = game::FighterTemplates::Spec(game::FighterTemplates::HeroTemplatePath(game::CharacterID::C1));
+  game::FighterSpec spec =
+      game::FighterTemplates::Spec(game::FighterTemplates::HeroTemplatePath(game::CharacterID::C1));
   spec.bFixOderLayerForHead = true;
   rf::Object* root = rf::SceneManager::Persistent().CreateObject("Fixed");
   {
@@ -269,7 +277,9 @@ TEST_F(RagdollTest, DealthNormalTearsEveryLoadedHingeOnTheNextStepWithOneBurstPe
   EXPECT_EQ(game::EffectManager::Instance()->bloodBreakCount, bleeding);
   // The parts fly apart: a hand ends up well away from the torso it hung on.
   Seconds(0.4);
-  EXPECT_GT(rf::Vec2::Distance(PartOf(enemy, BodyID::HandL)->Position(), PartOf(enemy, BodyID::BodyT)->Position()), 3.0f);
+  EXPECT_GT(
+      rf::Vec2::Distance(PartOf(enemy, BodyID::HandL)->Position(), PartOf(enemy, BodyID::BodyT)->Position()),
+      3.0f);
 }
 
 TEST_F(RagdollTest, DeathAndSkillVariantsOfTheContainer) {

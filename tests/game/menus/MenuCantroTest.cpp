@@ -52,8 +52,8 @@ TEST_F(MenuCantroTest, ButtonFollowsThePauseButtonEventButNeverInTheTutorial) {
     bool post;
     bool shown;
   };
-  for (Step s : {Step{false, true, true}, Step{false, false, false}, Step{true, true, false}, Step{false, true, true},
-                 Step{true, false, false}}) {
+  for (Step s : {Step{false, true, true}, Step{false, false, false}, Step{true, true, false},
+                 Step{false, true, true}, Step{true, false, false}}) {
     game::BadLogic::bTutorial = s.tutorial;
     game::EventDispatcher::Post(EventID::PauseButton, s.post);
     EXPECT_EQ(cantro->PauseButtonShown(), s.shown) << "tutorial " << s.tutorial << ", post " << s.post;
@@ -111,11 +111,12 @@ TEST_P(TutorialRuleTest, CreatesTheManagerOnlyForTheFirstFight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Battles, TutorialRuleTest,
-                         testing::Values(RuleCase{"firstFight", false, false, "", true},
-                                         RuleCase{"alreadyPlayed", true, false, "", false},
-                                         RuleCase{"heroTrial", false, true, "", false},
-                                         RuleCase{"levelFromCommandLine", false, false, "map1/Normal/1", false}),
-                         [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Battles, TutorialRuleTest,
+    testing::Values(RuleCase{"firstFight", false, false, "", true},
+                    RuleCase{"alreadyPlayed", true, false, "", false},
+                    RuleCase{"heroTrial", false, true, "", false},
+                    RuleCase{"levelFromCommandLine", false, false, "map1/Normal/1", false}),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,7 +29,8 @@ struct HeadlessCase {
   Answer answer;
 };
 
-class AllInOneHeadlessTest : public testsupport::FreshGameTest, public testing::WithParamInterface<HeadlessCase> {};
+class AllInOneHeadlessTest : public testsupport::FreshGameTest,
+                             public testing::WithParamInterface<HeadlessCase> {};
 
 TEST_P(AllInOneHeadlessTest, AnswersAtOnceAsTheCommandLineSays) {
   const HeadlessCase& c = GetParam();
@@ -49,13 +50,13 @@ TEST_P(AllInOneHeadlessTest, AnswersAtOnceAsTheCommandLineSays) {
   EXPECT_EQ(rewards, c.rewards);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ads, AllInOneHeadlessTest,
-    testing::Values(HeadlessCase{"Default", "", true, 1, Answer::Completed},
-                    HeadlessCase{"Complete", "complete", true, 1, Answer::Completed},
-                    HeadlessCase{"Skip", "skip", true, 0, Answer::Skipped},
-                    HeadlessCase{"Unavailable", "unavailable", false, 0, Answer::Unavailable}),
-    [](const testing::TestParamInfo<HeadlessCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ads, AllInOneHeadlessTest,
+                         testing::Values(HeadlessCase{"Default", "", true, 1, Answer::Completed},
+                                         HeadlessCase{"Complete", "complete", true, 1, Answer::Completed},
+                                         HeadlessCase{"Skip", "skip", true, 0, Answer::Skipped},
+                                         HeadlessCase{"Unavailable", "unavailable", false, 0,
+                                                      Answer::Unavailable}),
+                         [](const testing::TestParamInfo<HeadlessCase>& info) { return info.param.name; });
 
 class AllInOneWindowTest : public testsupport::FreshGameTest {
  protected:

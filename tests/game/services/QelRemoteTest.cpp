@@ -45,9 +45,10 @@ TEST_F(QelRemoteTest, ArrivedValuesReplaceTheDefaults) {
     bool showZombie;
     int timeReset;
   };
-  for (const Case& c : {Case{R"({"ShowRate": 99})", false, true, 120},
-                        Case{R"({"ShowRate": 0, "ShowZombie": false, "TimeResetADS_AD": 45})", true, false, 45},
-                        Case{R"({})", false, true, 120}}) {
+  for (const Case& c :
+       {Case{R"({"ShowRate": 99})", false, true, 120},
+        Case{R"({"ShowRate": 0, "ShowZombie": false, "TimeResetADS_AD": 45})", true, false, 45},
+        Case{R"({})", false, true, 120}}) {
     ResetProcessState();
     rf::RemoteSettings::SetFile(dir.File("remote_settings.json"));
     Remote(c.json);

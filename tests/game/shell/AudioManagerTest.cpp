@@ -58,7 +58,8 @@ TEST_F(AudioManagerTest, SoundOffOrVolumeZeroSilencesBattleAndInterfaceSounds) {
     int volume;
     bool plays;
   };
-  const Case cases[] = {{false, 100, false}, {false, 0, false}, {true, 0, false}, {true, 1, true}, {true, 80, true}};
+  const Case cases[] = {
+      {false, 100, false}, {false, 0, false}, {true, 0, false}, {true, 1, true}, {true, 80, true}};
   AudioManager* audio = AudioManager::Instance();
   AudioUIManager* ui = AudioUIManager::Instance();
   for (const Case& c : cases) {
@@ -112,7 +113,8 @@ TEST_F(AudioManagerTest, PlayingVolumeIsTheStoredVolumeTimesTheEntryVolumeClampe
     int setting;
     float entry, playing;
   };
-  for (Case c : {Case{80, 1.0f, 1.0f}, Case{80, 0.005f, 0.4f}, Case{1, 0.5f, 0.5f}, Case{100, 0.002f, 0.2f}}) {
+  for (Case c :
+       {Case{80, 1.0f, 1.0f}, Case{80, 0.005f, 0.4f}, Case{1, 0.5f, 0.5f}, Case{100, 0.002f, 0.2f}}) {
     Settings(true, c.setting);
     dead->fVolume = c.entry;
     rf::AudioSystem::ClearPlayLog();
@@ -148,7 +150,8 @@ TEST_F(AudioManagerTest, PickersDrawEveryVariantAndNothingElse) {
     std::set<std::string> played;
     for (const rf::PlayRecord& r : rf::AudioSystem::PlayLog()) played.insert(r.clip);
     std::set<std::string> expected;
-    for (int i = 1; i <= 4; ++i) expected.insert(kClips + std::string(female ? "FM_" : "M_") + "Hurt" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i)
+      expected.insert(kClips + std::string(female ? "FM_" : "M_") + "Hurt" + std::to_string(i));
     EXPECT_EQ(played, expected);
   }
 }

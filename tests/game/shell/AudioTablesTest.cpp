@@ -50,15 +50,20 @@ struct Table {
 std::vector<Table> Tables() {
   return {
       {AudioManager::kTablePath,
-       Join({{"Punch1", "Dead", "321Fight", "Win1", "Win2", "Lose1", "Lose2"}, Numbered("Kick", 3),
-             Numbered("TakeWP", 3), Numbered("WP_Collision", 6), Numbered("FM_Hurt", 4), Numbered("M_Hurt", 4),
+       Join({{"Punch1", "Dead", "321Fight", "Win1", "Win2", "Lose1", "Lose2"},
+             Numbered("Kick", 3),
+             Numbered("TakeWP", 3),
+             Numbered("WP_Collision", 6),
+             Numbered("FM_Hurt", 4),
+             Numbered("M_Hurt", 4),
              {"Finish_Him", "Finish_Her", "Kill_Him", "Kill_Her"}}),
        3.5f},
       {AudioUIManager::kTablePath,
        {"UI_Popup_Open", "UI_Back", "Click", "ClickBack", "UI_Tutorial_Click", "UI_Unlock", "UI_AddGold",
         "UI_AddGem", "SURVIVAL_SKIP", "SURVIVAL_END"},
        2.5f},
-      {MusicManager::kTablePath, Join({Numbered("map", 5), Numbered("ThoiKen", 3), {"BGWin", "BGLose"}}), 20.0f},
+      {MusicManager::kTablePath, Join({Numbered("map", 5), Numbered("ThoiKen", 3), {"BGWin", "BGLose"}}),
+       20.0f},
       {MusicMenuManager::kTablePath, {"Menu1"}, 20.0f},
   };
 }
@@ -168,7 +173,9 @@ TEST_F(AudioTableFileTest, MissingOrMalformedTableGivesAnEmptyTableAndOneLogLine
     const char* name;
     const char* text;  // nullptr: no file
   };
-  const Case cases[] = {{"Absent", nullptr}, {"Broken", "{\"Sounds\": [ {"}, {"NoSounds", "{\"sounds\": []}"},
+  const Case cases[] = {{"Absent", nullptr},
+                        {"Broken", "{\"Sounds\": [ {"},
+                        {"NoSounds", "{\"sounds\": []}"},
                         {"NotArray", "{\"Sounds\": {}}"}};
   for (const Case& c : cases) {
     if (c.text) Write(c.name, c.text);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/GameSetup.h"
-#include "engine/core/Trace.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
@@ -66,7 +66,8 @@ TEST_F(EventDispatcherTest, ChangesMadeDuringAPostCountFromTheNextPost) {
   self = MakeEventCallback([this, &self](const EventParam&) {
     heard.push_back("self");
     bus->RemoveListener(EventID::OnEndGame, self);
-    bus->RegisterListener(EventID::OnEndGame, MakeEventCallback([this](const EventParam&) { heard.push_back("late"); }));
+    bus->RegisterListener(EventID::OnEndGame,
+                          MakeEventCallback([this](const EventParam&) { heard.push_back("late"); }));
   });
   auto second = MakeEventCallback([this](const EventParam&) { heard.push_back("second"); });
   bus->RegisterListener(EventID::OnEndGame, self);
@@ -79,14 +80,17 @@ TEST_F(EventDispatcherTest, ChangesMadeDuringAPostCountFromTheNextPost) {
 }
 
 TEST_F(EventDispatcherTest, AFailingListenerStopsThePostAndReachesThePoster) {
-  bus->RegisterListener(EventID::ChangeSetting, MakeEventCallback([](const EventParam&) { throw std::runtime_error("boom"); }));
-  bus->RegisterListener(EventID::ChangeSetting, MakeEventCallback([this](const EventParam&) { heard.push_back("after"); }));
+  bus->RegisterListener(EventID::ChangeSetting,
+                        MakeEventCallback([](const EventParam&) { throw std::runtime_error("boom"); }));
+  bus->RegisterListener(EventID::ChangeSetting,
+                        MakeEventCallback([this](const EventParam&) { heard.push_back("after"); }));
   EXPECT_THROW(bus->PostEvent(EventID::ChangeSetting), std::runtime_error);
   EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(EventDispatcherTest, DestroyedDispatcherIsReplacedByAFreshEmptyOne) {
-  bus->RegisterListener(EventID::OpenDoor, MakeEventCallback([this](const EventParam&) { heard.push_back("old"); }));
+  bus->RegisterListener(EventID::OpenDoor,
+                        MakeEventCallback([this](const EventParam&) { heard.push_back("old"); }));
   rf::Object::DestroyImmediate(bus->Owner());
   EventDispatcher* fresh = EventDispatcher::Instance();
   ASSERT_NE(fresh, nullptr);
@@ -104,7 +108,8 @@ TEST_F(EventDispatcherTest, EveryPostIsTracedWithItsPayloadHeardOrNot) {
   std::string trace = testsupport::ReadFile(dir.File("t.jsonl"));
   EXPECT_NE(trace.find(R"("kind":"event","name":"OnEndGame","payload":"W"})"), std::string::npos) << trace;
   EXPECT_NE(trace.find(R"("kind":"event","name":"OpenDoor","payload":null})"), std::string::npos) << trace;
-  EXPECT_NE(trace.find(R"("kind":"event","name":"PauseButton","payload":"true"})"), std::string::npos) << trace;
+  EXPECT_NE(trace.find(R"("kind":"event","name":"PauseButton","payload":"true"})"), std::string::npos)
+      << trace;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -15,11 +16,10 @@
 #include "game/shell/Fader.h"
 #include "game/shell/GameSetup.h"
 #include "game/shell/Manager.h"
-#include "game/shell/ToastScript.h"
-#include "game/shell/UIToast.h"
-#include "game/shell/UILoadingCantro.h"
-#include "engine/core/Log.h"
 #include "game/shell/SceneName.h"
+#include "game/shell/ToastScript.h"
+#include "game/shell/UILoadingCantro.h"
+#include "game/shell/UIToast.h"
 
 namespace game {
 namespace {

@@ -51,8 +51,9 @@ class MotionHelpersTest : public testsupport::FreshGameTest {
     FreshGameTest::TearDown();
     rf::Screen::SetSize(rf::Screen::kDefaultWidth, rf::Screen::kDefaultHeight);
   }
-  static rf::Object* Make(const std::string& name) { return rf::SceneManager::Persistent().CreateObject(name); }
-
+  static rf::Object* Make(const std::string& name) {
+    return rf::SceneManager::Persistent().CreateObject(name);
+  }
 };
 
 TEST_F(MotionHelpersTest, RotaterTurnsWithGameTimeAndHoldsWhilePaused) {
@@ -74,9 +75,8 @@ TEST_F(MotionHelpersTest, EaseCurvesStartAtZeroEndAtOneAndShapeTheMiddle) {
     float half;  // the eased value at t = 0.5
   };
   const Case cases[] = {
-      {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
-      {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f},
-      {Ease::InOutCubic, 0.5f}, {Ease::OutBack, 1.08770f},
+      {Ease::Linear, 0.5f},    {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},   {Ease::InOutQuad, 0.5f},
+      {Ease::InCubic, 0.125f}, {Ease::OutCubic, 0.875f}, {Ease::InOutCubic, 0.5f}, {Ease::OutBack, 1.08770f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));
@@ -269,8 +269,8 @@ TEST_F(MotionHelpersTest, CircleMarkerGrowsToItsMaxRadiusThenCallsBackOnceAndHid
 
 TEST_F(MotionHelpersTest, BreathingScaleFollowsItsTimerAndTurnsAtTheEnds) {
   struct Case {
-    float timer, direction;              // before the frame
-    float timerAfter, directionAfter;    // after one frame of 1/60 s
+    float timer, direction;            // before the frame
+    float timerAfter, directionAfter;  // after one frame of 1/60 s
     float scale;
   };
   const float step = 1.0f / 60.0f;
@@ -353,10 +353,14 @@ TEST_F(MotionHelpersTest, ScreenFixScalesByTheWidestRowTheScreenReaches) {
   };
   const rf::Vec2 kept{1.2f, 1.2f};
   const Case cases[] = {
-      {2560, 1080, "21 : 9", {0.9f, 0.85f}},  {233, 100, "21 : 9", {0.9f, 0.85f}},
-      {232, 100, "I phone X", {0.93f, 0.93f}}, {2436, 1125, "I phone X", {0.93f, 0.93f}},
-      {216, 100, "I phone X", {0.93f, 0.93f}}, {2159, 1000, "18:9", {0.95f, 0.95f}},
-      {2160, 1080, "18:9", {0.95f, 0.95f}},    {1999, 1000, nullptr, kept},
+      {2560, 1080, "21 : 9", {0.9f, 0.85f}},
+      {233, 100, "21 : 9", {0.9f, 0.85f}},
+      {232, 100, "I phone X", {0.93f, 0.93f}},
+      {2436, 1125, "I phone X", {0.93f, 0.93f}},
+      {216, 100, "I phone X", {0.93f, 0.93f}},
+      {2159, 1000, "18:9", {0.95f, 0.95f}},
+      {2160, 1080, "18:9", {0.95f, 0.95f}},
+      {1999, 1000, nullptr, kept},
       {1280, 720, nullptr, kept},
   };
   for (const Case& c : cases) {

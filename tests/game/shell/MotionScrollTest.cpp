@@ -45,7 +45,9 @@ class MotionScrollTest : public ::testing::Test {
       rf::Engine::Tick(1.0 / 60.0);
     }
   }
-  static rf::Object* Make(const std::string& name) { return rf::SceneManager::Persistent().CreateObject(name); }
+  static rf::Object* Make(const std::string& name) {
+    return rf::SceneManager::Persistent().CreateObject(name);
+  }
 
   // A viewport with the stepped list: `items` item images in the container, and a bar.
   ScrollViewCantro* MakeSteppedList(int items) {
@@ -96,7 +98,7 @@ TEST_F(MotionScrollTest, EndOfDragPastHalfAStepGlidesToTheNearestStep) {
     float rest;
   };
   const Case cases[] = {
-      {30, false, 30}, {50, false, 50},   {51, true, 100},  {149, true, 100},
+      {30, false, 30},  {50, false, 50},  {51, true, 100},  {149, true, 100},
       {150, true, 200}, {380, true, 400}, {400, true, 400},
   };
   for (const Case& c : cases) {
@@ -177,13 +179,13 @@ TEST_F(MotionScrollTest, LimitClampsAlongItsAxisAndPublishesTheRatio) {
     float ratio;
   };
   const Case cases[] = {
-      {false, -600, 0, {-300, 9}, {-300, 9}, 0.5f},   // a list dragged left
-      {false, -600, 0, {-900, 9}, {-600, 9}, 1},      // past the far end
-      {false, -600, 0, {100, 9}, {0, 9}, 0},          // past the near end
-      {true, 0, 800, {9, 200}, {9, 200}, 0.25f},      // a list dragged up
+      {false, -600, 0, {-300, 9}, {-300, 9}, 0.5f},  // a list dragged left
+      {false, -600, 0, {-900, 9}, {-600, 9}, 1},     // past the far end
+      {false, -600, 0, {100, 9}, {0, 9}, 0},         // past the near end
+      {true, 0, 800, {9, 200}, {9, 200}, 0.25f},     // a list dragged up
       {true, 0, 800, {9, 1200}, {9, 800}, 1},
       {true, -100, 400, {9, -100}, {9, -100}, -0.25f},  // the bound farther from 0 is the scale
-      {true, 0, 0, {9, 50}, {9, 0}, 0},               // nowhere to go: no division by zero
+      {true, 0, 0, {9, 50}, {9, 0}, 0},                 // nowhere to go: no division by zero
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.start.x) + "," + std::to_string(c.start.y));

@@ -49,7 +49,8 @@ class PopUpHelpersTest : public ::testing::Test {
   AnimatorPopUpScript* MakePopUp(rf::Button** button = nullptr) {
     rf::Object* root = rf::SceneManager::Persistent().CreateObject("PopUp");
     PopUpParts parts = ui::AddPopUp(*root, {400, 300});
-    rf::Button* made = ui::AddPressButton(parts.content, "btnOk", "OK", {0, -80}, {200, 60}, {90, 120, 200, 255}, nullptr);
+    rf::Button* made =
+        ui::AddPressButton(parts.content, "btnOk", "OK", {0, -80}, {200, 60}, {90, 120, 200, 255}, nullptr);
     if (button) *button = made;
     return parts.anim;
   }

@@ -49,8 +49,10 @@ TEST_F(TaskUtilTest, ScheduleUsesRealTimeAndScheduleWithTimeScaleUsesGameTime) {
   int real = 0;
   int game = 0;
   rf::Time::SetTimeScale(0);
-  TaskUtil::Schedule(host, [&] { ++real; }, 0.5f);
-  TaskUtil::ScheduleWithTimeScale(host, [&] { ++game; }, 0.5f);
+  TaskUtil::Schedule(
+      host, [&] { ++real; }, 0.5f);
+  TaskUtil::ScheduleWithTimeScale(
+      host, [&] { ++game; }, 0.5f);
   Frames(31);
   EXPECT_EQ(real, 1);
   EXPECT_EQ(game, 0);
@@ -62,7 +64,8 @@ TEST_F(TaskUtilTest, ScheduleUsesRealTimeAndScheduleWithTimeScaleUsesGameTime) {
 
 TEST_F(TaskUtilTest, DelayedCallDiesWithItsOwner) {
   int calls = 0;
-  TaskUtil::Schedule(host, [&] { ++calls; }, 0.1f);
+  TaskUtil::Schedule(
+      host, [&] { ++calls; }, 0.1f);
   host->Owner()->SetActive(false);
   Frames(20);
   host->Owner()->SetActive(true);
@@ -140,7 +143,8 @@ TEST_F(TaskUtilTest, SingletonIsCreatedOnceAndNotAgainAfterItsObjectIsDestroyed)
   EXPECT_EQ(log.Count("was created with DontDestroyOnLoad"), 1);
   rf::Object::DestroyImmediate(first->Owner());
   EXPECT_EQ(CountedService::Instance(), nullptr);
-  EXPECT_TRUE(log.Contains("[Singleton] Instance 'game::CountedService' already destroyed on application quit."));
+  EXPECT_TRUE(
+      log.Contains("[Singleton] Instance 'game::CountedService' already destroyed on application quit."));
   CountedService::ResetStatics();
 }
 

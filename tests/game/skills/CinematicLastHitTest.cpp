@@ -35,7 +35,8 @@ class CinematicLastHitTest : public FighterTest {
   void SetUp() override {
     FighterTest::SetUp();
     for (EventID id : {EventID::BreakWeapon, EventID::TutorialPow}) {
-      auto cb = game::MakeEventCallback([this, id](const game::EventParam& p) { extra[id].push_back(p.Text()); });
+      auto cb =
+          game::MakeEventCallback([this, id](const game::EventParam& p) { extra[id].push_back(p.Text()); });
       callbacks.push_back(cb);
       game::EventDispatcher::Register(id, cb);
     }
@@ -92,8 +93,9 @@ TEST(CinematicLastHitSound, TheBannerCallsKillForHighDrawsAndFinishOtherwiseInTh
     bool female;
     const char* sound;
   };
-  for (const Case& c : {Case{1, false, "Finish_Him"}, Case{5, false, "Finish_Him"}, Case{6, false, "Kill_Him"},
-                        Case{10, false, "Kill_Him"}, Case{5, true, "Finish_Her"}, Case{6, true, "Kill_Her"}}) {
+  for (const Case& c :
+       {Case{1, false, "Finish_Him"}, Case{5, false, "Finish_Him"}, Case{6, false, "Kill_Him"},
+        Case{10, false, "Kill_Him"}, Case{5, true, "Finish_Her"}, Case{6, true, "Kill_Her"}}) {
     EXPECT_STREQ(game::CinematicLastHit::FinishHimSound(c.r, c.female), c.sound) << c.r << " " << c.female;
   }
 }
@@ -110,7 +112,9 @@ TEST_F(CinematicLastHitTest, AnOfferedFinishingButtonBreaksTheBodyAndWinsHalfASe
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->rectHer->ActiveSelf());
   EXPECT_FALSE(banner->rectHim->ActiveSelf());
-  EXPECT_EQ(rf::AudioSystem::PlayCount("AudioData/Clips/Finish_Her") + rf::AudioSystem::PlayCount("AudioData/Clips/Kill_Her"), 1);
+  EXPECT_EQ(rf::AudioSystem::PlayCount("AudioData/Clips/Finish_Her") +
+                rf::AudioSystem::PlayCount("AudioData/Clips/Kill_Her"),
+            1);
   rf::Ref<rf::Object> bannerObject(banner->Owner());
 
   Frames(60);  // a third of the wait: the fill runs down with real time
@@ -218,7 +222,8 @@ TEST_P(UILastHitSideTest, TheButtonSitsAtTheAnchorAwayFromTheJoystickAndStaysUnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, UILastHitSideTest,
-                         testing::Values(SideCase{"JoystickLeft", true, 0}, SideCase{"JoystickRight", false, 1}),
+                         testing::Values(SideCase{"JoystickLeft", true, 0},
+                                         SideCase{"JoystickRight", false, 1}),
                          [](const testing::TestParamInfo<SideCase>& info) { return info.param.name; });
 
 }  // namespace

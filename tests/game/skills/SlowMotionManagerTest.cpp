@@ -134,8 +134,8 @@ TEST_F(SlowMotionTest, PauseIsNeverUndoneBySlowMotion) {
 }
 
 TEST_F(SlowMotionTest, MalformedRequestLogsOneLineAndChangesNothing) {
-  for (const char* payload : {"abc", "1_", "", "_0.1", "-1_0.2", "1_-0.2", "1_0.2_3", "1_0,2", "1_1e-1", "1_inf",
-                              "1.2.3_0.1", "t", "freezetime"}) {
+  for (const char* payload : {"abc", "1_", "", "_0.1", "-1_0.2", "1_-0.2", "1_0.2_3", "1_0,2", "1_1e-1",
+                              "1_inf", "1.2.3_0.1", "t", "freezetime"}) {
     SCOPED_TRACE(std::string("\"") + payload + "\"");
     rf::LogCapture log;
     Post(payload);

@@ -21,7 +21,9 @@ class SlowMotionRequestTest : public FighterTest {
   void SetUp() override {
     FighterTest::SetUp();
     BuildArena();
-    manager = rf::SceneManager::Persistent().CreateObject("SlowmotionManager")->AddComponent<game::SlowmotionManager>();
+    manager = rf::SceneManager::Persistent()
+                  .CreateObject("SlowmotionManager")
+                  ->AddComponent<game::SlowmotionManager>();
     Frames(1);
     bus.Clear();
   }
@@ -42,7 +44,8 @@ struct RequestCase {
   double seconds;       // real seconds it lasts; 0 for no timed slow motion
 };
 
-class SlowMotionRequestTableTest : public SlowMotionRequestTest, public testing::WithParamInterface<RequestCase> {
+class SlowMotionRequestTableTest : public SlowMotionRequestTest,
+                                   public testing::WithParamInterface<RequestCase> {
  protected:
   void Land(Blow blow) {
     auto* enemyHealth = Enemy()->GetComponent<game::HealthScript>();
@@ -68,7 +71,8 @@ class SlowMotionRequestTableTest : public SlowMotionRequestTest, public testing:
         Strike(Player(), BodyID::HandR, Enemy(), BodyID::ArmL);
         break;
       case Blow::LastBlowOfTheFight:
-        Player()->GetComponent<game::CinematicLastHit>()->LastHit(Enemy()->GetComponent<game::RagdollControl>()->tBodyT, 12);
+        Player()->GetComponent<game::CinematicLastHit>()->LastHit(
+            Enemy()->GetComponent<game::RagdollControl>()->tBodyT, 12);
         break;
     }
   }
@@ -109,7 +113,8 @@ TEST_F(SlowMotionRequestTest, TheLastBlowEndsASlowMotionThatIsRunning) {
   game::EventDispatcher::Post(EventID::SlowMotion, game::EventParam("1_0.2"));
   Frames(1);
   ASSERT_FLOAT_EQ(rf::Time::TimeScale(), 0.2f);
-  Player()->GetComponent<game::CinematicLastHit>()->LastHit(Enemy()->GetComponent<game::RagdollControl>()->tBodyT, 12);
+  Player()->GetComponent<game::CinematicLastHit>()->LastHit(
+      Enemy()->GetComponent<game::RagdollControl>()->tBodyT, 12);
   Frames(1);
   EXPECT_FLOAT_EQ(rf::Time::TimeScale(), 1.0f);
 }

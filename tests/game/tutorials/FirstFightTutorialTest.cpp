@@ -94,7 +94,9 @@ TEST_P(TutorialSkipTest, OpensTheReadyScreenOnceAndClearsAway) {
 INSTANTIATE_TEST_SUITE_P(FromEachStage, TutorialSkipTest,
                          testing::Values(SkipCase{"page0", {}}, SkipCase{"stickPage", {"btnStep1"}},
                                          SkipCase{"walking", {"btnStep1", "btnStep2"}}),
-                         [](const testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SkipCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(TutorialTest, LastStepAfterSkipDoesNotOpenTheReadyScreenAgain) {
   StartTutorial();
@@ -157,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Axes, JoystickLessonTest,
                                          MoveCase{"rightByTwoTenths", {0.2f, 0}, true},
                                          MoveCase{"downByTwoTenths", {0, -0.2f}, true},
                                          MoveCase{"justPastATenthLeft", {-0.11f, 0.02f}, true}),
-                         [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MoveCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(TutorialTest, LessonRidesOnTheJoystickSettingsAndStopsWithTheManager) {
   StartTutorial();

@@ -18,7 +18,8 @@ class TargetMarkerTest : public TutorialTest {
     game::TutorialTemplates::Register();
     manager = ui->CreateChild(game::TutorialManager::kObjectName)->AddComponent<game::TutorialManager>();
     manager->CallStep3 = [this](const std::string& text) { steps.push_back(text); };
-    marker = rf::Templates::InstantiateInScene(game::TutorialTemplates::kMyTarget, rf::SceneManager::Persistent());
+    marker =
+        rf::Templates::InstantiateInScene(game::TutorialTemplates::kMyTarget, rf::SceneManager::Persistent());
     marker->SetPosition({0, -3});
   }
   game::MyTarget* Target() const { return marker->GetComponent<game::MyTarget>(); }
@@ -77,7 +78,8 @@ TEST(UIMyTargetAngle, ArrowDrawnUpwardTurnsToFaceTheTarget) {
     rf::Vec2 target;
     float degrees;
   };
-  for (Case c : {Case{{0, 5}, 0}, Case{{5, 0}, -90}, Case{{-5, 0}, 90}, Case{{3, 3}, -45}, Case{{-2, -2}, 45 + 90}}) {
+  for (Case c :
+       {Case{{0, 5}, 0}, Case{{5, 0}, -90}, Case{{-5, 0}, 90}, Case{{3, 3}, -45}, Case{{-2, -2}, 45 + 90}}) {
     SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y);
     EXPECT_NEAR(game::UIMyTarget::PointingAngle({0, 0}, c.target), c.degrees, 1e-3f);
   }

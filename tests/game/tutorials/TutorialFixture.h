@@ -49,7 +49,9 @@ class TutorialTest : public testsupport::FreshGameTest {
     player->SetPosition(at);
     return player;
   }
-  static rf::Object* Find(std::string_view name) { return rf::SceneManager::Persistent().FindObject(name, true); }
+  static rf::Object* Find(std::string_view name) {
+    return rf::SceneManager::Persistent().FindObject(name, true);
+  }
   static bool Shown(std::string_view name) {
     rf::Object* o = Find(name);
     return o && o->ActiveInHierarchy();

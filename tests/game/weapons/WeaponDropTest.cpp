@@ -19,8 +19,8 @@ constexpr MODE kModes[] = {MODE::Normal, MODE::Hard, MODE::SrazyHard, MODE::Nigh
 std::string NumberedTable() {
   std::string text;
   for (int n = 0; n < 20; ++n) {
-    text += "line " + std::to_string(n + 1) + "\t" + std::to_string(n) + "\t " + std::to_string(n + 100) + " \t" +
-            std::to_string(n + 200) + "\n";
+    text += "line " + std::to_string(n + 1) + "\t" + std::to_string(n) + "\t " + std::to_string(n + 100) +
+            " \t" + std::to_string(n + 200) + "\n";
   }
   return text + "extra\tnot\ta\tnumber\n";  // later lines are ignored
 }
@@ -58,9 +58,12 @@ TEST(WeaponDropTest, BrokenOrMissingLinesAreLoggedWithFileAndLine) {
   rf::test::TempResourceRoot root;
   std::string text;
   for (int n = 1; n <= 17; ++n) {
-    if (n == 4) text += "short\t1\t2\n";                // fewer than four fields
-    else if (n == 9) text += "label\t1\tmany\t3\n";     // not a number
-    else text += "ok\t3\t2\t1\n";
+    if (n == 4)
+      text += "short\t1\t2\n";  // fewer than four fields
+    else if (n == 9)
+      text += "label\t1\tmany\t3\n";  // not a number
+    else
+      text += "ok\t3\t2\t1\n";
   }
   root.Write("WeaponConfig/Broken.txt", text);
   rf::LogCapture log;
@@ -95,7 +98,8 @@ TEST(WeaponDropTest, AModeOrMapOutsideTheTableIsLoggedAndGivesOnes) {
   EXPECT_EQ(log.Count("weapon drop table has no entry"), 4);
 
   rf::test::TempResourceRoot root;
-  root.Write("WeaponConfig/WeaponDrop.json", R"({"path": "x", "listRatioDrop": [{"mapWeaponDrop": [{"ratioDrop": [2, 1]}]}]})");
+  root.Write("WeaponConfig/WeaponDrop.json",
+             R"({"path": "x", "listRatioDrop": [{"mapWeaponDrop": [{"ratioDrop": [2, 1]}]}]})");
   log.Clear();
   WeaponDrop bad = WeaponDrop::Load();
   EXPECT_GE(log.Count("WeaponConfig/WeaponDrop.json"), 3);  // modes, maps and the short ratio
@@ -113,8 +117,8 @@ TEST(WeaponDropTest, ShippedTableEqualsAFreshBuildAndCoversEveryModeAndMap) {
     for (int map = 1; map <= 5; ++map) {
       SCOPED_TRACE(std::string(EnumName(kModes[m])) + " map" + std::to_string(map));
       std::array<int, 3> ratio = shipped.GetRatio(kModes[m], map);
-      EXPECT_GE(ratio[2], 1);            // a weapon survives at least one clash
-      EXPECT_GE(ratio[0], ratio[1]);     // a hurt arm loses it sooner
+      EXPECT_GE(ratio[2], 1);         // a weapon survives at least one clash
+      EXPECT_GE(ratio[0], ratio[1]);  // a hurt arm loses it sooner
       EXPECT_GE(ratio[1], ratio[2]);
       if (m > 0) {
         EXPECT_GT(ratio[0], shipped.GetRatio(kModes[m - 1], map)[0]);

@@ -45,7 +45,7 @@ TEST_F(UIWinTest, PaysTheRewardWithTheMembershipBonus) {
   const PayoutCase cases[] = {
       {0, 300, 300, "+300", "+0"},
       {4, 300, 600, "+300", "+300"},
-      {3, 100, 180, "+100", "+80"},        // rate 1.8: the bonus is the whole part
+      {3, 100, 180, "+100", "+80"},  // rate 1.8: the bonus is the whole part
       {5, 1500, 4500, "+1,500", "+3,000"},
   };
   for (const PayoutCase& c : cases) {
