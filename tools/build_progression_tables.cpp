@@ -4,8 +4,9 @@
 //
 //   build_progression_tables [--resources DIR] [--texts] [--check]
 //
-// Without options the assets are rebuilt from the texts. --texts first writes the texts from
-// the growth rules below (the texts may then be tuned by hand; run without --texts after
+// Without options the assets are rebuilt from the texts. --texts first writes the texts: the
+// gold and experience from the difficulty curve "EnemyInMap/CampaignCurve", the experience
+// table from the growth rule below (the texts may then be tuned by hand; run without --texts after
 // that). --check writes nothing: the exit status says whether the shipped assets equal a fresh
 // build of the shipped texts (0) or not (1); with --texts it also compares the texts with the
 // rules. A fault in a text gives exit status 2 without writing.
@@ -20,6 +21,8 @@
 
 #include "engine/content/GeneratedResource.h"
 #include "engine/content/Resources.h"
+#include "game/battle/CampaignCurve.h"
+#include "game/battle/CampaignTexts.h"
 #include "game/economy/GoldExp.h"
 #include "game/economy/PlayerLevelManager.h"
 
@@ -28,19 +31,6 @@ namespace {
 constexpr game::MODE kModes[] = {game::MODE::Normal, game::MODE::Hard, game::MODE::SrazyHard,
                                  game::MODE::Nightmare};
 constexpr int kPlayerLevels = 100;
-
-// Gold and experience grow with the level, the map and the mode.
-constexpr double kModeFactor[] = {1.0, 1.4, 1.9, 2.5};
-
-int Gold(int map, int mode, int level) {
-  double value = (60.0 + 12.0 * (level - 1)) * (1.0 + 0.35 * (map - 1)) * kModeFactor[mode];
-  return static_cast<int>(std::lround(value / 5.0)) * 5;
-}
-
-int Exp(int map, int mode, int level) {
-  double value = (15.0 + 3.0 * (level - 1)) * (1.0 + 0.3 * (map - 1)) * kModeFactor[mode];
-  return static_cast<int>(std::lround(value));
-}
 
 // The experience from level L - 1 to L (L = 2 ... 100), a multiple of 5.
 long long Step(int level) {
@@ -52,18 +42,6 @@ std::string PlayerLevelText() {
   std::string text = "1\t0";
   for (int level = 2; level <= kPlayerLevels; ++level) {
     text += "\n" + std::to_string(level) + "\t" + std::to_string(Step(level));
-  }
-  return text;
-}
-
-std::string GoldExpText(int map) {
-  std::string text;
-  for (int level = 1; level <= game::GoldExp::kLevels; ++level) {
-    if (level > 1) text += "\n";
-    for (int mode = 0; mode < 4; ++mode) {
-      if (mode > 0) text += "\t";
-      text += std::to_string(Gold(map, mode, level)) + "\t" + std::to_string(Exp(map, mode, level));
-    }
   }
   return text;
 }
@@ -80,10 +58,13 @@ int main(int argc, char** argv) {
   if (texts) {
     status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::PlayerLevelManager::kTablePath, "txt",
                                                                   PlayerLevelText(), check));
+    std::optional<game::CampaignCurve> curve = game::CampaignCurve::Load();
+    if (!curve) return 2;
     for (int map = 1; map <= game::GoldExp::kMaps; ++map) {
       std::string mapPath = "map" + std::to_string(map);
-      status = std::max(status, rf::GeneratedResource::CheckOrWrite(game::GoldExp::TextPath(mapPath), "txt",
-                                                                    GoldExpText(map), check));
+      status = std::max(status,
+                        rf::GeneratedResource::CheckOrWrite(game::GoldExp::TextPath(mapPath), "txt",
+                                                            game::campaign::GoldExpText(*curve, map), check));
     }
     if (status == 2) return 2;
   }
