@@ -14,7 +14,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
 

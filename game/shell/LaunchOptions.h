@@ -3,6 +3,8 @@
 // scenes, the battle started directly, the autoplay bot, the local advertising service).
 #include <string>
 
+#include "engine/core/ProcessReset.h"
+
 namespace game {
 
 struct LaunchOptions {
@@ -22,5 +24,7 @@ struct LaunchOptions {
     ads.clear();
   }
 };
+
+inline const rf::ProcessReset resetLaunchOptions{&LaunchOptions::Reset};
 
 }  // namespace game
