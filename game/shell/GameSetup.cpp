@@ -8,6 +8,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/shell/Registration.h"
+#include "game/shell/SaveNotice.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
@@ -42,6 +43,7 @@ void StartProcessServices() {
   // manager reads its verdict when it starts.
   TimeManager::Create();
   StaminaManager::Instance();
+  SaveNotice::Create();
 }
 
 }  // namespace game
