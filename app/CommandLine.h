@@ -2,6 +2,7 @@
 // The command line of the game (a contract that tests and tools rely on).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -28,6 +29,9 @@ struct CommandLine {
   // `ragfight prefs ...`: the words after "prefs".
   std::optional<std::vector<std::string>> prefsArgs;
 };
+
+// `text` in double quotes for an error line, cut after its first 80 characters ("...").
+std::string QuoteArgument(std::string_view text);
 
 // Parses argv[1..]. On a bad command line returns nullopt and sets `error` to a one-line reason.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

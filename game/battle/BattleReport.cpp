@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/core/RunEnd.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "game/fighter/DamageTally.h"
@@ -58,7 +59,7 @@ void BattleReport::Finish(bool win, int stars) {
   rf::Trace::StateLine("result", PayloadJson(win, stars));
   ++battlesReported;
   if (LaunchOptions::battles > 0 && battlesReported >= LaunchOptions::battles)
-    LaunchOptions::stopRequested = true;
+    rf::RunEnd::Request(0);
 }
 
 }  // namespace game
