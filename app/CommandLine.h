@@ -22,6 +22,9 @@ struct CommandLine {
   std::string screenshotPath;
   std::string remoteSettingsPath;  // "" = beside the profile
   bool verbose = false;
+  // --size WxH: the headless frames' size, or the window's first size; 0 = the default.
+  int widthPx = 0;
+  int heightPx = 0;
   // `ragfight prefs ...`: the words after "prefs".
   std::optional<std::vector<std::string>> prefsArgs;
 };
