@@ -56,7 +56,7 @@ void BattleReport::Finish(bool win, int stars) {
   if (finished_) return;
   finished_ = true;
   NoteOutcome();
-  rf::Trace::StateLine("result", PayloadJson(win, stars));
+  rf::Trace::State("result", PayloadJson(win, stars));
   ++battlesReported;
   if (LaunchOptions::battles > 0 && battlesReported >= LaunchOptions::battles)
     rf::RunEnd::Request(0);
