@@ -19,6 +19,7 @@ void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
   RegisterPlaceholderScenes();
+  RegisterMenuScenes();
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();
   RegisterShortageStaminaPopup();

@@ -7,6 +7,8 @@ void RegisterManagerTemplate();
 void RegisterPreloadScene();
 void RegisterPlaceholderScenes();
 void RegisterUpdatePrompt();
+// The menu scene, the first-start scene "StartGame" and the menus' pop-ups (game/menus).
+void RegisterMenuScenes();
 void RegisterShortageCoinPopup();
 void RegisterShortageStaminaPopup();
 // The wallet, stamina, hero-upgrade and player-level screens (game/economy).
