@@ -132,6 +132,7 @@ TEST_F(BootFlowTest, LoadSceneThroughTheLoadingSceneIsRememberedForLaterPasses) 
   SetStored("CheckUpdate_Qel", 1);
   Launch();
   ASSERT_GT(FramesUntil("Menu"), 0);
+  session.StepFrames(10);  // the menu's first frames: its pages start
   // The campaign's first level through the level selection and the pre-battle panel.
   ASSERT_TRUE(rf::Ui::ClickButton("btnCampaign"));
   session.StepFrames(1);
