@@ -18,6 +18,10 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine line;
+  if (!args.empty() && args[0] == "sim") {
+    line.simArgs = std::vector<std::string>(args.begin() + 1, args.end());
+    return line;
+  }
   if (!args.empty() && args[0] == "prefs") {
     std::vector<std::string> rest(args.begin() + 1, args.end());
     line.prefsArgs = rest;
@@ -68,6 +72,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.frames = frames;
+    } else if (flag == "--battles") {
+      int battles = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseNumber(text, battles) || battles < 1) {
+        error = "--battles needs a whole number of battles of at least 1, not \"" + text.substr(0, 80) + "\"";
+        return std::nullopt;
+      }
+      line.battles = battles;
     } else if (flag == "--scene") {
       if (!value(line.scene)) return std::nullopt;
     } else if (flag == "--level") {

@@ -22,6 +22,9 @@ struct CommandLine {
   std::string screenshotPath;
   std::string remoteSettingsPath;  // "" = beside the profile
   bool verbose = false;
+  int battles = 0;  // --battles N: end the run after N battle results; 0 = no limit
+  // `ragfight sim ...`: the words after "sim".
+  std::optional<std::vector<std::string>> simArgs;
   // `ragfight prefs ...`: the words after "prefs".
   std::optional<std::vector<std::string>> prefsArgs;
 };

@@ -76,6 +76,7 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   game::LaunchOptions::hero = options.hero;
   game::LaunchOptions::level = options.level;
   game::LaunchOptions::ads = options.ads;
+  game::LaunchOptions::battles = options.battles;
   game::LaunchOptions::developerKeys = !options.scene.empty();
   game::RegisterGame();
   game::StartProcessServices();

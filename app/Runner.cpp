@@ -9,6 +9,7 @@
 #include "app/WindowFrontEnd.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/shell/LaunchOptions.h"
 
 namespace app {
 namespace {
@@ -72,6 +73,7 @@ int RunGame(const CommandLine& options) {
     frontEnd->RenderFrame();
     ++frames;
     elapsed += frameSeconds;
+    if (game::LaunchOptions::stopRequested) break;
   }
 
   int status = 0;

@@ -73,6 +73,10 @@ void Trace::Event(std::string_view name, const std::optional<std::string>& paylo
 
 void Trace::Analytics(std::string_view name) { WriteLine("analytics", "\"name\":" + Quoted(name)); }
 
+void Trace::StateLine(std::string_view name, const std::string& payloadJson) {
+  WriteLine("state", "\"name\":" + Quoted(name) + ",\"payload\":" + payloadJson);
+}
+
 std::string Trace::Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -17,6 +17,8 @@ class Trace {
 
   static void Event(std::string_view name, const std::optional<std::string>& payload);
   static void Analytics(std::string_view name);
+  // {"kind":"state","name":NAME,"payload":PAYLOAD}; `payloadJson` is a JSON value written as it is.
+  static void StateLine(std::string_view name, const std::string& payloadJson);
 
   // JSON string body escaping (no surrounding quotes).
   static std::string Escape(std::string_view text);

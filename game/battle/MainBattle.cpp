@@ -12,6 +12,7 @@
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleReport.h"
 #include "game/battle/CampaignManager.h"
 #include "game/battle/DoorFight.h"
 #include "game/battle/EffectManager.h"
@@ -134,6 +135,7 @@ void MainBattle::Build(rf::Scene& scene) {
   auto* campaign = battle->AddComponent<CampaignManager>();
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();
+  battle->AddComponent<BattleReport>();
 
   rf::Object* spawn = scene.CreateObject("PlayerSpawn");
   auto* playerSpawn = spawn->AddComponent<PlayerSpawn>();

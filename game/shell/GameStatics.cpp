@@ -6,6 +6,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRouter.h"
+#include "game/battle/BattleReport.h"
 #include "game/battle/CameraControl.h"
 #include "game/data/CharacterData.h"
 #include "game/data/CharacterLibrary.h"
@@ -83,6 +84,7 @@ void ResetProcessState() {
   CinematicLastHit::rateHealth = 1;
   SlowmotionManager::ResetStatics();
   CameraControl::ResetStatics();
+  BattleReport::ResetStatics();
 }
 
 }  // namespace game
