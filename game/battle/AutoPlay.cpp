@@ -10,10 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "game/battle/CacheObject.h"
 #include "game/battle/EnemyManager.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/HealthScript.h"
 #include "game/fighter/PlayerButtonConnect.h"
 #include "game/fighter/StatusDz.h"
+#include "game/shell/LaunchOptions.h"
 
 namespace game {
 
@@ -41,6 +44,13 @@ rf::Vec2 AutoPlay::SteerToward(rf::Vec2 from, rf::Vec2 to) {
   return {d.x / length, d.y / length};
 }
 
+void AutoPlay::Start() {
+  // A player who cannot watch videos says no to the revival instead of waiting on one.
+  const std::string& ads = LaunchOptions::ads;
+  videosPay_ = ads.empty() || ads == "complete";
+  if (!videosPay_) std::replace(taps.begin(), taps.end(), std::string("btnVideo"), std::string("btnSkip"));
+}
+
 void AutoPlay::Update() {
   TapButtons();
   rf::Object* player = Player();
@@ -51,13 +61,60 @@ void AutoPlay::Update() {
   }
   rf::Vec2 from = player->Position();
   rf::Vec2 to = target->Position();
-  rf::Joystick::SetSimulatedAxes(SteerToward(from, to));
-  if (BadLogic::bReady && rf::Vec2::Distance(from, to) < kSwingRange) {
+  if (!BadLogic::bReady) {
+    rf::Joystick::SetSimulatedAxes(SteerToward(from, to));
+    return;
+  }
+  // The fight: this run's player, drawn from the seed when the fight starts.
+  if (!pilotReady_) {
+    pilot_.Begin(BotStyle::Draw());
+    pilotReady_ = true;
+  }
+  double now = rf::Time::RealTime();
+  rf::Joystick::SetSimulatedAxes(pilot_.Steer(now, from, to, HazardPositions(now)));
+  float distance = rf::Vec2::Distance(from, to);
+  UseItems(player, distance);
+  if (pilot_.WantsSwing(now, distance)) {
     rf::Scene* scene = Owner()->GetScene();
     std::vector<PlayerButtonConnect*> connects;
     if (scene) scene->FindComponents(connects);
     for (PlayerButtonConnect* connect : connects) connect->ClickAttackWeapon();
   }
+}
+
+std::vector<rf::Vec2> AutoPlay::HazardPositions(double now) {
+  // Hazards are built with the arena; a look every second finds the ones that came later.
+  if (now >= nextHazardLook_) {
+    nextHazardLook_ = now + 1.0;
+    std::vector<CacheObject*> found;
+    if (rf::Scene* scene = Owner()->GetScene()) scene->FindComponents(found);
+    hazards_.clear();
+    for (CacheObject* hazard : found) hazards_.emplace_back(hazard);
+  }
+  std::vector<rf::Vec2> positions;
+  for (const rf::Ref<CacheObject>& hazard : hazards_) {
+    if (hazard) positions.push_back(hazard->Owner()->Position());
+  }
+  return positions;
+}
+
+void AutoPlay::UseItems(rf::Object* player, float distance) {
+  if (!videosPay_) return;  // the item bar's items come with a video
+  auto* health = player->GetComponentInChildren<HealthScript>();
+  if (!usedHeal_ && health && health->Ratio() < kHealBelow) usedHeal_ = TapNamed("btnItemHP");
+  if (!usedAttack_ && distance < pilot_.Style().swingRange) usedAttack_ = TapNamed("btnItemATK");
+}
+
+bool AutoPlay::TapNamed(const std::string& name) {
+  std::vector<rf::Button*> buttons;
+  if (rf::Scene* scene = Owner()->GetScene()) scene->FindComponents(buttons);
+  for (rf::Button* b : buttons) {
+    if (b->Owner()->Name() == name && b->Click()) {
+      rf::Log::Info("AutoPlay taps " + name);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool AutoPlay::Matches(const std::string& name, const std::string& pattern) const {

@@ -9,6 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/battle/BotPilot.h"
 
 namespace rf {
 class Button;
@@ -16,6 +18,8 @@ class Object;
 }  // namespace rf
 
 namespace game {
+
+class CacheObject;
 
 class AutoPlay : public rf::Component {
  public:
@@ -42,12 +46,25 @@ class AutoPlay : public rf::Component {
   static rf::Vec2 SteerToward(rf::Vec2 from, rf::Vec2 to);
 
  protected:
+  void Start() override;
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void TapButtons();
+  std::vector<rf::Vec2> HazardPositions(double now);
+  // The item bar, when it helps: health when low, attack when the enemy is in reach.
+  void UseItems(rf::Object* player, float distance);
+  bool TapNamed(const std::string& name);
+  static constexpr float kHealBelow = 0.45f;
+  BotPilot pilot_;
+  bool pilotReady_ = false;
+  bool videosPay_ = true;
+  bool usedHeal_ = false;
+  bool usedAttack_ = false;
+  double nextHazardLook_ = -1;
+  std::vector<rf::Ref<CacheObject>> hazards_;
   bool Matches(const std::string& name, const std::string& pattern) const;
   std::map<const rf::Button*, double> seenSince_;
   double lastTap_ = -10;

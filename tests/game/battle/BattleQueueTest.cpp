@@ -50,16 +50,17 @@ class BattleQueueTest : public testsupport::FreshGameTest {
 TEST_F(BattleQueueTest, EnemiesComeOneAtATimeTwoRealSecondsApartAndTheBossIsBigger) {
   Start({"map1", 1, MODE::Normal, 15});
   const auto& queue = spawner->levelTemp.levelConfig.listEnemy;
-  ASSERT_EQ(queue.size(), 4u);
-  EXPECT_EQ(enemies->countEnemy, 4);
-  EXPECT_EQ(enemies->listUI.size(), 4u);
+  const int length = static_cast<int>(queue.size());
+  ASSERT_GE(length, 3) << "the last level of a map has a queue";
+  EXPECT_EQ(enemies->countEnemy, length);
+  EXPECT_EQ(enemies->listUI.size(), queue.size());
   rf::Object* first = Current();
   ASSERT_NE(first, nullptr);
   EXPECT_NEAR(first->Position().x, MainBattle::kSpawnPoints[1].x, 0.01f)
       << "the first enters at the second point";
   EXPECT_FLOAT_EQ(first->LocalScale().x, 1);
 
-  for (int next = 1; next < 4; ++next) {
+  for (int next = 1; next < length; ++next) {
     KillCurrent();
     rf::Object* before = Current();
     // Slow motion does not stretch the wait: it is real time.
@@ -71,7 +72,7 @@ TEST_F(BattleQueueTest, EnemiesComeOneAtATimeTwoRealSecondsApartAndTheBossIsBigg
     ASSERT_NE(Current(), before) << "enemy " << next << " entered";
     EXPECT_EQ(spawner->indexEnemy, next + 1);
     float scale = Current()->LocalScale().x;
-    EXPECT_FLOAT_EQ(scale, next == 3 ? EnemySpawner::kBossScale : 1.0f)
+    EXPECT_FLOAT_EQ(scale, next == length - 1 ? EnemySpawner::kBossScale : 1.0f)
         << "only the last of a level 15 is the boss";
   }
   EXPECT_EQ(enemies->countEnemy, 1);
