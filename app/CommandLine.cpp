@@ -16,6 +16,9 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc{} && ptr == end;
 }
 
+constexpr int kMinSizePx = 160;
+constexpr int kMaxSizePx = 8192;
+
 }  // namespace
 
 std::string QuoteArgument(std::string_view text) {
@@ -28,6 +31,10 @@ std::string QuoteArgument(std::string_view text) {
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine line;
+  if (!args.empty() && args[0] == "sim") {
+    line.simArgs = std::vector<std::string>(args.begin() + 1, args.end());
+    return line;
+  }
   if (!args.empty() && args[0] == "prefs") {
     std::vector<std::string> rest(args.begin() + 1, args.end());
     line.prefsArgs = rest;
@@ -83,6 +90,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.frames = frames;
+    } else if (flag == "--battles") {
+      int battles = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseNumber(text, battles) || battles < 1) {
+        error = "--battles needs a whole number of battles of at least 1, not \"" + text.substr(0, 80) + "\"";
+        return std::nullopt;
+      }
+      line.battles = battles;
     } else if (flag == "--scene") {
       if (!value(line.scene)) return std::nullopt;
     } else if (flag == "--level") {
@@ -105,6 +120,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(line.tracePath)) return std::nullopt;
     } else if (flag == "--screenshot") {
       if (!value(line.screenshotPath)) return std::nullopt;
+    } else if (flag == "--size") {
+      if (!value(text)) return std::nullopt;
+      size_t x = text.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+          !ParseNumber(text.substr(x + 1), h) || w < kMinSizePx || h < kMinSizePx || w > kMaxSizePx ||
+          h > kMaxSizePx) {
+        error = "--size takes WIDTHxHEIGHT in pixels (" + std::to_string(kMinSizePx) + " to " +
+                std::to_string(kMaxSizePx) + "), not \"" + text + "\"";
+        return std::nullopt;
+      }
+      line.widthPx = w;
+      line.heightPx = h;
     } else if (flag == "--remote-settings") {
       if (!value(line.remoteSettingsPath)) return std::nullopt;
     } else {

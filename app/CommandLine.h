@@ -23,6 +23,12 @@ struct CommandLine {
   std::string screenshotPath;
   std::string remoteSettingsPath;  // "" = beside the profile
   bool verbose = false;
+  int battles = 0;  // --battles N: end the run after N battle results; 0 = no limit
+  // `ragfight sim ...`: the words after "sim".
+  std::optional<std::vector<std::string>> simArgs;
+  // --size WxH: the headless frames' size, or the window's first size; 0 = the default.
+  int widthPx = 0;
+  int heightPx = 0;
   // `ragfight prefs ...`: the words after "prefs".
   std::optional<std::vector<std::string>> prefsArgs;
 };

@@ -15,7 +15,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
 
@@ -88,6 +88,7 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   game::LaunchOptions::hero = options.hero;
   game::LaunchOptions::level = options.level;
   game::LaunchOptions::ads = options.ads;
+  game::LaunchOptions::battles = options.battles;
   game::LaunchOptions::developerKeys = !options.scene.empty();
   game::RegisterGame();
   game::StartProcessServices();

@@ -47,9 +47,9 @@ int RunGame(const CommandLine& options) {
 
   std::unique_ptr<FrontEnd> frontEnd;
   if (run.headless) {
-    frontEnd = std::make_unique<HeadlessFrontEnd>();
+    frontEnd = std::make_unique<HeadlessFrontEnd>(run.widthPx, run.heightPx);
   } else {
-    frontEnd = std::make_unique<WindowFrontEnd>();
+    frontEnd = std::make_unique<WindowFrontEnd>(run.widthPx, run.heightPx);
   }
   if (!frontEnd->Open()) {
     std::cerr << "ragfight: the " << (run.headless ? "headless renderer" : "window") << " could not open\n";

@@ -8,6 +8,7 @@
 
 #include "engine/content/AssetReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 namespace rf {
 namespace {
@@ -80,5 +81,6 @@ std::string RemoteSettings::GetString(std::string_view key, std::string_view fal
 }
 
 void RemoteSettings::Reset() { State() = RemoteState{}; }
+static const ProcessReset resetRemoteSettings{&RemoteSettings::Reset};
 
 }  // namespace rf

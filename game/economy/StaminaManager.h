@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -83,5 +84,7 @@ class StaminaManager : public rf::Component {
   rf::RoutineHandle refill_;
   static inline rf::Ref<StaminaManager> instance;
 };
+
+inline const rf::ProcessReset resetStaminaManager{&StaminaManager::ResetStatics};
 
 }  // namespace game
