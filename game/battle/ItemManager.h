@@ -108,7 +108,7 @@ class ItemManager : public rf::Component {
   rf::Object* Player() const;
   rf::Routine CountDown321();
 
-  EventCallback onHealthLower_;
+  rf::Connection onHealthLower_;
   bool watching_ = false;
   bool freeDropped_ = false;
   bool fightReady_ = false;
