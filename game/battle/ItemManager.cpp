@@ -130,7 +130,7 @@ void ItemManager::Start() {
   });
   ActiveAllPropertis();
   if (PropertisContact* contact = PropertisContact::Instance()) {
-    contact->RigisterDisableUIItem([self](TypeItem type) {
+    onDisableUIItem_ = contact->RigisterDisableUIItem([self](TypeItem type) {
       if (self) self->DisablePropertis(type);
     });
   }

@@ -133,13 +133,13 @@ void BodyHit::Start() {
     };
     if (bPlayer) {
       if (PropertisContact* contact = PropertisContact::Instance()) {
-        contact->RegisterUpATK([self](float ratio) {
+        onUpATK_ = contact->RegisterUpATK([self](float ratio) {
           if (self) self->UpATK(ratio);
         });
-        contact->RegisterBoosterAtk([self] {
+        onBoosterAtk_ = contact->RegisterBoosterAtk([self] {
           if (self) self->UpBossterAtk();
         });
-        contact->RegisterBoosterDef([self] {
+        onBoosterDef_ = contact->RegisterBoosterDef([self] {
           if (self) self->UpBoosterDef();
         });
       }
