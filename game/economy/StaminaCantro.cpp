@@ -24,7 +24,7 @@ void StaminaCantro::Show() {
 
 void StaminaCantro::Exit() {
   UiSound::Play("UI_Back");
-  if (animPop) animPop->hide([] { EconomyLinks::Call(EconomyLinks::showCardSelect); });
+  if (animPop) animPop->hide([] { EconomyLinks::showCardSelect.Invoke(); });
 }
 
 namespace {
