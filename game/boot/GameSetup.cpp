@@ -16,6 +16,7 @@
 #include "game/economy/UINotEnoughStamina.h"
 #include "game/menus/UpdateCantro.h"
 #include "game/shell/Manager.h"
+#include "game/shell/SaveNotice.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
@@ -54,6 +55,7 @@ void StartProcessServices() {
   // manager reads its verdict when it starts.
   TimeManager::Create();
   StaminaManager::Instance();
+  SaveNotice::Create();
 }
 
 void ResetProcessState() { rf::ProcessReset::RunAll(); }

@@ -76,6 +76,8 @@ class StaminaManager : public rf::Component {
  private:
   static double NowSeconds();
   void StoreStartTimeNow();
+  // The interval of `minutes` that began at `startSeconds` (seconds since midnight).
+  void StartTimer(float minutes, double startSeconds);
   void Call(int ID, const std::any& value);
   rf::Routine Refill();
 
