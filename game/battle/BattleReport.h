@@ -45,6 +45,5 @@ class BattleReport : public rf::Component {
 
 inline const rf::ProcessReset resetBattleReport{&BattleReport::ResetStatics};
 
-inline const rf::ProcessReset resetBattleReport{&BattleReport::ResetStatics};
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "game/fighter/FighterEnums.h"
+#include "game/data/Enums.h"
 
 namespace rf {
 class Label;
