@@ -8,7 +8,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/ProcessReset.h"
-#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -44,6 +43,5 @@ class BattleReport : public rf::Component {
 };
 
 inline const rf::ProcessReset resetBattleReport{&BattleReport::ResetStatics};
-
 
 }  // namespace game
