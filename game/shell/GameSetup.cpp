@@ -19,6 +19,7 @@ void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
   RegisterPlaceholderScenes();
+  RegisterRewardScenes();
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();
   RegisterShortageStaminaPopup();

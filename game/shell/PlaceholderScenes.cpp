@@ -1,5 +1,5 @@
-// The scenes the menus and survival fill in: for now each shows its name and the
-// ways out of it, so the whole scene flow can be walked through and tested.
+// The scenes the menus and survival fill in (the reward panels have their own scenes): for now each shows its
+// name and the ways out of it, so the whole scene flow can be walked through and tested.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -132,15 +132,6 @@ void RegisterPlaceholderScenes() {
   Register(
       SceneName::StartGame,
       [](rf::Scene& scene) { BuildPanel(scene, SceneName::StartGame, "Name and avatar"); }, false);
-  Register(
-      SceneName::Achievement,
-      [](rf::Scene& scene) { BuildPanel(scene, SceneName::Achievement, "Achievements"); }, false);
-  Register(
-      SceneName::Video, [](rf::Scene& scene) { BuildPanel(scene, SceneName::Video, "Rewarded videos"); },
-      false);
-  Register(
-      SceneName::DailyReward,
-      [](rf::Scene& scene) { BuildPanel(scene, SceneName::DailyReward, "Daily login reward"); }, false);
   Register(
       SceneName::SurvivalReady,
       [](rf::Scene& scene) { BuildPanel(scene, SceneName::SurvivalReady, "Survival entry"); }, false);

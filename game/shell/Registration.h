@@ -17,5 +17,8 @@ void RegisterFighters();
 void RegisterPracticeScene();
 // The campaign battle scene "Main" and its HUD pieces (game/battle/MainBattle).
 void RegisterBattleScene();
+// The reward panels "DailyReward", "Achievement" and "Video" and the reward pop-ups
+// (game/economy, game/offers).
+void RegisterRewardScenes();
 
 }  // namespace game

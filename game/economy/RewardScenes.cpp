@@ -1,0 +1,15 @@
+// The reward panels and pop-ups, registered together.
+#include "game/economy/AchievementCantro.h"
+#include "game/economy/DailyManager.h"
+#include "game/offers/VideoRewardManager.h"
+#include "game/shell/Registration.h"
+
+namespace game {
+
+void RegisterRewardScenes() {
+  RegisterDailyRewardScene();
+  RegisterAchievementScene();
+  RegisterVideoScene();
+}
+
+}  // namespace game
