@@ -104,6 +104,7 @@ void GiftBox::Draw(rf::RenderDevice& device) const {
     device.FillCircle({0, h * 0.1f}, w * 0.9f * open,
                       rf::Color{255, 246, 210, static_cast<uint8_t>(120 * open * a / 255)});
   }
+  if (raysOnly) return;
   rf::Color wrap = WithAlpha(tint, a);
   rf::Color wrapDark = WithAlpha(rf::Color::Lerp(tint, rf::Color{0, 0, 0, 255}, 0.35f), a);
   rf::Color ribbon = rf::Color::Rgb(0xf2c14e, a);

@@ -35,6 +35,7 @@ class GiftBox : public rf::Widget {
  public:
   float openness = 0;
   float raysDegrees = 0;
+  bool raysOnly = false;  // just the light, for a badge or a card to shine in
   rf::Color tint = rf::Color::Rgb(0xe4572e);
   GiftBox() { raycastTarget = false; }
   void Draw(rf::RenderDevice& device) const override;

@@ -5,6 +5,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/PlayerLevelManager.h"
 #include "game/economy/StaminaManager.h"
+#include "game/shell/EventDispatcher.h"
 #include "game/shell/TaskUtil.h"
 
 namespace game {
@@ -17,6 +18,8 @@ bool RewardPayout::Pay(TypeReward kind, int amount, bool countsToMembership) {
       return true;
     case TypeReward::Gem:
       if (CoinManager* wallet = CoinManager::Instance()) wallet->PurchaseGem(amount, countsToMembership);
+      // The membership total grew: the rank may have risen.
+      if (countsToMembership) EventDispatcher::Post(EventID::UpdateVip);
       return true;
     case TypeReward::Exp:
       if (PlayerLevelManager* level = PlayerLevelManager::Instance()) {

@@ -2,6 +2,7 @@
 #include "game/economy/AchievementCantro.h"
 #include "game/economy/DailyManager.h"
 #include "game/offers/VideoRewardManager.h"
+#include "game/offers/VipPanels.h"
 #include "game/shell/Registration.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterRewardScenes() {
   RegisterDailyRewardScene();
   RegisterAchievementScene();
   RegisterVideoScene();
+  RegisterVipPanels();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/battle/panels/BattlePanels.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
+#include "game/offers/VipContainer.h"
 #include "game/shell/Registration.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
@@ -42,6 +43,8 @@ void StartProcessServices() {
   // The game clock runs the day check at every start, whatever scene comes first; the stamina
   // manager reads its verdict when it starts.
   TimeManager::Create();
+  // The rank follows the membership total; the stamina clock reads it when it starts.
+  VipContainer::StoreRank();
   StaminaManager::Instance();
 }
 

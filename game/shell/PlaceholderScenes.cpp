@@ -14,6 +14,7 @@
 #include "game/economy/EconomyMenuBar.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/MainPanel.h"
+#include "game/offers/VipPanels.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Registration.h"
@@ -120,6 +121,7 @@ void RegisterPlaceholderScenes() {
                       }}});
         scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
         EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
+        UserVipManager::Build(scene.FindObject("MenuScreen"), {420, 250}, scene.FindObject("MenuScreen"));
       },
       true);
   Register(
