@@ -30,6 +30,20 @@ std::string Achievement::ProgressText(int value, int target) {
   return std::to_string(static_cast<int>(fraction * 100.0f)) + "%";
 }
 
+bool Achievement::Claimable(AchievementID id) {
+  AchievementConfig config = AchievementConfig::Load(id);
+  int tiers = static_cast<int>(config.listTarget_Reward.size());
+  if (tiers == 0) return false;
+  AchievementType type = config.achievementType;
+  int tier = std::clamp(AchievementData::GetCurrentLevel(type), 0, tiers - 1);
+  const Target_Reward& reward = config.listTarget_Reward[static_cast<size_t>(tier)];
+  bool perfection = type == AchievementType::Perfection;
+  int value = AchievementData::GetCurrentValue(type, perfection ? std::to_string(reward.target) : "");
+  int target = perfection ? kPerfectionStars : reward.target;
+  return value >= target &&
+         !AchievementData::GetClaimAchievement(std::string(EnumName(type)) + "_" + std::to_string(tier));
+}
+
 void Achievement::Start() {
   if (ID == AchievementID::None) return;
   achievementConfig = AchievementConfig::Load(ID);

@@ -54,6 +54,9 @@ class Achievement : public rf::Component {
   // "33%" for 1 of 3; "0%" for nothing; never above 100%.
   static std::string ProgressText(int value, int target);
 
+  // A completed tier of `id` waits to be claimed.
+  static bool Claimable(AchievementID id);
+
   void RefreshData();
   void Display();
   void Processing();

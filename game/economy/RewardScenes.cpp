@@ -1,6 +1,7 @@
 // The reward panels and pop-ups, registered together.
 #include "game/economy/AchievementCantro.h"
 #include "game/economy/DailyManager.h"
+#include "game/economy/UILevelReward.h"
 #include "game/offers/VideoRewardManager.h"
 #include "game/offers/VipPanels.h"
 #include "game/shell/Registration.h"
@@ -12,6 +13,7 @@ void RegisterRewardScenes() {
   RegisterAchievementScene();
   RegisterVideoScene();
   RegisterVipPanels();
+  RegisterLevelRewardPopUp();
 }
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "game/battle/panels/BattlePanels.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
+#include "game/offers/RewardAutoPlay.h"
 #include "game/offers/VipContainer.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/Registration.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
@@ -46,6 +48,7 @@ void StartProcessServices() {
   // The rank follows the membership total; the stamina clock reads it when it starts.
   VipContainer::StoreRank();
   StaminaManager::Instance();
+  if (LaunchOptions::autoplay) RewardAutoPlay::Create();
 }
 
 }  // namespace game

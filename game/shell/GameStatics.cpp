@@ -14,6 +14,7 @@
 #include "game/data/WeaponData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/LevelRewardManager.h"
 #include "game/economy/PlayerLevelManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
@@ -51,6 +52,7 @@ void ResetProcessState() {
   AllInOne::Reset();
   EventDispatcher::ResetStatics();
   Manager::ResetStatics();
+  LevelRewardManager::ResetStatics();
   AudioManager::ResetStatics();
   AudioUIManager::ResetStatics();
   MusicManager::ResetStatics();
