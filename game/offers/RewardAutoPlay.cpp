@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRouter.h"
 #include "engine/ui/Widget.h"
 #include "game/data/GameData.h"
@@ -60,7 +61,7 @@ bool RewardAutoPlay::Tap(rf::Button* button) {
   if (now - seen->second < kReadSeconds) return false;
   auto* widget = button->Owner()->GetComponent<rf::Widget>();
   if (!widget) return false;
-  rf::Vec2 centre = widget->DrawTransform().Apply({0, 0});
+  rf::Vec2 centre = rf::Ui::CenterOf(*widget);
   // A finger lands on what is on top: a button under a pop-up is left alone.
   if (rf::UiRouter::HandlerAt(centre) != button) return false;
   rf::Input::QueueTap(centre);
