@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "game/data/CharacterData.h"
@@ -17,6 +18,7 @@ namespace game {
 namespace {
 
 std::unique_ptr<LevelRewardData> data;
+const rf::ProcessReset resetData{&LevelRewardManager::ResetStatics};
 
 int MapNumber(std::string_view idMap) {
   if (idMap.rfind("map", 0) != 0 || idMap.size() != 4) return 0;

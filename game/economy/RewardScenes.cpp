@@ -4,7 +4,7 @@
 #include "game/economy/UILevelReward.h"
 #include "game/offers/VideoRewardManager.h"
 #include "game/offers/VipPanels.h"
-#include "game/shell/Registration.h"
+#include "game/economy/RewardScenes.h"
 
 namespace game {
 
