@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/ProcessReset.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
 #include "game/data/CharacterData.h"
 #include "game/data/LEVEL.h"

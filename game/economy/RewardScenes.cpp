@@ -1,10 +1,10 @@
 // The reward panels and pop-ups, registered together.
+#include "game/economy/RewardScenes.h"
 #include "game/economy/AchievementCantro.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/UILevelReward.h"
 #include "game/offers/VideoRewardManager.h"
 #include "game/offers/VipPanels.h"
-#include "game/economy/RewardScenes.h"
 
 namespace game {
 
