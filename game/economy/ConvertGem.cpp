@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/EconomyTemplates.h"
-#include "game/offers/RewardVideo.h"
+#include "game/economy/RewardVideo.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
 #include "game/shell/RewardIcon.h"

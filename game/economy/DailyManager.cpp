@@ -19,7 +19,7 @@
 #include "game/economy/RewardArt.h"
 #include "game/economy/RewardPayout.h"
 #include "game/economy/UICharacterShow.h"
-#include "game/offers/RewardedVideo.h"
+#include "game/services/RewardedVideo.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PopUpKit.h"

@@ -1,5 +1,5 @@
 #include "game/economy/StaminaCantro.h"
-#include "game/offers/RewardVideo.h"
+#include "game/economy/RewardVideo.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/RewardArt.h"
 #include "game/economy/RewardPayout.h"
-#include "game/offers/RewardedVideo.h"
+#include "game/services/RewardedVideo.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PopUpKit.h"

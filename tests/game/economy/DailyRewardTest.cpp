@@ -10,7 +10,7 @@
 #include "game/data/GameData.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/UICharacterShow.h"
-#include "game/offers/RewardedVideo.h"
+#include "game/services/RewardedVideo.h"
 #include "game/shell/LaunchOptions.h"
 #include "tests/game/economy/RewardTestKit.h"
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Label.h"
 #include "game/data/GameData.h"
 #include "game/data/VideoRewardData.h"
-#include "game/offers/RewardVideo.h"
-#include "game/offers/RewardedVideo.h"
+#include "game/economy/RewardVideo.h"
 #include "game/offers/VideoRewardManager.h"
+#include "game/services/RewardedVideo.h"
 #include "game/shell/LaunchOptions.h"
 #include "tests/game/economy/RewardTestKit.h"
 

@@ -1,4 +1,4 @@
-#include "game/offers/RewardedVideo.h"
+#include "game/services/RewardedVideo.h"
 
 #include <memory>
 

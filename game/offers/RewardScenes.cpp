@@ -1,5 +1,5 @@
 // The reward panels and pop-ups, registered together.
-#include "game/economy/RewardScenes.h"
+#include "game/offers/RewardScenes.h"
 #include "game/economy/AchievementCantro.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/UILevelReward.h"

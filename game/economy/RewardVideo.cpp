@@ -1,4 +1,4 @@
-#include "game/offers/RewardVideo.h"
+#include "game/economy/RewardVideo.h"
 
 #include "engine/core/Object.h"
 #include "engine/platform/Analytics.h"
@@ -9,7 +9,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/RewardArt.h"
 #include "game/economy/RewardPayout.h"
-#include "game/offers/RewardedVideo.h"
+#include "game/services/RewardedVideo.h"
 #include "game/shell/PopUpKit.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiKit.h"
