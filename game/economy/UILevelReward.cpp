@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/content/AssetReader.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/economy/CharacterUI.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/HeroFigure.h"
 #include "game/economy/RewardArt.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr float kShakeSeconds = 0.35f;
 
-std::string HeroName(CharacterID hero) {
-  std::string number = std::to_string(EnumValue(hero));
-  return rf::Asset::Load("CharacterUI/CUI" + number).Root().GetString("Name", EnumName(hero));
-}
 
 }  // namespace
 
@@ -59,7 +56,9 @@ void UILevelReward::SetupReward(TypeReward type, int value, int level, Character
   std::string_view name = EnumName(idHero);
   id = std::string(name.size() > 1 ? name.substr(1) : name);
   showw = true;
-  if (textHero) textHero->text = HeroName(idHero) + "\ncan now be unlocked!";
+  CharacterUI ui = CharacterUI::Load(EnumValue(idHero) - 1);
+  if (textHero) textHero->text = (ui.Name.empty() ? std::string(name) : ui.Name) + "\ncan now be unlocked!";
+  if (figure) figure->Setup(ui);
   SetupReward(type, value, level);
 }
 
@@ -97,7 +96,10 @@ void UILevelReward::Update() {
   if (before <= 0 && open > 0) UiSound::Play("UI_AddGem");
   if (open >= 0.5f && rectReward && !rectReward->ActiveSelf()) {
     rectReward->SetActive(true);
-    if (showw && rectHero) rectHero->SetActive(true);
+    if (showw && rectHero) {
+      rectHero->SetActive(true);
+      if (figure) figure->Play("hero");
+    }
     if (showw && rectPlus) rectPlus->SetActive(true);
   }
   if (rectReward && rectReward->ActiveSelf()) {
@@ -140,12 +142,12 @@ void RegisterLevelRewardPopUp() {
     popup->rectPlus->SetLocalPosition({0, 60});
     popup->rectHero = c->CreateChild("rectHero");
     popup->rectHero->SetLocalPosition({215, 60});
-    auto* bust = popup->rectHero->CreateChild("Hero")->AddComponent<MarkIcon>();
-    bust->kind = MarkKind::Hero;
-    bust->size = {100, 100};
-    bust->Owner()->SetLocalPosition({0, 30});
+    rf::Object* figure = popup->rectHero->CreateChild("Figure");
+    figure->SetLocalPosition({0, 75});
+    figure->SetLocalScale({0.55f, 0.55f});
+    popup->figure = figure->AddComponent<HeroFigure>();
     popup->textHero =
-        ui::AddLabel(popup->rectHero, "textHero", "", {0, -50}, 22, ui::Palette::kText, true, 230);
+        ui::AddLabel(popup->rectHero, "textHero", "", {0, -62}, 22, ui::Palette::kText, true, 230);
     popup->textHero->wrap = true;
     popup->btnOK = ui::AddPressButton(c, UILevelReward::kOkButton, "OK", {0, -230}, {240, 72},
                                       ui::Palette::kStamina, [popup] { popup->Hide(); });

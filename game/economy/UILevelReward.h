@@ -16,6 +16,7 @@ namespace game {
 
 class AnimatorPopUpScript;
 class GiftBox;
+class HeroFigure;
 
 class UILevelReward : public rf::Component {
  public:
@@ -35,6 +36,7 @@ class UILevelReward : public rf::Component {
   rf::Label* textTitle = nullptr;
   rf::Label* textValue = nullptr;
   rf::Label* textHero = nullptr;
+  HeroFigure* figure = nullptr;
   bool showw = false;
   std::string id;  // hero number text
 

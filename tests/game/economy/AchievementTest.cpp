@@ -137,10 +137,10 @@ TEST_F(AchievementPanelTest, PerfectionNamesItsMapAndModeAndCompletesAtAllStars)
   EXPECT_EQ(Achievement::PerfectionText(23), "DEFILED LANDS WARFARE mode Crazy Hard");
   for (int level = 1; level <= 15; ++level) LevelData::SetStarLevel("map1", MODE::Normal, level, 3);
   OpenPanel(AchievementCantro::kSceneName);
-  EXPECT_EQ(Row(2)->textSub->text, "All 45 stars: ARENA OF OVERWORLD mode Normal");
+  EXPECT_EQ(Row(2)->textSub->text, "All stars of ARENA OF OVERWORLD mode Normal");
   ASSERT_TRUE(Tap("btnClaimA2"));
   EXPECT_EQ(Gems(), 30);
-  EXPECT_EQ(Row(2)->textSub->text, "All 45 stars: DEFILED LANDS WARFARE mode Normal");
+  EXPECT_EQ(Row(2)->textSub->text, "All stars of DEFILED LANDS WARFARE mode Normal");
   EXPECT_FALSE(Interactable("btnClaimA2"));
 }
 
