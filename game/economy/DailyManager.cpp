@@ -246,17 +246,8 @@ ButtonGetReward* BuildDay(rf::Object* parent, int day, rf::Vec2 position) {
   focus->color = ui::Palette::kGold;
   focus->width = 7;
   focus->radius = 24;
-  day_->rectClaimed = object->CreateChild("rectClaimed");
-  ui::PutImage(day_->rectClaimed, size, rf::Color{10, 14, 24, 150}, 18)->raycastTarget = false;
-  auto* tick = day_->rectClaimed->CreateChild("Tick")->AddComponent<MarkIcon>();
-  tick->kind = MarkKind::Check;
-  tick->size = {64, 64};
-  day_->rectLock = object->CreateChild("rectLock");
-  ui::PutImage(day_->rectLock, size, rf::Color{10, 14, 24, 120}, 18)->raycastTarget = false;
-  auto* lock = day_->rectLock->CreateChild("Lock")->AddComponent<MarkIcon>();
-  lock->kind = MarkKind::Lock;
-  lock->Owner()->SetLocalPosition({50, 50});
-  lock->size = {40, 40};
+  day_->rectClaimed = AddMarkCover(object, "rectClaimed", size, 150, MarkKind::Check, 64, {0, 0});
+  day_->rectLock = AddMarkCover(object, "rectLock", size, 120, MarkKind::Lock, 40, {50, 50});
   return day_;
 }
 

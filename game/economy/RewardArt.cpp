@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/Image.h"
 #include "game/shell/RewardIcon.h"
 
 namespace game {
@@ -128,6 +129,22 @@ void GiftBox::Draw(rf::RenderDevice& device) const {
 
 void RingFrame::Draw(rf::RenderDevice& device) const {
   device.StrokeRoundedRect(LocalRect(), radius, width, Tinted(color));
+}
+
+rf::Object* AddMarkCover(rf::Object* card, const std::string& name, rf::Vec2 size, uint8_t veil, MarkKind kind,
+                         float markSize, rf::Vec2 markPosition) {
+  rf::Object* cover = card->CreateChild(name);
+  auto* image = cover->AddComponent<rf::Image>();
+  image->size = size;
+  image->color = rf::Color{10, 14, 24, veil};
+  image->cornerRadius = 18;
+  image->raycastTarget = false;
+  rf::Object* markObject = cover->CreateChild(kind == MarkKind::Lock ? "Lock" : "Tick");
+  markObject->SetLocalPosition(markPosition);
+  auto* mark = markObject->AddComponent<MarkIcon>();
+  mark->kind = kind;
+  mark->size = {markSize, markSize};
+  return cover;
 }
 
 rf::Widget* AddRewardPicture(rf::Object* parent, const std::string& name, TypeReward kind, rf::Vec2 position,

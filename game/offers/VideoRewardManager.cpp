@@ -182,18 +182,8 @@ UIVideoReward* BuildRung(rf::Object* parent, int index, const LadderRung& rung, 
   play->size = {34, 34};
   play->Owner()->SetLocalPosition({-56, 0});
   if (rf::Object* caption = ui_->btnVideo->Owner()->FindChild("Text")) caption->SetLocalPosition({18, 2});
-  ui_->rectUnavailailbe = card->CreateChild("rectUnavailailbe");
-  ui::PutImage(ui_->rectUnavailailbe, size, rf::Color{10, 14, 24, 140}, 18)->raycastTarget = false;
-  auto* lock = ui_->rectUnavailailbe->CreateChild("Lock")->AddComponent<MarkIcon>();
-  lock->kind = MarkKind::Lock;
-  lock->size = {60, 60};
-  lock->Owner()->SetLocalPosition({0, 42});
-  ui_->rectDone = card->CreateChild("rectDone");
-  ui::PutImage(ui_->rectDone, size, rf::Color{10, 14, 24, 150}, 18)->raycastTarget = false;
-  auto* tick = ui_->rectDone->CreateChild("Tick")->AddComponent<MarkIcon>();
-  tick->kind = MarkKind::Check;
-  tick->size = {80, 80};
-  tick->Owner()->SetLocalPosition({0, 30});
+  ui_->rectUnavailailbe = AddMarkCover(card, "rectUnavailailbe", size, 140, MarkKind::Lock, 60, {0, 42});
+  ui_->rectDone = AddMarkCover(card, "rectDone", size, 150, MarkKind::Check, 80, {0, 30});
   ui::AddLabel(ui_->rectDone, "Taken", "TAKEN", {0, -106}, 28, ui::Palette::kStamina, true, 170);
   return ui_;
 }
