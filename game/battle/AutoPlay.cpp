@@ -14,8 +14,11 @@
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/PlayerButtonConnect.h"
 #include "game/fighter/StatusDz.h"
+#include "game/skills/FinishingTapper.h"
 
 namespace game {
+
+void AutoPlay::Awake() { Owner()->AddComponent<FinishingTapper>(); }
 
 rf::Object* AutoPlay::Player() const {
   rf::Scene* scene = Owner()->GetScene();
