@@ -26,6 +26,7 @@ void RegisterGame() {
   RegisterFighters();
   RegisterPracticeScene();
   RegisterBattleScene();
+  RegisterSurvivalScenes();
   RegisterArenaTemplates();
   RegisterBattlePanels();
   RegisterTutorialTemplates();

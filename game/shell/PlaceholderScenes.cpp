@@ -19,6 +19,7 @@
 #include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
+#include "game/survival/SurvivalEntry.h"
 
 namespace game {
 namespace {
@@ -104,8 +105,11 @@ void RegisterPlaceholderScenes() {
                         CacheScene::indexMap = LevelData::CurrentLevel->iIDMap;
                         GoThroughLoading(SceneName::Main);
                       }},
-                     {"btnSurvival", "Survival", [] { GoThroughLoading(SceneName::Survival); }},
-                     {"btnSurvivalReady", "Survival lobby", [] { OpenPanel(SceneName::SurvivalReady); }},
+                     {"btnSurvival", "Survival",
+                      [] {
+                        rf::Scene* menu = rf::SceneManager::GetSceneByName("Menu");
+                        SurvivalEntry::Open(menu ? menu->FindObject("MenuScreen") : nullptr);
+                      }},
                      {"btnAchievement", "Achievements", [] { OpenPanel(SceneName::Achievement); }},
                      {"btnDaily", "Daily reward", [] { OpenPanel(SceneName::DailyReward); }},
                      {"btnVideo", "Videos",
@@ -119,14 +123,9 @@ void RegisterPlaceholderScenes() {
                         rf::SceneManager::LoadSceneByIndex(static_cast<int>(SceneName::Preload));
                       }}});
         scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
+        // Another survival run asked for by a result screen reopens the entry screen.
+        scene.FindObject("MenuScreen")->AddComponent<SurvivalEntry>();
         EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
-      },
-      true);
-  Register(
-      SceneName::Survival,
-      [](rf::Scene& scene) {
-        BuildScreen(scene, "Survival", "Survival run",
-                    {{"btnMenu", "Back to menu", [] { GoThroughLoading(SceneName::Menu); }}});
       },
       true);
   Register(
@@ -141,9 +140,6 @@ void RegisterPlaceholderScenes() {
   Register(
       SceneName::DailyReward,
       [](rf::Scene& scene) { BuildPanel(scene, SceneName::DailyReward, "Daily login reward"); }, false);
-  Register(
-      SceneName::SurvivalReady,
-      [](rf::Scene& scene) { BuildPanel(scene, SceneName::SurvivalReady, "Survival entry"); }, false);
 }
 
 }  // namespace game

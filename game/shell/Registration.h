@@ -17,5 +17,8 @@ void RegisterFighters();
 void RegisterPracticeScene();
 // The campaign battle scene "Main" and its HUD pieces (game/battle/MainBattle).
 void RegisterBattleScene();
+// The survival scenes "Survival" and "SurvivalReady", their panels and the finishing skills
+// (game/survival, game/skills).
+void RegisterSurvivalScenes();
 
 }  // namespace game

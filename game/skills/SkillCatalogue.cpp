@@ -95,7 +95,7 @@ void Build(rf::Object& root, const HeroSkill& s) {
     case SkillKind::Thunder: {
       auto* skill = root.AddComponent<ThunderPow>();
       skill->parS_Skill = AddArt(root, "Bolt", s.look, s.main, s.accent, s.size);
-      skill->parS_Skill->length = 16;
+      skill->parS_Skill->length = 9;
       break;
     }
     case SkillKind::Bomb: {
