@@ -69,9 +69,9 @@ void SurvivalReady::ClickStart() {
   PlayNow();
   if (!uiSkipFight || uiSkipFight->ShowPopup()) {
     SurvivalData::SetCoinLateTurn(0);
-    if (Manager::HasInstance()) {
-      Manager::Instance()->ShowWaiting();
-      Manager::Instance()->LoadScene(SceneName::Survival, true);
+    if (Manager* manager = Manager::Instance()) {
+      manager->ShowWaiting();
+      manager->LoadScene(SceneName::Survival, true);
     }
   }
   MusicMenuManager::Instance()->Stop();

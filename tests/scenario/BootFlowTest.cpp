@@ -130,9 +130,12 @@ TEST_F(BootFlowTest, UpdatePromptHoldsTheMenuUntilAnsweredAndNeverReturns) {
 TEST_F(BootFlowTest, LoadSceneThroughTheLoadingSceneIsRememberedForLaterPasses) {
   SetStored("bStartTutorial", 1);
   SetStored("CheckUpdate_Qel", 1);
+  SetStored("ModeUnlocked_Survival", 1);
   Launch();
   ASSERT_GT(FramesUntil("Menu"), 0);
-  ASSERT_TRUE(rf::Ui::ClickButton("btnSurvival"));
+  ASSERT_TRUE(rf::Ui::ClickButton("btnSurvival"));  // the entry screen opens over the menu
+  session.StepFrames(2);
+  ASSERT_TRUE(rf::Ui::ClickButton("btnStart"));
   session.StepFrames(1);
   EXPECT_EQ(rf::SceneManager::ActiveScene()->Name(), "Preload");
   EXPECT_EQ(game::CacheScene::indexScene, 7);
