@@ -1,17 +1,16 @@
 // The survival scenes and their panels, registered with the game.
+#include "game/survival/SurvivalScenes.h"
+
 #include "engine/core/SceneManager.h"
-#include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/skills/SkillCatalogue.h"
 #include "game/survival/SurvivalBattle.h"
-#include "game/survival/SurvivalEntry.h"
 #include "game/survival/SurvivalReady.h"
 
 namespace game {
 
 void RegisterSurvivalScenes() {
   SurvivalBattle::Register();
-  SurvivalEntry::RegisterTemplates();
   SkillCatalogue::RegisterTemplates();
   rf::SceneDefinition ready;
   ready.name = std::string(SceneNameText(SceneName::SurvivalReady));

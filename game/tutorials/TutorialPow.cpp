@@ -43,7 +43,9 @@ void TutorialPow::OnEvent(const std::string& text) {
   if (show && UI) UI->SetActive(true);
 }
 
-void TutorialPow::OnDestroy() { TutorialData::SetbPowCompleted(true); }
+void TutorialPow::OnDestroy() {
+  if (!TutorialData::bPowCompleted()) TutorialData::SetbPowCompleted(true);
+}
 
 void UITutorialPow::Next() {
   UiSound::Play("UI_Tutorial_Click");
@@ -53,6 +55,8 @@ void UITutorialPow::Next() {
 
 void UITutorialPow::End() {
   UiSound::Play("UI_Tutorial_Click");
+  // Seen through: counted now rather than when the battle's objects go at the end.
+  TutorialData::SetbPowCompleted(true);
   if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) cinematic->StartTutorialPow();
   rf::Object::Destroy(Owner());
 }

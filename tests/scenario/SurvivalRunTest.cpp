@@ -26,9 +26,12 @@ namespace {
 
 class SurvivalRunTest : public testing::Test {
  protected:
-  void Prepare(std::initializer_list<std::pair<const char*, int>> keys) {
+  // A player past the first start and its tutorials, so the menu shows nothing over its page.
+  void Prepare(std::initializer_list<std::pair<const char*, int>> keys, bool open = true) {
     auto store = rf::PrefsStore::Open(dir.File("profile.db"));
-    store->SetInt("ModeUnlocked_Survival", 1);
+    for (const char* key : {"bStartTutorial", "CheckUpdate_Qel", "bCompleteFight", "StartGame"})
+      store->SetInt(key, 1);
+    if (open) store->SetInt("ModeUnlocked_Survival", 1);
     for (const auto& [key, value] : keys) store->SetInt(key, value);
   }
   void Launch(const std::string& scene, bool autoplay) {
@@ -110,7 +113,7 @@ TEST_F(SurvivalRunTest, AHighTurnOfTenOffersTheSkipWhichChargesOnceAndStartsAtTh
   Prepare({{"TurnHigh", 10}, {"SurvivalDataGemSkip", 9}, {"GEM", 100}});
   Launch("Menu", false);
   Seconds(1);
-  ASSERT_TRUE(Tap("btnSurvival"));
+  ASSERT_TRUE(Tap("btnSurvial"));
   Seconds(1);
   ASSERT_TRUE(Tap("btnStart"));
   Seconds(0.5);
@@ -139,7 +142,7 @@ TEST_F(SurvivalRunTest, AHighTurnOfNineStartsTheRunAtOnce) {
   Prepare({{"TurnHigh", 9}, {"GEM", 100}, {"CoinLateTurn", 300}});
   Launch("Menu", false);
   Seconds(1);
-  ASSERT_TRUE(Tap("btnSurvival"));
+  ASSERT_TRUE(Tap("btnSurvial"));
   Seconds(1);
   ASSERT_TRUE(Tap("btnStart"));
   Seconds(0.2);
@@ -151,16 +154,16 @@ TEST_F(SurvivalRunTest, AHighTurnOfNineStartsTheRunAtOnce) {
 }
 
 TEST_F(SurvivalRunTest, WhileSurvivalIsLockedTheMenuButtonShowsTheLockNotice) {
-  rf::PrefsStore::Open(dir.File("profile.db"))->SetInt("CheckUpdate_Qel", 1);
+  Prepare({}, false);
   Launch("Menu", false);
   Seconds(1);
-  ASSERT_TRUE(Tap("btnSurvival"));
+  ASSERT_TRUE(Tap("btnSurvial"));
   Seconds(1);
-  EXPECT_NE(ActiveButton("btnExit"), nullptr) << "the lock notice";
+  EXPECT_NE(ActiveButton("btnCloseSurvivalLock"), nullptr) << "the lock notice";
   EXPECT_FALSE(rf::SceneManager::IsLoaded("SurvivalReady"));
-  ASSERT_TRUE(Tap("btnExit"));
+  ASSERT_TRUE(Tap("btnCloseSurvivalLock"));
   Seconds(1);
-  EXPECT_EQ(ActiveButton("btnExit"), nullptr);
+  EXPECT_EQ(ActiveButton("btnCloseSurvivalLock"), nullptr);
 }
 
 }  // namespace
