@@ -80,7 +80,8 @@ void DailyManager::Start() {
   for (int i = 1; i <= 7; ++i) {
     ButtonGetReward* button = btnsReward[static_cast<size_t>(i - 1)];
     if (!button) continue;
-    if (i < dayReal) button->bPastClaimed = GameData::GetDayRewarded("day" + std::to_string(countDay - dayReal + i));
+    if (i < dayReal)
+      button->bPastClaimed = GameData::GetDayRewarded("day" + std::to_string(countDay - dayReal + i));
     button->SetUp(
         bRewarded, "DAY " + std::to_string(i), i == dayReal, i < dayReal,
         [this] {
