@@ -14,6 +14,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/economy/UINotEnoughStamina.h"
+#include "game/menus/MenuScene.h"
 #include "game/menus/UpdateCantro.h"
 #include "game/offers/RewardAutoPlay.h"
 #include "game/offers/RewardScenes.h"
@@ -32,6 +33,7 @@ void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
   RegisterPlaceholderScenes();
+  RegisterMenuScenes();
   RegisterRewardScenes();
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();

@@ -144,6 +144,8 @@ void DailyManager::AddReward() {
       if (button) amount += button->CoinBonus;
     }
     RewardPayout::Pay(daily.typeReward, amount);
+    rf::Log::Info("DailyManager: day " + std::to_string(countDay) + " pays " +
+                  RewardPayout::Describe(daily.typeReward, amount));
     Say(RewardPayout::Describe(daily.typeReward, amount) + (alreadyClaimed ? " for the video" : "") + "!");
   }
   bRewarded = true;
