@@ -17,8 +17,9 @@ class RewardsScenarioTest : public ::testing::Test {
   // One headless run of the game on the given day (09:00 game clock), with the bot unless told.
   void Play(const std::string& day, const std::string& extra = "", double seconds = 120, bool bot = true) {
     testsupport::GameRun run =
-        RunGame(std::string("--headless ") + (bot ? "--autoplay" : "") + " --seed 3 --now " + day + "T09:00:00 --seconds " +
-                std::to_string(seconds) + " --profile " + profile + " --trace " + trace + " " + extra);
+        RunGame(std::string("--headless ") + (bot ? "--autoplay" : "") + " --seed 3 --now " + day +
+                "T09:00:00 --seconds " + std::to_string(seconds) + " --profile " + profile + " --trace " +
+                trace + " " + extra);
     ASSERT_EQ(run.status, 0) << run.output;
   }
   int Get(const std::string& key) {
