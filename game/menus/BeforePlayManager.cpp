@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/AssetReader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -193,6 +194,8 @@ void BeforePlayUI::ClickFight() {
   bool spent = StaminaManager::Instance() && StaminaManager::Instance()->Play(GameData::PriceStamina);
   if (MusicMenuManager* music = MusicMenuManager::Instance()) music->Stop();
   if (!spent) return;
+  rf::Log::Info("Fight: " + std::to_string(GameData::PriceStamina) + " stamina spent, " +
+                std::to_string(GameData::Stamina()) + " left");
   btnFight->interactable = false;  // one battle per press
   if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, true);
 }

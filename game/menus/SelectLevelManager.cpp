@@ -168,11 +168,12 @@ void SelectLevelManager::Start() {
   started = true;
   if (next) {
     BadLogic::bNext = false;
+    FightNext();
+    // Over the pre-battle panel that FightNext opened, so the news is seen first.
     if (LevelData::BUnlockNewMode) {
       LevelData::BUnlockNewMode = false;
       ShowUnlockMode();
     }
-    FightNext();
   }
 }
 
