@@ -198,7 +198,17 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
 void ChampionsSelect::Start() {
   if (!instance) instance.Reset(this);
   EconomyLinks::tryHero = [this](int index) { ClickTry(index); };
+  // The hero screens of the economy reach the heroes through the carousel.
+  EconomyLinks::followCardPage = [this](int index) { ScrollTo(index); };
+  EconomyLinks::showCardSelect = [this] { SetEnabled(true); };
   int stored = StoredHeroIndex();
+  // Back from a trial battle: the hero just tried.
+  if (BadLogic::bTryHero) {
+    BadLogic::bTryHero = false;
+    if (auto tried = EnumParse<CharacterID>(CharacterData::TryCharacterID);
+        tried && *tried != CharacterID::None)
+      stored = EnumValue(*tried) - 1;
+  }
   ID = stored;
   Show();
   ChooseHero();
@@ -208,6 +218,8 @@ void ChampionsSelect::OnDestroy() {
   if (instance.Get() == this) {
     instance.Reset();
     EconomyLinks::tryHero = nullptr;
+    EconomyLinks::followCardPage = nullptr;
+    EconomyLinks::showCardSelect = nullptr;
   }
 }
 
