@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/core/RunEnd.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "game/fighter/DamageTally.h"
@@ -55,10 +56,10 @@ void BattleReport::Finish(bool win, int stars) {
   if (finished_) return;
   finished_ = true;
   NoteOutcome();
-  rf::Trace::StateLine("result", PayloadJson(win, stars));
+  rf::Trace::State("result", PayloadJson(win, stars));
   ++battlesReported;
   if (LaunchOptions::battles > 0 && battlesReported >= LaunchOptions::battles)
-    LaunchOptions::stopRequested = true;
+    rf::RunEnd::RequestNormalEnd();
 }
 
 }  // namespace game

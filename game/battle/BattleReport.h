@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -40,5 +41,7 @@ class BattleReport : public rf::Component {
   float healthLeft_ = 0;
   static inline rf::Ref<BattleReport> instance;
 };
+
+inline const rf::ProcessReset resetBattleReport{&BattleReport::ResetStatics};
 
 }  // namespace game

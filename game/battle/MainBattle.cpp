@@ -31,7 +31,6 @@
 #include "game/menus/MenuCantro.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LaunchOptions.h"
-#include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
@@ -164,8 +163,4 @@ void MainBattle::Build(rf::Scene& scene) {
 
 }  // namespace game
 
-namespace game {
-
-void RegisterBattleScene() { MainBattle::Register(); }
-
-}  // namespace game
+namespace game {}  // namespace game

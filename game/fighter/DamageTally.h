@@ -1,6 +1,8 @@
 #pragma once
 // What the enemies of one battle took, by cause, and whether the player was revived: the
 // balance tools read it from the battle's result line. Reset when a battle scene is built.
+#include "engine/core/ProcessReset.h"
+
 namespace game {
 
 enum class DamageSource { Blow, Hazard };
@@ -20,5 +22,7 @@ struct DamageTally {
     playerRevived = false;
   }
 };
+
+inline const rf::ProcessReset resetDamageTally{&DamageTally::Reset};
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,9 @@
 #include "game/shell/UiKit.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { BeforePlayManager::Instance.Reset(); }};
 namespace {
 
 constexpr UPGRADE_TYPE kTypes[] = {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::HP,

@@ -1,6 +1,7 @@
 #include "game/menus/MainPanel.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "game/economy/EconomyLinks.h"
@@ -14,6 +15,9 @@
 #include "game/shell/TweenControl.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { MainPanel::instance.Reset(); }};
 
 void BtnMainMenu::SetClickbtn(bool isClick) {
   if (ImgPressed) ImgPressed->SetActive(isClick);

@@ -5,6 +5,7 @@
 // previous scene asked for: the level selection after a won battle's NEXT, the upgrade panel
 // after a lost battle's UPGRADE.
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -61,5 +62,7 @@ class MainPanel : public rf::Component {
   void MovePages(float homeX, float settingX, float shopX, BtnMainMenu* pressed, int page);
   int page_ = 0;
 };
+
+inline const rf::ProcessReset resetMainPanel{[] { MainPanel::instance.Reset(); }};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/tutorials/MenuTutorials.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,13 @@
 #include "game/shell/UiSound.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] {
+  TutorialFight::instance.Reset();
+  TutorialLevel::instance.Reset();
+  UITutorialStar::EndTutorial = nullptr;
+}};
 namespace {
 
 // A pointing hand that bobs between two frames at `at`, pointing down at what lies below.
@@ -102,10 +110,10 @@ void TutorialLevel::Create(rf::Object* panel) {
   walk->steps[0] = overlay->CreateChild("Step0");
   // The level grid's first button sits at the grid's top left.
   AddHand(walk->steps[0], {64 + 10, 140 + 20 + 70});
-  Bubble(walk->steps[0], "Hint", "Pick a level to fight", {64 + 60, 300}, 420);
+  Bubble(walk->steps[0], "Hint", "Pick a level to fight", {430, 305}, 380);
   walk->steps[1] = overlay->CreateChild("Step1");
-  Bubble(walk->steps[1], "Hint", "Arm a booster if you like, then tap FIGHT!", {0, -330}, 700);
-  ui::AddPressButton(walk->steps[1], "btnTutorialLevelOK", "OK", {430, -330}, {120, 64}, ui::Palette::kAction,
+  Bubble(walk->steps[1], "Hint", "Arm boosters, then FIGHT!", {370, -205}, 330);
+  ui::AddPressButton(walk->steps[1], "btnTutorialLevelOK", "OK", {370, -278}, {110, 52}, ui::Palette::kAction,
                      [walk] { walk->OnSkip(); });
   walk->steps[1]->SetActive(false);
 }

@@ -7,9 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/boot/Registration.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 
