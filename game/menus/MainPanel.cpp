@@ -13,6 +13,7 @@
 #include "game/services/AllInOne.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/TweenControl.h"
+#include "game/tutorials/MenuTutorials.h"
 
 namespace game {
 
@@ -96,7 +97,10 @@ void MainPanel::OnClickShop() {
 }
 
 void MainPanel::OnClickUpgradeHero() {
-  if (auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>()) bar->OpenUpgrade();
+  auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>();
+  if (!bar) return;
+  bar->OpenUpgrade();
+  UITutorialUpgrade::PlaceIfDue(Owner()->FindChild("UIUpgradeHero"));
 }
 
 void MainPanel::HidePanelUpgrade() {

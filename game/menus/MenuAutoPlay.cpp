@@ -110,8 +110,9 @@ bool MenuAutoPlay::Decide() {
   }
   // Until a name is registered the menu waits for the name screen.
   if (!SettingData::StartGame()) return false;
-  for (const char* closer : {"btnCloseUnlockMode", "btnRateLater", "btnCloseCard", "btnCloseSurvivalLock",
-                             "btnOkReport", "btnQuitLevelUp", "btnOkHero", "btnClose"}) {
+  for (const char* closer :
+       {"btnStepUpgrade", "btnCloseUnlockMode", "btnRateLater", "btnCloseCard", "btnCloseSurvivalLock",
+        "btnOkReport", "btnQuitLevelUp", "btnOkHero", "btnClose"}) {
     if (Tap(closer)) return true;
   }
   // The upgrade panel: every affordable step of the hero, then back.
