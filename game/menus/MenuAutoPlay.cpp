@@ -16,6 +16,7 @@
 #include "game/data/GoldGemUpgradeData.h"
 #include "game/data/SettingData.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/StaminaManager.h"
 #include "game/economy/UpgradeHeroManager.h"
 #include "game/menus/ChampionsSelect.h"
 #include "game/menus/LevelRules.h"
@@ -94,6 +95,9 @@ void MenuAutoPlay::Update() {
     return;
   }
   if (now - lastTap_ < kReadSeconds || now - seenMenuSince_ < kReadSeconds) return;
+  // A look at the screen costs a hit test per button: one look per reading time.
+  if (now - lastLook_ < kReadSeconds) return;
+  lastLook_ = now;
   Decide();
 }
 
@@ -133,6 +137,9 @@ bool MenuAutoPlay::Decide() {
   }
   if (Reachable("btnFight")) {
     if (WantsHome() && Tap("btnExitBeforePlay")) return true;
+    // Short of stamina: wait on the panel for the next refill rather than knock on the door.
+    StaminaManager* stamina = StaminaManager::Instance();
+    if (stamina && stamina->currentStamina < GameData::PriceStamina) return false;
     return Tap("btnFight");
   }
   if (Reachable("btnBackLevel")) {

@@ -33,6 +33,7 @@ class MenuAutoPlay : public rf::Component {
   bool Reachable(const std::string& name) const;
   bool WantsHome() const;
   double lastTap_ = -10;
+  double lastLook_ = -10;
   double seenMenuSince_ = -1;
   int typing_ = 0;  // frames of the name entry still to go
   bool homeDone_ = false;
