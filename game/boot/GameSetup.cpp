@@ -14,7 +14,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/economy/UINotEnoughStamina.h"
-#include "game/menus/MenuScenes.h"
+#include "game/menus/MenuScene.h"
 #include "game/menus/UpdateCantro.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SaveNotice.h"

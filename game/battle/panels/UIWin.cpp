@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LEVEL.h"
 #include "game/data/LevelData.h"
+#include "game/data/ProfileIO.h"
 #include "game/data/TutorialData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/PlayerLevelManager.h"
@@ -45,6 +47,7 @@ void UIWin::SetUp(int numberStar, int coinReward, int expReward) {
     return;
   }
   paid_ = true;
+  rf::PrefsTransaction payout;  // experience, level and gold together
   CoinReward = coinReward;
   numStar = std::clamp(numberStar, 1, 3);
   int bonus = panels::VipBonus(coinReward);
@@ -54,7 +57,7 @@ void UIWin::SetUp(int numberStar, int coinReward, int expReward) {
   if (PlayerLevelManager::HasInstance()) {
     PlayerLevelManager::Instance()->UpdateExp(expReward);
   } else {
-    GameData::SetPlayerExp(GameData::PlayerExp() + expReward);
+    GameData::SetPlayerExp(profile::AddToCount(GameData::PlayerExp(), expReward));
   }
   panels::CreditGold(coinReward + bonus);
   // The offer inside the panel doubles this battle's gold and rewrites the gold line.
