@@ -20,11 +20,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "game/data/CharacterData.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/data/SettingData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/StaminaManager.h"
+#include "game/fighter/BadLogic.h"
 #include "game/menus/BeforePlayManager.h"
 #include "game/menus/ChampionsSelect.h"
 #include "game/menus/MainPanel.h"
@@ -192,6 +194,44 @@ TEST_F(MenuRulesTest, AProfileNamingAnUnknownHeroShowsTheFirstWithOneLine) {
   EXPECT_EQ(game::ChampionsSelect::instance->ID, 0);
   EXPECT_TRUE(log.Contains("\"C42\""));
   EXPECT_EQ(game::ChampionsSelect::StoredHeroIndex(), 0);
+}
+
+TEST_F(MenuRulesTest, SurvivalWhileLockedShowsTheLockAndLoadsNothing) {
+  OpenMenu();
+  ASSERT_TRUE(rf::Ui::ClickButton("btnSurvial"));
+  Frames(2);
+  EXPECT_FALSE(rf::SceneManager::IsLoaded("SurvivalReady"));
+  rf::Object* lock = Find("UISurvivalLock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_TRUE(lock->ActiveInHierarchy());
+}
+
+TEST_F(MenuRulesTest, ALostBattlesUpgradeOpensTheUpgradePanelOfTheMenu) {
+  game::BadLogic::bUpgrade = true;
+  OpenMenu();
+  Seconds(0.5);
+  EXPECT_FALSE(game::BadLogic::bUpgrade);
+  EXPECT_FALSE(game::BadLogic::bToUpgrade) << "taken by the menu";
+  rf::Object* panel = Find("UIUpgradeHero");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->ActiveInHierarchy());
+}
+
+TEST_F(MenuRulesTest, TheStrongestOwnedHeroIsTheOneToFightWith) {
+  EXPECT_EQ(game::ChampionsSelect::BestOwnedHero(), 0) << "only the free hero";
+  // The strongest of all heroes by base stats, bought.
+  int strongest = 0;
+  for (int i = 1; i < 17; ++i) {
+    if (game::ChampionsSelect::Power(i) > game::ChampionsSelect::Power(strongest)) strongest = i;
+  }
+  ASSERT_GT(strongest, 0);
+  game::CharacterData::SetCharacterUnlock(game::CharacterData::IcharIDToString(strongest));
+  EXPECT_EQ(game::ChampionsSelect::BestOwnedHero(), strongest);
+  OpenMenu();
+  game::ChampionsSelect::instance->GetHeroBest();
+  EXPECT_EQ(game::ChampionsSelect::instance->ID, strongest) << "the carousel goes to it";
+  EXPECT_EQ(game::CharacterData::CurrentCharacterID(), game::CharacterData::IcharIDToString(strongest));
+  EXPECT_EQ(rf::Prefs::GetInt("CurrentHeroID", -1), strongest);
 }
 
 // Typed names: trimmed, 1 ... 16 characters of UTF-8; anything else mended or refused.
