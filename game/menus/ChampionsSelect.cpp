@@ -152,6 +152,7 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
   select->txtName->outlineWidth = 3;
   select->txtClass = ui::AddLabel(root, "txtHeroClass", "", {kHeroX, 222}, 24, ui::Palette::kGem, true, 300);
   select->stars = menuart::AddStars(root, "HeroStar", {kHeroX, 190}, 5, 30, 34);
+  select->lockBadge = menuart::AddLock(root, "HeroLock", {kHeroX + 110, 60}, 64);
 
   // The hero's card on the right: stats, power, and what it takes to play.
   rf::Object* card = menuart::AddCard(root, "HeroStats", {445, 110}, {330, 300}, menuart::Colors::kCardTop,
@@ -296,6 +297,7 @@ void ChampionsSelect::Validate() {
   TxtReady->text = unlocked ? "Ready to fight!" : "Only unlock by Daily Reward!";
   TxtReady->color = unlocked ? ui::Palette::kStamina : ui::Palette::kGold;
   btnUpgrade->Owner()->SetActive(unlocked);
+  if (lockBadge) lockBadge->SetActive(!unlocked);
   btnTry->Owner()->SetActive(!unlocked);
   bool priced = hero.TypeUnlock == TYPE_UNLOCK::Gold || hero.TypeUnlock == TYPE_UNLOCK::Gem;
   btnUnlock->Owner()->SetActive(!unlocked && !dailyOnly);

@@ -57,6 +57,7 @@ class ChampionsSelect : public rf::Component {
   rf::Button* btnTry = nullptr;
   rf::Button* btnUpgrade = nullptr;
   rf::Object* priceGroup = nullptr;
+  rf::Object* lockBadge = nullptr;  // over a hero not owned yet
 
   // The carousel settled on a hero: it becomes the chosen one.
   void ChooseHero();
