@@ -49,7 +49,7 @@ HeroFigureView* AddAvatarPortrait(rf::Object* parent, const std::string& name, r
   view->portrait = true;
   view->breathe = false;
   view->size = {diameter, diameter};
-  view->pixelsPerUnit = diameter * 0.95f;
+  view->pixelsPerUnit = diameter * 0.68f;
   view->SetHero(static_cast<CharacterID>(std::clamp(index, 1, 17)));
   return view;
 }

@@ -114,6 +114,14 @@ TEST_P(MenuScreensTest, EveryScreenOnTheWayToAFightShowsWhatItIsFor) {
 
   Tap("btnSeting");
   Shot("settings");
+  Tap("btnHome");
+
+  // The player card from the badge, and the avatars from the card.
+  Tap("btnAvatar");
+  Step(40);
+  Shot("playercard");
+  Tap("btnShowAvatar");
+  Shot("avatars");
 }
 
 TEST_P(MenuScreensTest, TheFirstStartOpensTheNameScreenOverTheMenu) {
