@@ -202,10 +202,10 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
 
 void ChampionsSelect::Start() {
   if (!instance) instance.Reset(this);
-  EconomyLinks::tryHero = [this](int index) { ClickTry(index); };
+  tryHero_ = EconomyLinks::tryHero.Connect([this](int index) { ClickTry(index); });
   // The hero screens of the economy reach the heroes through the carousel.
-  EconomyLinks::followCardPage = [this](int index) { ScrollTo(index); };
-  EconomyLinks::showCardSelect = [this] { SetEnabled(true); };
+  followCardPage_ = EconomyLinks::followCardPage.Connect([this](int index) { ScrollTo(index); });
+  showCardSelect_ = EconomyLinks::showCardSelect.Connect([this] { SetEnabled(true); });
   int stored = StoredHeroIndex();
   // Back from a trial battle: the hero just tried.
   if (BadLogic::bTryHero) {
@@ -220,12 +220,7 @@ void ChampionsSelect::Start() {
 }
 
 void ChampionsSelect::OnDestroy() {
-  if (instance.Get() == this) {
-    instance.Reset();
-    EconomyLinks::tryHero = nullptr;
-    EconomyLinks::followCardPage = nullptr;
-    EconomyLinks::showCardSelect = nullptr;
-  }
+  if (instance.Get() == this) instance.Reset();
 }
 
 void ChampionsSelect::Update() {

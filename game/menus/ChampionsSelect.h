@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -92,6 +93,10 @@ class ChampionsSelect : public rf::Component {
  private:
   void Show();
   const Character& Hero() const;
+  // EconomyLinks::tryHero, followCardPage and showCardSelect while the carousel is up.
+  rf::Connection tryHero_;
+  rf::Connection followCardPage_;
+  rf::Connection showCardSelect_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -21,6 +22,8 @@
 #include "game/menus/ChampionsSelect.h"
 #include "game/menus/LevelRules.h"
 #include "game/menus/SelectLevelManager.h"
+#include "game/shell/LaunchOptions.h"
+#include "game/shell/SceneName.h"
 
 namespace game {
 namespace {
@@ -101,7 +104,22 @@ void MenuAutoPlay::Update() {
   Decide();
 }
 
+bool MenuAutoPlay::PanelOpen() {
+  for (SceneName panel :
+       {SceneName::DailyReward, SceneName::Achievement, SceneName::Video, SceneName::SurvivalReady}) {
+    if (rf::SceneManager::IsLoaded(SceneNameText(panel))) return true;
+  }
+  return false;
+}
+
 bool MenuAutoPlay::Decide() {
+  double now = rf::Time::RealTime();
+  // The reward panels over the menu have their own habits (game/offers): give way to them,
+  // and give them a moment on the home page before going on to the campaign.
+  if (PanelOpen()) {
+    lastPanel_ = now;
+    return false;
+  }
   if (Reachable("btnConfirmName")) {
     if (SettingData::PlayerName() == "UserGuest" && !homeDone_ && !upgraded_ && typing_ == 0 &&
         lastTap_ < seenMenuSince_ + 1) {
@@ -135,6 +153,9 @@ bool MenuAutoPlay::Decide() {
     }
     return Tap("btnBackUpgrade");
   }
+  // A run started in a named scene (development) is for looking at that scene: the bot
+  // answers what pops up there but plays no campaign of its own.
+  if (LaunchOptions::developerKeys) return false;
   if (Reachable("btnFight")) {
     if (WantsHome() && Tap("btnExitBeforePlay")) return true;
     // Short of stamina: wait on the panel for the next refill rather than knock on the door.
@@ -151,6 +172,7 @@ bool MenuAutoPlay::Decide() {
     return Tap("btnLevel" + std::to_string(LevelRules::FurthestLevel(idMap, levels->currentMode)));
   }
   if (Reachable("btnCampaign")) {
+    if (now - lastPanel_ < kRewardsFirstSeconds || now - seenMenuSince_ < kRewardsFirstSeconds) return false;
     ChampionsSelect* heroes = ChampionsSelect::instance.Get();
     if (heroes && heroes->ID != WantedHero() && Tap("btnCarouselNext")) return true;
     if (!upgraded_ && heroes && ChampionsSelect::Owned(heroes->ID)) {

@@ -27,6 +27,7 @@
 #include "game/menus/StartGameScene.h"
 #include "game/menus/UIRateUS.h"
 #include "game/menus/UIUnlockMode.h"
+#include "game/offers/VipPanels.h"
 #include "game/services/AllInOne.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
@@ -244,6 +245,8 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* setting = AddPage(pages, "SettingPage", MainPanel::kPageWidth);
   rf::Object* shop = AddPage(pages, "ShopPage", -MainPanel::kPageWidth);
   BuildHome(home, screen, manager->menuUI, manager->rectUIButtom);
+  // The membership badge and its rank-up announcement.
+  UserVipManager::Build(home, {420, 250}, screen);
   SettingCantro::Build(setting, screen);
 
   EconomyMenuBar* bar = EconomyMenuBar::Build(screen);
