@@ -25,6 +25,7 @@
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
+#include "game/survival/SurvivalScenes.h"
 #include "game/tutorials/TutorialTemplates.h"
 
 namespace game {
@@ -32,7 +33,6 @@ namespace game {
 void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
-  RegisterPlaceholderScenes();
   RegisterMenuScenes();
   RegisterRewardScenes();
   RegisterUpdatePrompt();
@@ -42,6 +42,7 @@ void RegisterGame() {
   RegisterFighters();
   PracticeArena::Register();
   MainBattle::Register();
+  RegisterSurvivalScenes();
   RegisterArenaTemplates();
   RegisterBattlePanels();
   RegisterTutorialTemplates();

@@ -1,4 +1,5 @@
 #include "game/menus/MenuAutoPlay.h"
+#include "game/offers/RewardAutoPlay.h"
 
 #include <algorithm>
 #include <vector>
@@ -98,6 +99,7 @@ void MenuAutoPlay::Update() {
     return;
   }
   if (now - lastTap_ < kReadSeconds || now - seenMenuSince_ < kReadSeconds) return;
+  if (RewardAutoPlay::Busy()) return;  // the rewards are collected first
   // A look at the screen costs a hit test per button: one look per reading time.
   if (now - lastLook_ < kReadSeconds) return;
   lastLook_ = now;
