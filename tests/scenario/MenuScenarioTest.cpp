@@ -211,6 +211,9 @@ TEST_F(MenuScenarioTest, TheRatingPromptComesAboveLevelFourOnceUntilAnswered) {
   Store("MaxLevelUnlock_map1_Normal", 7);
   OpenMenu();
   ASSERT_TRUE(Tap("btnCampaign"));
+  // The reward box of level 4, passed already, opens first.
+  while (Tap("btnOkLevelReward", 90)) {
+  }
   ASSERT_TRUE(Tap("btnLevel4"));
   EXPECT_FALSE(Shown("UIRateUS")) << "level 4 is too early";
   ASSERT_TRUE(Tap("btnExitBeforePlay"));
