@@ -5,12 +5,10 @@
 // Needs an rf::Camera on its object.
 // Clocks: the glide and the pause after a punch-in run on game time; the zoom steps are per
 // frame; the shake runs on real time.
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/fighter/FightServices.h"
 
@@ -56,12 +54,6 @@ class CameraControl : public rf::Component, public FightCamera {
   rf::Vec2 posOriginalShake;
   bool bShake = false;
   bool bLasthit = false;
-
-  // The battle clock in game seconds (the scene's slow-motion service sets it). Targets that
-  // join after its first second make the camera glide; without a clock every new target is
-  // framed at once.
-  static inline std::function<double()> battleClock;
-  static void ResetStatics() { battleClock = nullptr; }
 
   void AddTarget(rf::Object* t) override;
   void ClearTarget(rf::Object* t) override;
@@ -123,7 +115,5 @@ class CameraControl : public rf::Component, public FightCamera {
   // This one as the fight's camera while it is the scene's instance.
   rf::Connection installed_;
 };
-
-inline const rf::ProcessReset resetCameraControl{&CameraControl::ResetStatics};
 
 }  // namespace game
