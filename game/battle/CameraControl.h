@@ -57,13 +57,13 @@ class CameraControl : public rf::Component, public FightCamera {
 
   void AddTarget(rf::Object* t) override;
   void ClearTarget(rf::Object* t) override;
-  void LastHitTarget(rf::Object* t);
-  void FocusPlayer(rf::Object* t);
+  void LastHitTarget(rf::Object* t) override;
+  void FocusPlayer(rf::Object* t) override;
   void RemoveAllTarget();
   // Punches in; with bOut zooms out again afterwards. Ignored while a zoom runs.
   void ZoomIn(bool bOut) override;
   // Zooms out from full zoom if a zoom runs; stops the zoom-in and any shake.
-  void ZoomOut();
+  void ZoomOut() override;
   // Shakes around the current position for `duration`; every shake lasts as long as the first.
   void ShakeCamera();
   void UpdateSize();
