@@ -15,7 +15,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 draw=0
 [ "${1:-}" = "--draw" ] && draw=1
-order="data shell fighter weapons ai skills survival services tutorials economy battle menus boot"
+order="data shell fighter weapons ai skills services tutorials economy offers battle menus survival boot"
 exceptions="$root/scripts/include_exceptions.txt"
 
 # One line per include between two different top folders: "from to file".
