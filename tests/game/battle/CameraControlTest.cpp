@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "game/battle/CameraControl.h"
 #include "game/boot/GameSetup.h"
+#include "game/skills/SlowmotionManager.h"
 
 namespace game {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(CameraControlTest, TargetsJoiningAfterTheFirstSecondOfTheBattleClockGlide
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    if (c.hasClock) CameraControl::battleClock = [t = c.clock] { return t; };
+    if (c.hasClock) SlowmotionManager::timer = c.clock;
     Build();
     control->AddTarget(Target({3, 0}));
     Frames(1);
