@@ -81,6 +81,8 @@ void BuildHud(rf::Object* hud, SurvivalManager* manager) {
   HealthBarParts bar;
   BattleHud::AddHealthBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), "Enemy", &bar);
   manager->imgHp = bar.fill;
+  manager->textHp = bar.text;
+  manager->textRatio = bar.ratio;
   rf::Object* panel = hud->CreateChild("SurvivalInfo");
   panel->SetLocalPosition({420, 232});
   rf::Image* back = ui::PutImage(panel, {380, 64}, rf::Color{8, 12, 24, 170}, 14);
