@@ -81,6 +81,14 @@ TEST(SurvivalStability, ElevenArmedFightersKeepEveryBodyFiniteInsideThePitAndEve
   EXPECT_EQ(rf::PhysicsHealth::ProblemsSeen("non-finite"), 0);
   EXPECT_EQ(rf::PhysicsHealth::ProblemsSeen("out of bounds"), 0);
   EXPECT_LE(rf::PhysicsHealth::ProblemsSeen(), 20) << "of 1000 steps of about 160 bodies";
+  // Ten alive: the next enemy asked for is never placed, the run is over.
+  if (manager->countEnemy == 10) {
+    spawn->bCreating = false;
+    spawn->RequestEnemy("C1");
+    frames(30);
+    EXPECT_TRUE(spawn->bEnd);
+    EXPECT_EQ(manager->countEnemy, 10);
+  }
   rf::PhysicsHealth::SetEnabled(false);
 }
 
