@@ -14,6 +14,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
+#include "engine/ui/GameFrame.h"
 #include "game/shell/GameSetup.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
@@ -94,7 +95,7 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
 }
 
 void GameSession::Tick(double realSeconds) {
-  if (running_) rf::Engine::Tick(realSeconds);
+  if (running_) rf::GameFrame::Run(realSeconds);
 }
 
 void GameSession::StepFrames(int frames) {

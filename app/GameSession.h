@@ -24,7 +24,8 @@ class GameSession {
   // Sets everything up and queues the first scene (loaded by the first frame). False, with
   // `error` set to a one-line reason, when the run cannot start.
   bool Start(const CommandLine& options, std::string& error);
-  // Runs `frames` frames of 1/60 s each (headless timing).
+  // Runs `frames` frames of 1/60 s each (headless timing). Every frame is one rf::GameFrame:
+  // input queued before it (a test's or the bot's tap) is routed to the UI in it.
   void StepFrames(int frames);
   void StepSeconds(double seconds);
   // One frame of `realSeconds` (the windowed loop).

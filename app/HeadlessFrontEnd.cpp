@@ -10,8 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 
 namespace app {
 
@@ -43,8 +41,7 @@ bool HeadlessFrontEnd::Open() {
 }
 
 bool HeadlessFrontEnd::PumpEvents() {
-  rf::Input::BeginFrame();
-  rf::UiRouter::Process();
+  // Nothing comes from outside: whatever tests or the bot queued applies in the frame.
   return true;
 }
 

@@ -47,6 +47,7 @@ void EnemySpawner::ChooseLevel() {
 void EnemySpawner::Awake() {
   ChooseLevel();
   if (!LevelData::CurrentLevel) return;
+  played_ = *LevelData::CurrentLevel;
   levelTemp = Spawner::Load(*LevelData::CurrentLevel);
   std::vector<std::string>& queue = levelTemp.levelConfig.listEnemy;
   if (BadLogic::bTryLevel && !queue.empty()) {

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Input.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/panels/UITryHero.h"
 #include "game/battle/panels/UIWin.h"
@@ -65,8 +66,9 @@ void INFOGAME::RemoveListener() {
 
 void INFOGAME::Update() {
   // A development shortcut: the A key wins the battle at once.
-  if (bEnd || !LaunchOptions::developerKeys || !rf::Input::GetKeyDown("A")) return;
+  if (bEnd || !LaunchOptions::DeveloperKeyDown("A")) return;
   GameData::Reset();
+  BattlePhase::Decide(CinematicLastHit::rateHealth);
   PlayerLogic::bEndWeapon = true;
   bEnd = true;
   bWin = true;
@@ -130,7 +132,7 @@ void INFOGAME::CreateWin() {
     return;
   }
   EnemyManager* enemies = EnemyManager::Instance();
-  LEVEL level = enemies ? enemies->getCurrentLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
+  LEVEL level = enemies ? enemies->PlayedLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
   GoldExpMap reward;
   if (auto entry = GoldExp::Load(level.iIDMap, level.Mode).Level(level.Level)) reward = *entry;
   int stars = GetStarLevel(level.Mode);
@@ -143,14 +145,16 @@ void INFOGAME::TakeLevel() {
 }
 
 int INFOGAME::GetStarLevel(MODE mode) const {
-  return StarsFor(mode, SlowmotionManager::timer, CinematicLastHit::rateHealth);
+  return StarsFor(mode, SlowmotionManager::timer,
+                  BattlePhase::HealthRatioForStars(CinematicLastHit::rateHealth));
 }
 
 int INFOGAME::StarsFor(MODE mode, double seconds, float healthRatio) {
   StarRule rule = RuleFor(mode);
   int stars = 2;
+  // The clock counts whole seconds: 120.6 s is still 120.
   long long t = static_cast<long long>(seconds);
-  if (seconds > rule.timeLimit) {
+  if (static_cast<double>(t) > rule.timeLimit) {
     rf::Log::Info("Time sai " + std::to_string(t) + "?" + std::to_string(static_cast<int>(rule.timeLimit)));
     stars = 1;
   }

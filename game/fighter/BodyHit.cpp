@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/ai/LogicEnemy.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/ObjectHit.h"
@@ -259,6 +260,8 @@ void BodyHit::Blow(const rf::Collision& collision) {
     }
     return;
   }
+  // Once the battle is decided no blow lands.
+  if (BattlePhase::Decided()) return;
   // 2. One flash at a time per fighter.
   if (hited || status->bHiting) return;
   // 3. Only the other side's striking parts and weapons land blows.
@@ -309,22 +312,12 @@ void BodyHit::Blow(const rf::Collision& collision) {
     adForceRagdoll(N * 10);
     AT->OnAttack(-N * 3);
     if (effects) effects->PlayBloodA(P);
-    if (LogicEnemy::CheckCinematic()) {
-      if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
-        cinematic->LastHit(
-            torso, EnumValue(ragdollCcontrol ? ragdollCcontrol->GetCharacterID() : CharacterID::None));
-      }
-    } else {
+    // The last enemy's end starts the last-hit sequence; any other comes apart at once.
+    if (!healthScript->KnockOutEnemy(torso ? torso : root)) {
       EventDispatcher::Post(EventID::SlowMotion, EventParam("1_0.2"));
       if (effects) effects->GetBloodBreak(Owner(), Owner()->Position());
-      LogicEnemy::OnKillEnemy(torso);
-      if (!bBreak) {
-        bBreak = true;
-        if (auto* container = root->GetComponent<RgContainer>()) container->DealthNormal();
-        healthScript->RemoveEnemy();
-      }
+      bBreak = true;
     }
-    status->bOver = true;
     Over();
     return;
   }

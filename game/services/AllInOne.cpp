@@ -1,6 +1,10 @@
 #include "game/services/AllInOne.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/data/GameData.h"
+#include "game/services/QelRemote.h"
 #include "game/services/SponsorOverlay.h"
 #include "game/shell/LaunchOptions.h"
 
@@ -40,13 +44,13 @@ void AllInOne::ShowRewardedVideo(std::function<void()> onReward) {
   }
   if (LaunchOptions::headless || !LaunchOptions::ads.empty()) {
     lastAnswer = ScriptedAnswer();
-    if (lastAnswer == Answer::Completed && onReward) onReward();
+    if (lastAnswer == Answer::Completed) Rewarded(onReward);
     return;
   }
   // The card may outlive this object (tests reset the services), so it asks for it again.
   auto answer = [onReward = std::move(onReward)](bool completed) {
     Instance().lastAnswer = completed ? Answer::Completed : Answer::Skipped;
-    if (completed && onReward) onReward();
+    if (completed) Rewarded(onReward);
   };
   if (!SponsorOverlay::Show(SponsorOverlay::kRewardedSeconds, true, std::move(answer))) {
     lastAnswer = Answer::Unavailable;
@@ -55,10 +59,31 @@ void AllInOne::ShowRewardedVideo(std::function<void()> onReward) {
 
 void AllInOne::ShowInterstitial() { ShowInterstitial(nullptr); }
 
+void AllInOne::Rewarded(const std::function<void()>& onReward) {
+  GameData::SetCountVideoAllTime(GameData::CountVideoAllTime() + 1);
+  if (onReward) onReward();
+}
+
+bool AllInOne::InterstitialDue() const {
+  return lastInterstitial_ < 0 || rf::Time::RealTime() - lastInterstitial_ >= QelRemote::TimeResetADS;
+}
+
+void AllInOne::InterstitialShown() {
+  lastInterstitial_ = rf::Time::RealTime();
+  // The advertising counter is written without a flush of its own.
+  rf::Prefs::SetInt("CountADS", rf::Prefs::GetInt("CountADS", 0) + 1);
+}
+
 void AllInOne::ShowInterstitial(std::function<void()> onClosed) {
+  if (!InterstitialDue()) {
+    lastAnswer = Answer::TooSoon;
+    if (onClosed) onClosed();
+    return;
+  }
   if (LaunchOptions::headless || !LaunchOptions::ads.empty() || SponsorOverlay::Current()) {
     lastAnswer = LaunchOptions::ads == "unavailable" || SponsorOverlay::Current() ? Answer::Unavailable
                                                                                   : ScriptedAnswer();
+    if (lastAnswer != Answer::Unavailable) InterstitialShown();
     if (onClosed) onClosed();
     return;
   }
@@ -66,7 +91,9 @@ void AllInOne::ShowInterstitial(std::function<void()> onClosed) {
     Instance().lastAnswer = completed ? Answer::Completed : Answer::Skipped;
     if (onClosed) onClosed();
   };
-  if (!SponsorOverlay::Show(SponsorOverlay::kInterstitialSeconds, false, answer)) {
+  if (SponsorOverlay::Show(SponsorOverlay::kInterstitialSeconds, false, answer)) {
+    InterstitialShown();
+  } else {
     answer(false);
     lastAnswer = Answer::Unavailable;
   }

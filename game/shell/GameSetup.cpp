@@ -5,8 +5,10 @@
 #include "game/battle/CelebrationEffect.h"
 #include "game/battle/MapArenas.h"
 #include "game/battle/panels/BattlePanels.h"
+#include "game/economy/PlayerLevelManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
+#include "game/services/QelRemote.h"
 #include "game/shell/Registration.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
@@ -42,6 +44,12 @@ void StartProcessServices() {
   // manager reads its verdict when it starts.
   TimeManager::Create();
   StaminaManager::Instance();
+  // Every run that can pay experience (a won battle, survival, reward boxes) pays it through
+  // the player level, so the level follows the experience.
+  PlayerLevelManager::Instance();
+  // The remote switches (the zombie look, the pause between interstitials, ...) hold in every
+  // run, also one started directly in a scene.
+  QelRemote::StartForProcess();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/CampaignEntry.h"
 #include "game/battle/PracticeArena.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/LevelData.h"
@@ -93,17 +94,7 @@ void RegisterPlaceholderScenes() {
       SceneName::Menu,
       [](rf::Scene& scene) {
         BuildScreen(scene, "Menu", "Main menu",
-                    {{"btnCampaign", "Campaign",
-                      [] {
-                        // Until the level selection exists: the level the campaign stands at.
-                        if (!LevelData::CurrentLevel) {
-                          int reached = LevelData::GetMaxLevelUnlock("map1", MODE::Normal);
-                          LevelData::CurrentLevel =
-                              LEVEL{"map1", 1, MODE::Normal, std::clamp(reached, 1, LevelData::MaxLevelMap)};
-                        }
-                        CacheScene::indexMap = LevelData::CurrentLevel->iIDMap;
-                        GoThroughLoading(SceneName::Main);
-                      }},
+                    {{"btnCampaign", "Campaign", [] { CampaignEntry::Play(); }},
                      {"btnSurvival", "Survival", [] { GoThroughLoading(SceneName::Survival); }},
                      {"btnSurvivalReady", "Survival lobby", [] { OpenPanel(SceneName::SurvivalReady); }},
                      {"btnAchievement", "Achievements", [] { OpenPanel(SceneName::Achievement); }},

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/AllInOne.h"
+#include "game/services/QelRemote.h"
 #include "game/services/SponsorOverlay.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/UiKit.h"
@@ -154,6 +155,7 @@ TEST_F(AllInOneWindowTest, ALoadedSceneTakesTheCardAwayWithoutAReward) {
 }
 
 TEST_F(AllInOneWindowTest, AnInterstitialShowsTheCardAndGivesTheScreenBackEitherWay) {
+  QelRemote::TimeResetADS = 0;  // no pause between them here
   int closed = 0;
   AllInOne::Instance().ShowInterstitial([&] { ++closed; });
   ASSERT_NE(SponsorOverlay::Current(), nullptr);
