@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
@@ -36,12 +37,16 @@ HeadlessFrontEnd::~HeadlessFrontEnd() = default;
 bool HeadlessFrontEnd::Open() {
   // Whatever else starts SDL video in this process must not open a window.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // Nobody reads SDL's quit events here: the signals stop the loop themselves.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  StopSignals::Install();
   rf::Screen::SetSize(widthPx_, heightPx_);
   return true;
 }
 
 bool HeadlessFrontEnd::PumpEvents() {
-  // Nothing comes from outside: whatever tests or the bot queued applies in the frame.
+  if (StopSignals::Received()) return false;
+  // Nothing else comes from outside: whatever tests or the bot queued applies in the frame.
   return true;
 }
 

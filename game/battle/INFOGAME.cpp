@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Input.h"
 #include "game/battle/BattlePhase.h"
+#include "game/battle/BattleReport.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/panels/UITryHero.h"
 #include "game/battle/panels/UIWin.h"
@@ -120,6 +121,7 @@ void INFOGAME::CreateLose() {
   StopMusic();
   BadLogic::PAUSE();
   rf::Templates::Instantiate(pathUILose, rectHUD);
+  if (BattleReport* report = BattleReport::Instance()) report->Finish(false, 0);
 }
 
 void INFOGAME::CreateWin() {
@@ -138,6 +140,7 @@ void INFOGAME::CreateWin() {
   int stars = GetStarLevel(level.Mode);
   LevelData::SetStarLevel(level.IDMap, level.Mode, level.Level, stars);
   if (win) win->SetUp(stars, reward.gold, reward.exp);
+  if (BattleReport* report = BattleReport::Instance()) report->Finish(true, stars);
 }
 
 void INFOGAME::TakeLevel() {

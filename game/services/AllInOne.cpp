@@ -1,6 +1,7 @@
 #include "game/services/AllInOne.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/data/GameData.h"
@@ -31,6 +32,7 @@ void AllInOne::Reset() {
   delete current;
   current = nullptr;
 }
+static const rf::ProcessReset resetAllInOne{&AllInOne::Reset};
 
 bool AllInOne::IsRewardedVideoAvailable() const {
   return LaunchOptions::ads != "unavailable" && !SponsorOverlay::Current();

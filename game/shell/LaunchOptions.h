@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ProcessReset.h"
+
 namespace game {
 
 struct LaunchOptions {
@@ -16,16 +18,21 @@ struct LaunchOptions {
   // stamina, J drops an item capsule, R picks the items again): only in runs started in a
   // named scene, because a player steers with the same keys.
   static inline bool developerKeys = false;
+  // --battles N: the run ends after N battle results (0 = no limit).
+  static inline int battles = 0;
 
   // Whether the development key `name` went down this frame (never in a player's run).
   static bool DeveloperKeyDown(std::string_view name);
 
   static void Reset() {
     headless = autoplay = developerKeys = false;
+    battles = 0;
     hero.clear();
     level.clear();
     ads.clear();
   }
 };
+
+inline const rf::ProcessReset resetLaunchOptions{&LaunchOptions::Reset};
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/GameFrame.h"
 #include "engine/ui/Input.h"
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 
 namespace testsupport {
 
