@@ -3,18 +3,30 @@
 namespace rf {
 namespace {
 
-int requested = 0;
+bool requested = false;
+int requestedStatus = 0;
 
 }  // namespace
 
 void RunEnd::Request(int status) {
-  if (requested == 0) requested = status != 0 ? status : 1;
+  if (requested) return;
+  requested = true;
+  requestedStatus = status != 0 ? status : 1;
 }
 
-bool RunEnd::Requested() { return requested != 0; }
+void RunEnd::RequestNormalEnd() {
+  if (requested) return;
+  requested = true;
+  requestedStatus = 0;
+}
 
-int RunEnd::Status() { return requested; }
+bool RunEnd::Requested() { return requested; }
 
-void RunEnd::Reset() { requested = 0; }
+int RunEnd::Status() { return requestedStatus; }
+
+void RunEnd::Reset() {
+  requested = false;
+  requestedStatus = 0;
+}
 
 }  // namespace rf

@@ -9,7 +9,10 @@ class RunEnd {
   // Content the run needs (a level, its enemy queue, a hero) cannot be read.
   static constexpr int kContentUnreadable = 4;
 
+  // A failure: a status of 0 is taken as 1.
   static void Request(int status);
+  // The run did what it was asked (a --battles limit reached): exit status 0.
+  static void RequestNormalEnd();
   static bool Requested();
   static int Status();
   // No request (a new run, tests).

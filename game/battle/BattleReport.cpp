@@ -59,7 +59,7 @@ void BattleReport::Finish(bool win, int stars) {
   rf::Trace::State("result", PayloadJson(win, stars));
   ++battlesReported;
   if (LaunchOptions::battles > 0 && battlesReported >= LaunchOptions::battles)
-    rf::RunEnd::Request(0);
+    rf::RunEnd::RequestNormalEnd();
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/economy/UINotEnoughStamina.h"
+#include "game/menus/MenuScene.h"
 #include "game/menus/UpdateCantro.h"
 #include "game/services/QelRemote.h"
 #include "game/shell/Manager.h"
@@ -30,6 +31,7 @@ void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
   RegisterPlaceholderScenes();
+  RegisterMenuScenes();
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();
   RegisterShortageStaminaPopup();

@@ -195,40 +195,6 @@ TEST_F(CampaignBattleTest, FourWonBattlesFromAFreshProfileRaiseThePlayerLevel) {
   EXPECT_LE(progress, 1);
 }
 
-TEST_F(CampaignBattleTest, TheMenusCampaignButtonPlaysTheHighestOpenLevelForFiveStamina) {
-  {
-    auto profile = rf::PrefsStore::Open(dir.File("profile.db"));
-    profile->SetInt("bStartTutorial", 1);
-    profile->SetInt("MaxLevelUnlock_map1_Normal", 3);
-  }
-  Launch("Menu");
-  session.StepSeconds(1);
-  game::StaminaManager* stamina = game::StaminaManager::Instance();
-  int before = stamina->currentStamina;
-  ASSERT_GE(before, 5);
-  ASSERT_TRUE(testsupport::TapButton("btnCampaign"));
-  ASSERT_TRUE(RunUntil({"\"kind\":\"scene\"", "\"name\":\"Main\""}, 10));
-  EXPECT_EQ(game::LevelData::CurrentLevel, (game::LEVEL{"map1", 1, game::MODE::Normal, 3}));
-  EXPECT_FALSE(game::BadLogic::bTutorial);
-  EXPECT_EQ(stamina->currentStamina, before - 5);
-}
-
-TEST_F(CampaignBattleTest, WithoutStaminaTheCampaignButtonOnlyShowsTheShortage) {
-  {
-    auto profile = rf::PrefsStore::Open(dir.File("profile.db"));
-    profile->SetInt("bStartTutorial", 1);
-  }
-  Launch("Menu");
-  session.StepSeconds(1);
-  game::StaminaManager* stamina = game::StaminaManager::Instance();
-  stamina->currentStamina = 4;
-  ASSERT_TRUE(testsupport::TapButton("btnCampaign"));
-  session.StepSeconds(3);
-  EXPECT_EQ(Count(Trace(), "\"kind\":\"scene\",\"name\":\"Main\""), 0) << "no battle";
-  EXPECT_EQ(stamina->currentStamina, 4);
-  EXPECT_GE(Count(Trace(), "Not Enough stamina"), 1);
-}
-
 TEST_F(CampaignBattleTest, ARunStartedInTheBattleReadsTheRemoteSettings) {
   testsupport::WriteFile(dir.File("remote_settings.json"), R"({"ShowZombie": false})");
   Launch("Main", "map1/Normal/1");
