@@ -232,6 +232,7 @@ TEST_F(BattleEndTest, OnceDecidedNothingHurtsAndTheStarsKeepTheWinningHealth) {
     Frames(40);
   }
   mine->RestoreHealth(50);
+  mine->ChangeHealth(10);  // whatever else may hurt (a skill, a weapon) hurts no one either
   EXPECT_EQ(mine->health, atTheWin);
   EXPECT_FALSE(mine->death);
   Frames(60 * 5);
