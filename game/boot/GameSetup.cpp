@@ -17,7 +17,11 @@
 #include "game/economy/UINotEnoughStamina.h"
 #include "game/menus/MenuScene.h"
 #include "game/menus/UpdateCantro.h"
+#include "game/offers/RewardAutoPlay.h"
+#include "game/offers/RewardScenes.h"
+#include "game/offers/VipContainer.h"
 #include "game/services/QelRemote.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SaveNotice.h"
 #include "game/skills/SlowmotionManager.h"
@@ -32,6 +36,7 @@ void RegisterGame() {
   RegisterPreloadScene();
   RegisterPlaceholderScenes();
   RegisterMenuScenes();
+  RegisterRewardScenes();
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();
   RegisterShortageStaminaPopup();
@@ -58,7 +63,10 @@ void StartProcessServices() {
   // The game clock runs the day check at every start, whatever scene comes first; the stamina
   // manager reads its verdict when it starts.
   TimeManager::Create();
+  // The rank follows the membership total; the stamina clock reads it when it starts.
+  VipContainer::StoreRank();
   StaminaManager::Instance();
+  if (LaunchOptions::autoplay) RewardAutoPlay::Create();
   SaveNotice::Create();
   // Every run that can pay experience (a won battle, survival, reward boxes) pays it through
   // the player level, so the level follows the experience.

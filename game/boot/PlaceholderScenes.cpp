@@ -1,5 +1,5 @@
-// The scenes survival and the reward panels fill in: for now each shows its name and the
-// ways out of it, so the whole scene flow can be walked through and tested.
+// The scenes survival fills in: for now each shows its name and the ways out of it, so the
+// whole scene flow can be walked through and tested.
 #include <functional>
 #include <vector>
 
@@ -88,15 +88,6 @@ void RegisterPlaceholderScenes() {
                     {{"btnMenu", "Back to menu", [] { GoThroughLoading(SceneName::Menu); }}});
       },
       true);
-  Register(
-      SceneName::Achievement,
-      [](rf::Scene& scene) { BuildPanel(scene, SceneName::Achievement, "Achievements"); }, false);
-  Register(
-      SceneName::Video, [](rf::Scene& scene) { BuildPanel(scene, SceneName::Video, "Rewarded videos"); },
-      false);
-  Register(
-      SceneName::DailyReward,
-      [](rf::Scene& scene) { BuildPanel(scene, SceneName::DailyReward, "Daily login reward"); }, false);
   Register(
       SceneName::SurvivalReady,
       [](rf::Scene& scene) { BuildPanel(scene, SceneName::SurvivalReady, "Survival entry"); }, false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "game/fighter/FighterEnums.h"
 
 namespace rf {
@@ -67,6 +68,9 @@ class HealthScript : public rf::Component {
   // The player's fighter is down: the revival offer when `offerRevival` and one is left,
   // else the end of the fight.
   void PlayerDown(bool offerRevival);
+  // Registrations with the scene's item switchboard.
+  rf::Connection onRestoreHealth_;
+  rf::Connection onBoosterHp_;
 };
 
 }  // namespace game

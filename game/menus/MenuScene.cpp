@@ -18,6 +18,7 @@
 #include "game/menus/MenuArt.h"
 #include "game/menus/MenuAutoPlay.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuScene.h"
 #include "game/menus/MenuUI.h"
 #include "game/menus/SelectLevelManager.h"
 #include "game/menus/SettingCantro.h"
@@ -25,11 +26,11 @@
 #include "game/menus/StartGameScene.h"
 #include "game/menus/UIRateUS.h"
 #include "game/menus/UIUnlockMode.h"
+#include "game/offers/VipPanels.h"
 #include "game/services/AllInOne.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PopUpKit.h"
-#include "game/menus/MenuScene.h"
 #include "game/shell/RewardIcon.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/TweenControl.h"
@@ -229,6 +230,8 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* setting = AddPage(pages, "SettingPage", MainPanel::kPageWidth);
   rf::Object* shop = AddPage(pages, "ShopPage", -MainPanel::kPageWidth);
   BuildHome(home, screen, manager->menuUI, manager->rectUIButtom);
+  // The membership badge and its rank-up announcement.
+  UserVipManager::Build(home, {420, 250}, screen);
   SettingCantro::Build(setting, screen);
 
   EconomyMenuBar* bar = EconomyMenuBar::Build(screen);

@@ -21,6 +21,12 @@ AllInOne::Answer ScriptedAnswer() {
   return AllInOne::Answer::Completed;
 }
 
+// A video watched to the end: counted for the video achievement, then paid.
+void Rewarded(const std::function<void()>& onReward) {
+  GameData::SetCountVideoAllTime(GameData::CountVideoAllTime() + 1);
+  if (onReward) onReward();
+}
+
 }  // namespace
 
 AllInOne& AllInOne::Instance() {
@@ -60,11 +66,6 @@ void AllInOne::ShowRewardedVideo(std::function<void()> onReward) {
 }
 
 void AllInOne::ShowInterstitial() { ShowInterstitial(nullptr); }
-
-void AllInOne::Rewarded(const std::function<void()>& onReward) {
-  GameData::SetCountVideoAllTime(GameData::CountVideoAllTime() + 1);
-  if (onReward) onReward();
-}
 
 bool AllInOne::InterstitialDue() const {
   return lastInterstitial_ < 0 || rf::Time::RealTime() - lastInterstitial_ >= QelRemote::TimeResetADS;

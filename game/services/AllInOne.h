@@ -40,8 +40,6 @@ class AllInOne {
   // Whether the pause since the last interstitial shown has run out.
   bool InterstitialDue() const;
   void InterstitialShown();
-  // A rewarded video was watched to the end: counted in "CountVideoAllTime", then rewarded.
-  static void Rewarded(const std::function<void()>& onReward);
   double lastInterstitial_ = -1;  // real seconds; -1: none shown yet
 };
 
