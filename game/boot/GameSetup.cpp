@@ -27,6 +27,7 @@
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
+#include "game/survival/SurvivalScenes.h"
 #include "game/tutorials/TutorialTemplates.h"
 
 namespace game {
@@ -34,7 +35,6 @@ namespace game {
 void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
-  RegisterPlaceholderScenes();
   RegisterMenuScenes();
   RegisterRewardScenes();
   RegisterUpdatePrompt();
@@ -44,6 +44,7 @@ void RegisterGame() {
   RegisterFighters();
   PracticeArena::Register();
   MainBattle::Register();
+  RegisterSurvivalScenes();
   RegisterArenaTemplates();
   RegisterBattlePanels();
   RegisterTutorialTemplates();

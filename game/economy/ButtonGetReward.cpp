@@ -22,12 +22,13 @@ void ButtonGetReward::SetUp(bool rewarded, const std::string& title, bool focus,
   if (btnReward) btnReward->interactable = pressable;
   bool showBonus = true;
   if (!focus) {
-    // A past day is over and a later one not reached: neither can be pressed. Past days show
-    // the tick of a day gone by, later ones the lock.
+    // A past day is over and a later one not reached: neither can be pressed. A past day shows
+    // the tick when it was claimed, else the lock; later ones the lock.
     if (block) {
-      if (rectClaimed) rectClaimed->SetActive(true);
       showBonus = false;
       bClaimedLook = true;
+      if (rectClaimed) rectClaimed->SetActive(bPastClaimed);
+      if (rectLock) rectLock->SetActive(!bPastClaimed);
     } else if (rectLock) {
       rectLock->SetActive(true);
     }

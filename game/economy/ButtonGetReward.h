@@ -36,6 +36,8 @@ class ButtonGetReward : public rf::Component {
   std::function<void()> clickReward;
   int CoinBonus = 0;
   bool bClaimedLook = false;
+  // For a past day: it was claimed on its day (a tick), or missed (a lock).
+  bool bPastClaimed = false;
 
   // `rewarded`: today's reward was claimed; `focus`: this is today; `block`: a past day.
   void SetUp(bool rewarded, const std::string& title, bool focus, bool block, std::function<void()> cb,

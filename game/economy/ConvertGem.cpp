@@ -64,8 +64,8 @@ void ConvertGem::ClickGetCoin(int index) {
 // "UI/UIGoldShop": the exchange page as a pop-up of its own.
 void RegisterGoldShop() {
   rf::Templates::Register(ConvertGem::kTemplatePath, [](rf::Object& root) {
-    PopUpParts parts = ui::AddPopUp(root, {900, 640});
-    ui::AddLabel(parts.content, "Title", "Gold for gems", {0, 250}, 50, ui::Palette::kGold, true, 800);
+    PopUpParts parts = ui::AddPopUp(root, {900, 680});
+    ui::AddLabel(parts.content, "Title", "Gold for gems", {0, 270}, 50, ui::Palette::kGold, true, 800);
     auto* page = parts.content->AddComponent<ConvertGem>();
     page->coinsGet = {1000, 5500, 12000};
     page->prices = {10, 50, 100};
@@ -92,10 +92,10 @@ void RegisterGoldShop() {
     }
     AnimatorPopUpScript* anim = parts.anim;
     // Free gold and gems for a video, a few times a day.
-    RewardVideo::Build(parts.content, "btnVideoGold", {-140, -170}, TypeReward::Gold, VideoType::GoldShop,
+    RewardVideo::Build(parts.content, "btnVideoGold", {-140, -188}, TypeReward::Gold, VideoType::GoldShop,
                        500);
-    RewardVideo::Build(parts.content, "btnVideoGem", {140, -170}, TypeReward::Gem, VideoType::None, 10);
-    ui::AddPressButton(parts.content, "btnExitShop", "Close", {0, -268}, {240, 64}, ui::Palette::kAction,
+    RewardVideo::Build(parts.content, "btnVideoGem", {140, -188}, TypeReward::Gem, VideoType::None, 10);
+    ui::AddPressButton(parts.content, "btnExitShop", "Close", {0, -285}, {240, 64}, ui::Palette::kAction,
                        [anim] { anim->hideII(); });
   });
 }

@@ -80,6 +80,8 @@ void DailyManager::Start() {
   for (int i = 1; i <= 7; ++i) {
     ButtonGetReward* button = btnsReward[static_cast<size_t>(i - 1)];
     if (!button) continue;
+    if (i < dayReal)
+      button->bPastClaimed = GameData::GetDayRewarded("day" + std::to_string(countDay - dayReal + i));
     button->SetUp(
         bRewarded, "DAY " + std::to_string(i), i == dayReal, i < dayReal,
         [this] {
@@ -142,6 +144,8 @@ void DailyManager::AddReward() {
       if (button) amount += button->CoinBonus;
     }
     RewardPayout::Pay(daily.typeReward, amount);
+    rf::Log::Info("DailyManager: day " + std::to_string(countDay) + " pays " +
+                  RewardPayout::Describe(daily.typeReward, amount));
     Say(RewardPayout::Describe(daily.typeReward, amount) + (alreadyClaimed ? " for the video" : "") + "!");
   }
   bRewarded = true;
@@ -236,9 +240,10 @@ ButtonGetReward* BuildDay(rf::Object* parent, int day, rf::Vec2 position) {
   day_->rectVip = object->CreateChild("rectVip");
   day_->rectVip->SetLocalPosition({0, -88});
   day_->imgVip = day_->rectVip->CreateChild("imgVip")->AddComponent<VipBadge>();
-  day_->imgVip->Owner()->SetLocalPosition({-34, 0});
+  day_->imgVip->Owner()->SetLocalPosition({-48, 0});
   day_->imgVip->size = {30, 34};
-  day_->textVip = ui::AddLabel(day_->rectVip, "textVip", "", {16, 0}, 24, ui::Palette::kGem, true, 80);
+  day_->textVip = ui::AddLabel(day_->rectVip, "textVip", "", {14, 0}, 24, ui::Palette::kGem, true, 96);
+  day_->textVip->shrinkToFit = true;
   // Today's gold frame, the dark cover of a claimed day with its tick, the lock of a later day.
   day_->rectFocus = object->CreateChild("rectFocus");
   auto* focus = day_->rectFocus->AddComponent<RingFrame>();
@@ -246,7 +251,7 @@ ButtonGetReward* BuildDay(rf::Object* parent, int day, rf::Vec2 position) {
   focus->color = ui::Palette::kGold;
   focus->width = 7;
   focus->radius = 24;
-  day_->rectClaimed = AddMarkCover(object, "rectClaimed", size, 150, MarkKind::Check, 64, {0, 0});
+  day_->rectClaimed = AddMarkCover(object, "rectClaimed", size, 150, MarkKind::Check, 50, {0, -90});
   day_->rectLock = AddMarkCover(object, "rectLock", size, 120, MarkKind::Lock, 40, {50, 50});
   return day_;
 }

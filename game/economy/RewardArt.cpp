@@ -131,8 +131,8 @@ void RingFrame::Draw(rf::RenderDevice& device) const {
   device.StrokeRoundedRect(LocalRect(), radius, width, Tinted(color));
 }
 
-rf::Object* AddMarkCover(rf::Object* card, const std::string& name, rf::Vec2 size, uint8_t veil, MarkKind kind,
-                         float markSize, rf::Vec2 markPosition) {
+rf::Object* AddMarkCover(rf::Object* card, const std::string& name, rf::Vec2 size, uint8_t veil,
+                         MarkKind kind, float markSize, rf::Vec2 markPosition) {
   rf::Object* cover = card->CreateChild(name);
   auto* image = cover->AddComponent<rf::Image>();
   image->size = size;

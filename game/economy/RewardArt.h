@@ -52,8 +52,8 @@ class RingFrame : public rf::Widget {
 
 // A card's state cover: a dark rounded veil of `size` over the card with a mark on it (the tick
 // of a reward taken, the lock of one not reachable yet), as the child `name` of `card`.
-rf::Object* AddMarkCover(rf::Object* card, const std::string& name, rf::Vec2 size, uint8_t veil, MarkKind kind,
-                         float markSize, rf::Vec2 markPosition);
+rf::Object* AddMarkCover(rf::Object* card, const std::string& name, rf::Vec2 size, uint8_t veil,
+                         MarkKind kind, float markSize, rf::Vec2 markPosition);
 
 // The picture of a reward kind: the coin, gem and bolt of RewardIcon, a hero bust or a star of
 // experience. Adds it as a child of `parent`.

@@ -19,7 +19,7 @@ namespace game {
 RewardVideo* RewardVideo::Build(rf::Object* parent, const std::string& name, rf::Vec2 position,
                                 TypeReward type, VideoType videoType, int value) {
   rf::Button* button =
-      ui::AddPressButton(parent, name, "", position, {240, 96}, ui::Palette::kAction, nullptr);
+      ui::AddPressButton(parent, name, "", position, {240, 96}, ui::Palette::kStamina, nullptr);
   rf::Object* object = button->Owner();
   auto* video = object->AddComponent<RewardVideo>();
   video->btn = button;

@@ -60,18 +60,18 @@ Stamina* BuildPack(rf::Object* content, int number, float x) {
 void RegisterStaminaShop() {
   rf::Templates::Register(StaminaCantro::kTemplatePath, [](rf::Object& root) {
     auto* shop = root.AddComponent<StaminaCantro>();
-    PopUpParts parts = ui::AddPopUp(root, {900, 640});
+    PopUpParts parts = ui::AddPopUp(root, {900, 680});
     shop->animPop = parts.anim;
-    ui::AddLabel(parts.content, "Title", "Stamina", {0, 250}, 50, ui::Palette::kStamina, true, 800);
+    ui::AddLabel(parts.content, "Title", "Stamina", {0, 270}, 50, ui::Palette::kStamina, true, 800);
     auto* editor = parts.content->AddComponent<StaminaEditor>();
     editor->statminaValues = {30, 100, 250};
     editor->prices = {10, 30, 70};
     for (int i = 0; i < 3; ++i)
       editor->Staminas.push_back(BuildPack(parts.content, i + 1, -280.0f + 280.0f * i));
     // Free stamina for a video, a few times a day.
-    RewardVideo::Build(parts.content, "btnVideoStamina", {0, -170}, TypeReward::Stamina,
+    RewardVideo::Build(parts.content, "btnVideoStamina", {0, -188}, TypeReward::Stamina,
                        VideoType::StaminaShop, 20);
-    shop->btnExit = ui::AddPressButton(parts.content, "btnExitStaminaShop", "Close", {0, -268}, {240, 64},
+    shop->btnExit = ui::AddPressButton(parts.content, "btnExitStaminaShop", "Close", {0, -285}, {240, 64},
                                        ui::Palette::kAction, [shop] { shop->Exit(); });
   });
 }

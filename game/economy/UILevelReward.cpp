@@ -24,7 +24,6 @@ namespace {
 
 constexpr float kShakeSeconds = 0.35f;
 
-
 }  // namespace
 
 void UILevelReward::SetupReward(TypeReward type, int value, int level) {

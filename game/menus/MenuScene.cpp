@@ -119,6 +119,7 @@ void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object
   menuUI = page->AddComponent<MenuUI>();
   menuUI->goPOp = screen;
   AvatarUI::Build(page, {-470, 232});
+
   ChampionsSelect::Build(page, screen);
 
   MenuUI* ui = menuUI;
@@ -230,8 +231,6 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* setting = AddPage(pages, "SettingPage", MainPanel::kPageWidth);
   rf::Object* shop = AddPage(pages, "ShopPage", -MainPanel::kPageWidth);
   BuildHome(home, screen, manager->menuUI, manager->rectUIButtom);
-  // The membership badge and its rank-up announcement.
-  UserVipManager::Build(home, {420, 250}, screen);
   SettingCantro::Build(setting, screen);
 
   EconomyMenuBar* bar = EconomyMenuBar::Build(screen);
@@ -240,6 +239,8 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* bottom = screen->CreateChild("UiBottom");
   bottom->SetLocalPosition({0, -328});
   Piece(bottom, "BarBack", {0, 0}, {3000, 76}, rf::Color{6, 10, 22, 220});
+  // The membership badge in the free corner of the bottom bar.
+  UserVipManager::Build(bottom, {-520, 6}, screen);
   auto* panel = screen->AddComponent<MainPanel>();
   panel->UiBottom = bottom;
   panel->home = home->GetComponent<TweenControl>();

@@ -87,7 +87,21 @@ bool RewardAutoPlay::VideosPay() const {
 }
 
 void RewardAutoPlay::Update() {
-  if (rf::Time::RealTime() - lastTap_ < kReadSeconds) return;
+  // Busy while a reward panel or pop-up is open, or a panel waits to be opened from the menu.
+  busy_ = false;
+  for (const char* panel :
+       {DailyManager::kSceneName, AchievementCantro::kSceneName, VideoRewardManager::kSceneName}) {
+    if (!rf::SceneManager::IsLoaded(panel)) continue;
+    visited.insert(panel);
+    busy_ = true;
+  }
+  for (const char* name : kPopUpButtons) busy_ = busy_ || Find(name, false);
+  if (rf::Time::RealTime() - lastTap_ < kReadSeconds) {
+    // Between taps the menu's wish holds as it was.
+    busy_ = busy_ || menuWish_;
+    return;
+  }
+  menuWish_ = false;
   for (const char* name : kPopUpButtons) {
     if (TapNamed(name)) return;
   }
@@ -111,19 +125,32 @@ void RewardAutoPlay::Update() {
     if (Settled()) TapNamed(VideoRewardManager::kExitButton);
     return;
   }
-  DriveMenu();
+  menuWish_ = DriveMenu();
+}
+
+bool RewardAutoPlay::Busy() {
+  std::vector<RewardAutoPlay*> found;
+  rf::SceneManager::Persistent().FindComponents(found);
+  return !found.empty() && found.front()->busy_;
+}
+
+bool RewardAutoPlay::Reachable(rf::Button* button) {
+  auto* widget = button ? button->Owner()->GetComponent<rf::Widget>() : nullptr;
+  return widget && rf::UiRouter::HandlerAt(rf::Ui::CenterOf(*widget)) == button;
 }
 
 bool RewardAutoPlay::DriveMenu() {
   rf::Scene* active = rf::SceneManager::ActiveScene();
   if (!active || active->Name() != "Menu") return false;
+  // The first panel still to visit whose button is on screen; the menu's own bot waits for it.
   auto open = [this](const std::string& panel, std::initializer_list<const char*> buttons) {
     if (visited.count(panel) > 0) return false;
     for (const char* name : buttons) {
-      if (TapNamed(name)) {
-        visited.insert(panel);
-        return true;
-      }
+      rf::Button* button = Find(name, false);
+      if (!Reachable(button)) continue;
+      busy_ = true;
+      Tap(button);
+      return true;
     }
     return false;
   };

@@ -26,6 +26,10 @@ class RewardAutoPlay : public rf::Component {
   // Creates the process's driver (in the persistent scene) unless there is one.
   static RewardAutoPlay* Create();
 
+  // A reward panel or pop-up is open, or one is about to be opened from the menu: other bots
+  // leave the screen alone meanwhile.
+  static bool Busy();
+
   // Panels visited this run: each is opened from the menu at most once.
   std::set<std::string> visited;
 
@@ -44,11 +48,14 @@ class RewardAutoPlay : public rf::Component {
   bool Settled() const;
   bool VideosPay() const;
   bool DriveMenu();
+  static bool Reachable(rf::Button* button);
   std::map<const rf::Button*, double> seenSince_;
   double lastTap_ = -10;
   double lastWanted_ = -10;
   double nextAchievementCheck_ = 0;
   bool achievementWaiting_ = false;
+  bool busy_ = false;
+  bool menuWish_ = false;
 };
 
 }  // namespace game

@@ -14,11 +14,12 @@ using testsupport::RunGame;
 
 class RewardsScenarioTest : public ::testing::Test {
  protected:
-  // One headless run of the game with the bot on the given day (09:00 game clock).
-  void Play(const std::string& day, const std::string& extra = "", double seconds = 120) {
+  // One headless run of the game on the given day (09:00 game clock), with the bot unless told.
+  void Play(const std::string& day, const std::string& extra = "", double seconds = 120, bool bot = true) {
     testsupport::GameRun run =
-        RunGame("--headless --autoplay --seed 3 --now " + day + "T09:00:00 --seconds " +
-                std::to_string(seconds) + " --profile " + profile + " --trace " + trace + " " + extra);
+        RunGame(std::string("--headless ") + (bot ? "--autoplay" : "") + " --seed 3 --now " + day +
+                "T09:00:00 --seconds " + std::to_string(seconds) + " --profile " + profile + " --trace " +
+                trace + " " + extra);
     ASSERT_EQ(run.status, 0) << run.output;
   }
   int Get(const std::string& key) {
@@ -45,37 +46,40 @@ class RewardsScenarioTest : public ::testing::Test {
 };
 
 TEST_F(RewardsScenarioTest, ThreeDaysOfPlayClaimEachLoginRewardOnceAndAFourthRunPaysNothing) {
-  // A fresh profile: the first run plays the tutorial fight, then reaches the menu.
+  // A fresh profile: the first run plays the tutorial fight, then the bot goes on in the menu.
   Play("2026-12-20", "--ads skip");
   EXPECT_EQ(Get("DayRewarded_day1"), 1);
-  EXPECT_EQ(Get("GEM"), 10) << "day 1 pays 10 gems; a skipped video doubles nothing";
+  EXPECT_EQ(TraceCount("DailyManager: day 1 pays +10 gems"), 1);
+  EXPECT_EQ(TraceCount("AutoPlay taps btnDay"), 1);
+  EXPECT_GE(Get("GEM"), 10);
   Play("2026-12-21", "--ads skip");
   EXPECT_EQ(Get("DayRewarded_day2"), 1);
-  EXPECT_EQ(Get("COIN"), 1000 + 500) << "the tutorial's 1,000 gold and day 2's 500";
+  EXPECT_EQ(TraceCount("DailyManager: day 2 pays +500 gold"), 1);
+  EXPECT_EQ(TraceCount("AutoPlay taps btnDay"), 1);
   Play("2026-12-22", "--ads skip");
   EXPECT_EQ(Get("DayRewarded_day3"), 1);
-  EXPECT_EQ(Get("GEM"), 10 + 15);
+  EXPECT_EQ(TraceCount("DailyManager: day 3 pays +15 gems"), 1);
   EXPECT_EQ(Get("DayCount"), 3);
+  EXPECT_GE(Get("GEM"), 10 + 15);
   Play("2026-12-22", "--ads skip");
   EXPECT_EQ(TraceCount("AutoPlay taps btnDay"), 0);
-  EXPECT_EQ(Get("GEM"), 25);
+  EXPECT_EQ(TraceCount("DailyManager: day"), 0) << "the day was paid already";
   // A clock set back finds the highest day again, already paid.
   Play("2026-12-21", "--ads skip");
   EXPECT_EQ(Get("DayCount"), 3);
-  EXPECT_EQ(Get("GEM"), 25);
-  EXPECT_EQ(Get("COIN"), 1500);
+  EXPECT_EQ(TraceCount("DailyManager: day"), 0);
 }
 
 TEST_F(RewardsScenarioTest, FiveHundredMembershipGemsReachRankOneAtTheNextStart) {
   Set("bStartTutorial", 1);
   Set("TotalGemCount", 500);
-  Play("2026-12-20", "--scene Menu --ads skip", 10);
+  Play("2026-12-20", "--scene Menu", 10, false);
   EXPECT_EQ(Get("UserVip"), 1);
   EXPECT_EQ(Get("VipUnlock1"), 1);
   EXPECT_EQ(TraceCount("USER_VIP_1"), 1);
   EXPECT_EQ(Get("SurvivalDataCountPlayVip"), 1) << "rank 1 adds one survival entry";
   EXPECT_EQ(Get("Stamina"), 150) << "the rank's stamina maximum";
-  Play("2026-12-20", "--scene Menu --ads skip", 10);
+  Play("2026-12-20", "--scene Menu", 10, false);
   EXPECT_EQ(TraceCount("USER_VIP_1"), 0) << "announced once";
 }
 
@@ -103,9 +107,11 @@ TEST_F(RewardsScenarioTest, TheVideoLadderPaysItsFiveStepsInOrderAndStartsOverTh
 TEST_F(RewardsScenarioTest, AWonBattleCountsItsKillsAndStarsForTheAchievements) {
   testsupport::GameRun run = RunGame(
       "--headless --autoplay --seed 3 --scene Main --level map1/Normal/1 --hero C1 "
-      "--seconds 60 --profile " +
+      "--seconds 20 --profile " +
       profile);
   ASSERT_EQ(run.status, 0) << run.output;
+  // 20 s: the skill lesson, the finishing skill, the win and the campaign step after it; not yet
+  // the next battle.
   ASSERT_EQ(Get("MaxLevelUnlock_map1_Normal"), 2) << "the bot wins the level";
   EXPECT_EQ(Get("AchievementData_GetCurrentTarget_Warrior"), 1) << "its one enemy";
   EXPECT_EQ(Get("AchievementData_GetCurrentTarget_Perfection11"), Get("StarLevel_1_map1_Normal"));
