@@ -180,6 +180,9 @@ void HealthScript::CallbackRevival(bool b) {
         kRevivalDelay);
     return;
   }
+  // Refused: the battle is lost now, although the outcome is posted a moment later; nothing
+  // that happens in between (an enemy falling on a hazard) may turn it into a win.
+  BattlePhase::Decide(CinematicLastHit::rateHealth);
   TaskUtil::Schedule(
       this,
       [this] {

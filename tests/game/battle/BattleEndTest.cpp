@@ -49,7 +49,8 @@ class BattleEndTest : public testsupport::FreshGameTest {
   void Start(LEVEL level = {"map1", 1, MODE::Normal, 1}) {
     RegisterGame();
     TutorialData::SetbStartTutorial(false);
-    LaunchOptions::headless = true;  // rewarded videos answer at once, as --ads says
+    TutorialData::SetbPowCompleted(true);  // no finishing-skill lesson
+    LaunchOptions::headless = true;        // rewarded videos answer at once, as --ads says
     LevelData::CurrentLevel = level;
     rf::SceneManager::LoadScene("Main");
     Frames(3);
@@ -111,6 +112,11 @@ class BattleEndTest : public testsupport::FreshGameTest {
     return n;
   }
   int AllPosts(EventID id) { return static_cast<int>(posts[id].size()); }
+  // Frames until the battle's outcome is posted: after the last enemy's end the finishing skill
+  // is offered for a few seconds of real time first.
+  void FramesUntilOutcome(int limit = 60 * 8) {
+    for (int i = 0; i < limit && AllPosts(EventID::OnEndGame) == 0; ++i) Frames(1);
+  }
   // Taps a button by name and runs the frame that routes the tap.
   void Tap(const std::string& name) {
     ASSERT_TRUE(testsupport::TapButton(name)) << name << " is not on screen";
@@ -160,7 +166,9 @@ TEST_P(LastEnemyOutTest, EndsTheBattleOnceAsAWinAndClosesTheQueue) {
         break;
     }
   }
-  Frames(3);  // the last-hit sequence posts the outcome a frame later
+  EXPECT_TRUE(BattlePhase::Decided()) << "decided at once";
+  FramesUntilOutcome();
+  Frames(3);
   EXPECT_EQ(Posts(EventID::OnEndGame, "W"), 1);
   EXPECT_EQ(AllPosts(EventID::OnEndGame), 1) << "one outcome, however many ways";
   EXPECT_TRUE(BattlePhase::Decided());
@@ -168,9 +176,8 @@ TEST_P(LastEnemyOutTest, EndsTheBattleOnceAsAWinAndClosesTheQueue) {
   EXPECT_EQ(enemies->countEnemy, 0) << "the queue is closed";
   ASSERT_EQ(enemies->listUI.size(), 1u);
   EXPECT_TRUE(enemies->listUI[0]->rectDisable->ActiveSelf()) << "the last icon shows defeated";
-  Frames(60 * 3);
+  Frames(60 * 5);
   EXPECT_EQ(spawner->indexEnemy, 1) << "no enemy follows the last";
-  Frames(60 * 3);
   EXPECT_NE(scene->FindObject("UIWin"), nullptr);
   EXPECT_EQ(scene->FindObject("UILose"), nullptr);
 }
@@ -235,6 +242,7 @@ TEST_F(BattleEndTest, OnceDecidedNothingHurtsAndTheStarsKeepTheWinningHealth) {
   mine->ChangeHealth(10);  // whatever else may hurt (a skill, a weapon) hurts no one either
   EXPECT_EQ(mine->health, atTheWin);
   EXPECT_FALSE(mine->death);
+  FramesUntilOutcome();
   Frames(60 * 5);
   EXPECT_EQ(AllPosts(EventID::OnEndGame), 1);
   EXPECT_NE(scene->FindObject("UIWin"), nullptr);
@@ -252,7 +260,7 @@ TEST_F(BattleEndTest, OnceDecidedNothingHurtsAndTheStarsKeepTheWinningHealth) {
   Hazard(enemy);
   Frames(60);
   Hazard(player);
-  Frames(60 * 5);
+  FramesUntilOutcome();
   EXPECT_FALSE(Health(player)->death);
   EXPECT_EQ(Posts(EventID::OnEndGame, "W"), 1);
   EXPECT_EQ(scene->FindObject("UIRevivalCampaign"), nullptr) << "no revival offer after a win";
@@ -300,8 +308,13 @@ TEST_F(BattleEndTest, ARefusedRevivalLosesTheBattle) {
   FramesUntilButton("btnSkip", 120);
   Frames(30);
   Tap("btnSkip");
+  // The enemy meets a hazard in the moment before the loss is posted: it stays a loss.
+  Health(enemy)->health = 1;
+  Hazard(enemy);
   Frames(60);
   EXPECT_EQ(Posts(EventID::OnEndGame, "L"), 1);
+  EXPECT_EQ(AllPosts(EventID::OnEndGame), 1);
+  EXPECT_FALSE(Health(enemy)->death);
   Frames(60 * 5);
   EXPECT_NE(scene->FindObject("UILose"), nullptr);
 }
@@ -327,6 +340,7 @@ TEST_F(BattleEndTest, TheStarVideoAfterTheLastLevelOfAMapRatesTheLevelPlayed) {
     LeaveArena(current);
     Frames(60 * 2 + 10);
   }
+  FramesUntilOutcome();
   ASSERT_EQ(Posts(EventID::OnEndGame, "W"), 1);
   FramesUntilButton("btnStarVideo", 60 * 6);
   Frames(60);  // the panel has opened, and the campaign moved on
