@@ -15,6 +15,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
+#include "engine/ui/GameFrame.h"
 #include "game/boot/GameSetup.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
@@ -108,7 +109,7 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
 }
 
 void GameSession::Tick(double realSeconds) {
-  if (running_) rf::Engine::Tick(realSeconds);
+  if (running_) rf::GameFrame::Run(realSeconds);
 }
 
 void GameSession::StepFrames(int frames) {

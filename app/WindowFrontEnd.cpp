@@ -15,7 +15,6 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 
 namespace app {
 namespace {
@@ -197,8 +196,6 @@ bool WindowFrontEnd::PumpEvents() {
   int w = 0, h = 0;
   impl_->OutputSize(w, h);
   rf::Screen::SetSize(w, h);
-  rf::Input::BeginFrame();
-  rf::UiRouter::Process();
   return open;
 }
 

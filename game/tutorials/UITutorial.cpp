@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattlePhase.h"
 #include "game/data/SettingData.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiSound.h"
@@ -66,6 +67,8 @@ void UITutorial::PlaceHands() {
 }
 
 void UITutorial::SkipStep1() {
+  // The lesson that asks the player to move starts the fight: hazards hurt from now on.
+  BattlePhase::StartFight();
   HidePage(0);
   UiSound::Play("UI_Tutorial_Click");
   PlaceHands();

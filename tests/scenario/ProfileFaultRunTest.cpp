@@ -43,8 +43,8 @@ TEST(ProfileFaultRun, AReadOnlyProfilePlaysTheBattleSaysOnceItCannotSaveAndExits
   const std::string before = ReadFile(profile);
 
   testsupport::GameRun run =
-      RunGame("--headless --scene Main --level map1/Normal/1 --autoplay --seconds 30 --profile " + profile +
-                  " --trace " + dir.File("t.jsonl"),
+      RunGame("--headless --scene Main --level map1/Normal/1 --autoplay --battles 1 --seconds 30 --profile " +
+                  profile + " --trace " + dir.File("t.jsonl"),
               asAUser);
   EXPECT_EQ(run.status, 3) << run.output;
   EXPECT_EQ(Count(run.output, "\n"), 1) << run.output;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -110,6 +111,8 @@ struct FilterCase {
   int groupGround;
   bool collide;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class LayerFilterTest : public PhysicsTest, public testing::WithParamInterface<FilterCase> {};
 

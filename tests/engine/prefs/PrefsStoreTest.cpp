@@ -1,9 +1,13 @@
 // The SQLite preferences store: typed round trips, durability, bad values and unreadable files.
 #include <gtest/gtest.h>
+
+#include <cctype>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <ostream>
 
 #include <bit>
 #include <cfloat>
@@ -181,7 +185,18 @@ struct WrongTypeCase {
   const char* stored;  // "int", "float" or "string"
   const char* read;
   const char* line;  // after "profile <path>: "
+
+  // "StringReadAsInt"
+  std::string Name() const {
+    auto word = [](std::string w) {
+      if (!w.empty()) w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+      return w;
+    };
+    return word(stored) + "ReadAs" + word(read);
+  }
 };
+
+void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << c.Name(); }
 
 class PrefsStoreWrongTypeTest : public PrefsStoreTest, public testing::WithParamInterface<WrongTypeCase> {};
 
@@ -224,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTypeCase{"float", "int", "key \"COIN\" holds a float, expected int; reading default 0"},
         WrongTypeCase{"int", "float", "key \"COIN\" holds an int, expected float; reading default 2.5"},
         WrongTypeCase{"int", "string",
-                      "key \"COIN\" holds an int, expected string; reading default \"dflt\""}));
+                      "key \"COIN\" holds an int, expected string; reading default \"dflt\""}),
+    [](const testing::TestParamInfo<WrongTypeCase>& info) { return info.param.Name(); });
 
 // Values written into the file by another program: read as defaults with a line, never a crash.
 TEST_F(PrefsStoreTest, HandWrittenMalformedValuesReadAsDefaults) {
@@ -263,6 +279,8 @@ struct UnreadableCase {
   void (*make)(const std::string& path);
   const char* reason;  // part of the log line
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
 void MakeText(const std::string& path) { WriteBytes(path, "COIN=100\nGEM=5\n"); }
 
