@@ -54,6 +54,38 @@ TEST(ProfileFaultRun, AReadOnlyProfilePlaysTheBattleSaysOnceItCannotSaveAndExits
   EXPECT_TRUE(ReadFile(profile) == before) << "the profile must stay byte-identical";
 }
 
+// Starts a long headless battle run in the background, its stderr in `output`; returns once its
+// trace shows it under way (or -1).
+pid_t StartLongRun(const testsupport::TempDir& dir, const std::string& trace, const std::string& output) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (!freopen(output.c_str(), "w", stderr)) _exit(126);
+    execl(RAGFIGHT_BINARY, RAGFIGHT_BINARY, "--headless", "--scene", "Main", "--level", "map1/Normal/1",
+          "--autoplay", "--seconds", "100000", "--profile", dir.File("p.db").c_str(), "--trace",
+          trace.c_str(), nullptr);
+    _exit(127);
+  }
+  for (int i = 0; i < 500 && ReadFile(trace).size() < 200; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ReadFile(trace).size() < 200 ? -1 : child;
+}
+
+TEST(ProfileFaultRun, ASecondCopyOnTheSameProfileIsToldAtOnceAndSavesNothing) {
+  testsupport::TempDir dir;
+  pid_t first = StartLongRun(dir, dir.File("t.jsonl"), dir.File("out.txt"));
+  ASSERT_GT(first, 0);
+  testsupport::GameRun second = RunGame(
+      "--headless --scene Main --level map1/Normal/1 --autoplay --seconds 30 --profile " + dir.File("p.db"));
+  kill(first, SIGTERM);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_EQ(second.status, 3) << second.output;
+  EXPECT_EQ(Count(second.output, "\n"), 1) << second.output;
+  EXPECT_EQ(Count(second.output, "open in another copy of the game"), 1) << second.output;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the first copy saves on";
+}
+
 struct StopCase {
   int signal;
   int status;
