@@ -68,7 +68,10 @@ pid_t StartLongRun(const testsupport::TempDir& dir, const std::string& trace, co
   for (int i = 0; i < 500 && ReadFile(trace).size() < 200; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return ReadFile(trace).size() < 200 ? -1 : child;
+  if (ReadFile(trace).size() >= 200) return child;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return -1;
 }
 
 TEST(ProfileFaultRun, ASecondCopyOnTheSameProfileIsToldAtOnceAndSavesNothing) {
@@ -100,20 +103,8 @@ TEST_P(StopSignalRunTest, AHeadlessRunStopsAfterTheFrameWithTheTraceClosedAndThe
   testsupport::TempDir dir;
   std::string trace = dir.File("t.jsonl");
   std::string output = dir.File("out.txt");
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!freopen(output.c_str(), "w", stderr)) _exit(126);
-    execl(RAGFIGHT_BINARY, RAGFIGHT_BINARY, "--headless", "--scene", "Main", "--level", "map1/Normal/1",
-          "--autoplay", "--seconds", "100000", "--profile", dir.File("p.db").c_str(), "--trace",
-          trace.c_str(), nullptr);
-    _exit(127);
-  }
-  // Wait until the run is under way (its trace has lines), then ask it to stop.
-  for (int i = 0; i < 500 && ReadFile(trace).size() < 200; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_GE(ReadFile(trace).size(), 200u) << "the run never started";
+  pid_t child = StartLongRun(dir, trace, output);
+  ASSERT_GT(child, 0) << "the run never started";
   kill(child, GetParam().signal);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
