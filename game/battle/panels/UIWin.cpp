@@ -25,6 +25,7 @@
 #include "game/data/ProfileIO.h"
 #include "game/data/TutorialData.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/LevelRewardManager.h"
 #include "game/economy/PlayerLevelManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/services/AllInOne.h"
@@ -34,6 +35,7 @@
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiKit.h"
 #include "game/shell/UiSound.h"
+#include "game/tutorials/MenuTutorials.h"
 
 namespace game {
 
@@ -92,6 +94,9 @@ void UIWin::OnOpen() {
   }
   TaskUtil::Schedule(
       this, [this] { ShowBanner(); }, kBannerDelay);
+  // The reward boxes of levels just passed open over the panel once its stars have landed.
+  TaskUtil::Schedule(
+      this, [this] { LevelRewardManager::OpenAfterWin(BattleLevel(), Owner()->Parent()); }, kBoxDelay);
 }
 
 void UIWin::ShowBanner() {
@@ -99,6 +104,10 @@ void UIWin::ShowBanner() {
   if (txtWin) txtWin->Owner()->SetActive(true);
   PlayBanner("star" + std::to_string(numStar), false);
   int landing = numStar;
+  // The star explanation starts once the stars have landed.
+  if (bTutorial)
+    TaskUtil::Schedule(
+        this, [this] { OnShowStar(); }, kStarGap * static_cast<float>(landing) + 0.6f);
   for (int i = 0; i < landing; ++i) {
     bool last = i == landing - 1;
     pickStars[i]->Play(kStarGap * static_cast<float>(i), [this, last] {
@@ -204,15 +213,22 @@ void UIWin::OnShowStar() {
   rf::Object* tutorial = rf::Templates::Instantiate(kTutorialStarPath, Owner()->Parent());
   if (!tutorial) return;
   tutorial->SetName("UITutorialStar");
+  UITutorialStar::EndTutorial = [this] { HideBlockButton(); };
   ShowBlockButton();
 }
 
 void UIWin::ShowBlockButton() {
   for (rf::Object* block : rectsBlock) block->SetActive(true);
+  for (rf::Button* way : {btnReplay, btnNext}) {
+    if (way) way->interactable = false;
+  }
 }
 
 void UIWin::HideBlockButton() {
   for (rf::Object* block : rectsBlock) block->SetActive(false);
+  for (rf::Button* way : {btnReplay, btnNext}) {
+    if (way) way->interactable = true;
+  }
 }
 
 namespace {
