@@ -107,10 +107,11 @@ TEST_F(RewardsScenarioTest, TheVideoLadderPaysItsFiveStepsInOrderAndStartsOverTh
 TEST_F(RewardsScenarioTest, AWonBattleCountsItsKillsAndStarsForTheAchievements) {
   testsupport::GameRun run = RunGame(
       "--headless --autoplay --seed 3 --scene Main --level map1/Normal/1 --hero C1 "
-      "--seconds 16 --profile " +
+      "--seconds 20 --profile " +
       profile);
   ASSERT_EQ(run.status, 0) << run.output;
-  // 16 s: the win and the campaign step after it, not yet the next battle.
+  // 20 s: the skill lesson, the finishing skill, the win and the campaign step after it; not yet
+  // the next battle.
   ASSERT_EQ(Get("MaxLevelUnlock_map1_Normal"), 2) << "the bot wins the level";
   EXPECT_EQ(Get("AchievementData_GetCurrentTarget_Warrior"), 1) << "its one enemy";
   EXPECT_EQ(Get("AchievementData_GetCurrentTarget_Perfection11"), Get("StarLevel_1_map1_Normal"));
