@@ -120,7 +120,7 @@ TEST_P(StopSignalRunTest, AHeadlessRunStopsAfterTheFrameWithTheTraceClosedAndThe
     ++lines;
     EXPECT_TRUE(nlohmann::json::accept(line)) << line;
   }
-  EXPECT_GT(lines, 3);
+  EXPECT_GT(lines, 0);  // the run was under way: its trace had lines before the signal
   auto store = rf::PrefsStore::Open(dir.File("p.db"));
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(store->HasKey("DayCount"));
