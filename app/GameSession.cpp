@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "app/ProfilePath.h"
 #include "engine/core/DeviceClock.h"
@@ -62,16 +63,19 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   }
 
   std::string profilePath = options.profilePath.empty() ? DefaultProfilePath() : options.profilePath;
+  std::vector<std::string> openLines;
   {
     // The store's own line says why it cannot open; the run's one line repeats it, not more.
     rf::LogCapture why;
     profile_ = rf::PrefsStore::Open(profilePath, rf::PrefsAccess::Owner);
-    if (!profile_) {
-      error = why.Lines().empty() ? "cannot open or create the profile " + profilePath : why.Lines().back();
-      return false;
-    }
-    for (const std::string& line : why.Lines()) rf::Log::Error(line);
+    openLines = why.Lines();
   }
+  if (!profile_) {
+    error = openLines.empty() ? "cannot open or create the profile " + profilePath : openLines.back();
+    return false;
+  }
+  // A profile kept aside, a newer one, another copy of the game: the player hears of it.
+  for (const std::string& line : openLines) rf::Log::Error(line);
   rf::Prefs::SetCurrent(profile_.get());
   // Rows are stamped with the game's device clock, so a run with --now is repeatable.
   analytics_ =

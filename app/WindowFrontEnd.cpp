@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/SystemAllocations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
@@ -32,6 +33,8 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 struct WindowFrontEnd::Impl {
+  // First member, so it outlives the display's teardown too.
+  SystemAllocations displayLibraries;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<rf::SdlRenderDevice> device;

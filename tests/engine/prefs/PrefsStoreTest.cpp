@@ -23,11 +23,13 @@
 #include "engine/platform/Analytics.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
+#include "tests/support/FileFaults.h"
 
 namespace rf {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::RunSql;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,18 +39,6 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
-}
-
-// Runs SQL on a file with a plain connection, as another program would.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
 class PrefsStoreTest : public testing::Test {
