@@ -37,6 +37,7 @@
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/weapons/PlayerWeaponPick.h"
@@ -122,11 +123,13 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
   rf::Object* services = scene.CreateObject("PracticeArena");
   services->AddComponent<LogicEnemy>();
   services->AddComponent<EffectManager>();
-  services->AddComponent<PropertisContact>();
+  auto* contact = services->AddComponent<PropertisContact>();
   services->AddComponent<WeaponManager>();
   services->AddComponent<PlayerWeaponPick>();
   auto* director = services->AddComponent<PracticeArena>();
   director->options = options;
+  // The item buttons drive this scene's switchboard, wired here rather than looked up per tap.
+  director->contact_.Reset(RequireService(contact, kSceneName, "PropertisContact"));
 
   if (options.hud) director->BuildHud(scene);
 
@@ -162,20 +165,20 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
   };
   std::vector<Entry> entries = {
       {"btnHeal", "Heal",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->RestoreHealth();
+       [contact = contact_] {
+         if (contact) contact->RestoreHealth();
        }},
       {"btnShield", "Shield",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->ActiveShield();
+       [contact = contact_] {
+         if (contact) contact->ActiveShield();
        }},
       {"btnSpeed", "Speed",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->UpSpeed();
+       [contact = contact_] {
+         if (contact) contact->UpSpeed();
        }},
       {"btnPower", "Power",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->UpATK();
+       [contact = contact_] {
+         if (contact) contact->UpATK();
        }},
       {"btnSide", "Stick side",
        [] {

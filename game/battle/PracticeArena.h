@@ -24,6 +24,8 @@ class Scene;
 
 namespace game {
 
+class PropertisContact;
+
 struct ArenaOptions {
   CharacterID hero = CharacterID::C5;
   CharacterID enemy = CharacterID::C12;
@@ -78,6 +80,9 @@ class PracticeArena : public rf::Component {
   std::vector<float> spawnX_;
   std::set<size_t> counted_;  // dummies whose death was counted
   rf::Connection onSetting_;
+
+ private:
+  rf::Ref<PropertisContact> contact_;  // the scene's item switchboard
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/ProcessReset.h"
 #include "game/ai/AInguvkl.h"
-#include "game/battle/CameraControl.h"
 #include "game/battle/CelebrationEffect.h"
 #include "game/battle/MainBattle.h"
 #include "game/battle/MapArenas.h"
@@ -24,7 +23,6 @@
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SaveNotice.h"
-#include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
 #include "game/survival/SurvivalScenes.h"
@@ -56,8 +54,6 @@ void RegisterGame() {
   // The global manager brings up the not-enough-gold pop-up and opens the stamina one.
   Manager::hooks.startListeners = [] { PopupManager::Instance(); };
   Manager::hooks.openNotEnoughStamina = &UINotEnoughStamina::Open;
-  // The camera glides to late targets once the battle clock runs.
-  CameraControl::battleClock = [] { return SlowmotionManager::timer; };
 }
 
 void StartProcessServices() {

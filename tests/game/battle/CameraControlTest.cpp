@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "game/battle/CameraControl.h"
 #include "game/boot/GameSetup.h"
+#include "game/skills/SlowmotionManager.h"
 
 namespace game {
 namespace {
@@ -203,7 +204,7 @@ TEST_F(CameraControlTest, TargetsJoiningAfterTheFirstSecondOfTheBattleClockGlide
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    if (c.hasClock) CameraControl::battleClock = [t = c.clock] { return t; };
+    if (c.hasClock) SlowmotionManager::timer = c.clock;
     Build();
     control->AddTarget(Target({3, 0}));
     Frames(1);

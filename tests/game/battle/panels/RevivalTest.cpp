@@ -48,8 +48,11 @@ TEST_F(RevivalTest, TheCountdownRunsOnRealTimeWhilePausedAndEndsInOneNonRevival)
   Seconds(3);
   EXPECT_EQ(offer->txtTime->text, "3");
   EXPECT_TRUE(answers.empty());
-  Seconds(3);
-  EXPECT_EQ(offer->txtTime->text, "0");
+  // The panel goes once its hide animation ends: read the last count while it is still there.
+  rf::Ref<rf::Label> time(offer->txtTime);
+  for (int frame = 0; frame < 4 * 60 && answers.empty(); ++frame) Frames(1);
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->text, "0");
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   Seconds(1);
