@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsHealth.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -273,6 +274,7 @@ PhysicsWorld& PhysicsWorld::Instance() {
 PhysicsWorld* PhysicsWorld::Existing() { return gWorld; }
 
 void PhysicsWorld::Reset() {
+  PhysicsHealth::Reset();
   if (gWorld) {
     gWorld->impl_->ForgetAll();
     delete gWorld;
@@ -356,6 +358,7 @@ void PhysicsWorld::Step(float seconds) {
   // 2. The step. Callbacks only record.
   s.world.Step(seconds, kVelocityIterations, kPositionIterations);
   s.lastStep = seconds;
+  if (PhysicsHealth::Enabled()) PhysicsHealth::AfterStep(s.world);
 
   // 3. Poses go out, parents before children so a child's world pose is not moved again by
   // its parent after it was written.
