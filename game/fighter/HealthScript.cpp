@@ -9,10 +9,10 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/ai/AIMovement.h"
 #include "game/ai/LogicEnemy.h"
-#include "game/battle/BattlePhase.h"
 #include "game/battle/CampaignManager.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/fighter/DamageTally.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/PropertisContact.h"
@@ -43,7 +43,10 @@ std::string HealthScript::HealthText() const { return NumberText(health) + "_" +
 void HealthScript::PostHealth() const {
   // Every change of the player's health (a blow, a hazard, a capsule, a revival) goes through
   // here, so the stars never read a stale ratio.
-  if (classChar != ClassChar::Enemy) CinematicLastHit::rateHealth = Ratio();
+  if (classChar != ClassChar::Enemy) {
+    CinematicLastHit::rateHealth = Ratio();
+    BattlePhase::NotePlayerHealth(Ratio());
+  }
   EventDispatcher::Post(EventID::ChangeHealth, EventParam(HealthText()));
 }
 

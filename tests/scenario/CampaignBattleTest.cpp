@@ -21,7 +21,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/skills/SlowmotionManager.h"
-#include "tests/support/TapButton.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 
 namespace {

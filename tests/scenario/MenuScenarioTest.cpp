@@ -16,7 +16,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiRouter.h"
 #include "engine/ui/Widget.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
@@ -61,13 +60,8 @@ class MenuScenarioTest : public testing::Test {
     ASSERT_TRUE(session.Start(options, error)) << error;
   }
   // Frames as the front ends run them: input and the UI routing, then the frame.
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
-      session.StepFrames(1);
-    }
-  }
+  // Each frame is the game's one frame: queued input, UI routing, then the engine.
+  void Step(int frames) { session.StepFrames(frames); }
   bool StepUntilScene(const char* name, int limit = 900) {
     for (int i = 0; i < limit; ++i) {
       Step(1);

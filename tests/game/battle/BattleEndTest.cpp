@@ -13,10 +13,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GameFrame.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Ui.h"
 #include "game/battle/ArenaWatch.h"
-#include "game/battle/BattlePhase.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/INFOGAME.h"
@@ -29,6 +30,7 @@
 #include "game/data/TutorialData.h"
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/fighter/BodyHit.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/RagdollControl.h"
@@ -38,7 +40,7 @@
 #include "game/shell/LaunchOptions.h"
 #include "game/skills/CinematicLastHit.h"
 #include "tests/support/FreshGameTest.h"
-#include "tests/support/TapButton.h"
+#include "tests/support/Taps.h"
 
 namespace game {
 namespace {
@@ -122,8 +124,15 @@ class BattleEndTest : public testsupport::FreshGameTest {
     ASSERT_TRUE(testsupport::TapButton(name)) << name << " is not on screen";
     Frames(1);
   }
+  // A button of that name a finger could press now.
+  static bool Reachable(const std::string& name) {
+    for (rf::Button* b : rf::Ui::ReachableButtons()) {
+      if (b->Owner()->Name() == name) return true;
+    }
+    return false;
+  }
   void FramesUntilButton(const std::string& name, int limit) {
-    for (int i = 0; i < limit && !testsupport::FindActiveButton(name); ++i) Frames(1);
+    for (int i = 0; i < limit && !Reachable(name); ++i) Frames(1);
   }
 
   rf::Scene* scene = nullptr;
@@ -275,7 +284,7 @@ TEST_F(BattleEndTest, ALostBattleOffersOneRevivalThenTheLosePanelWithNoStarsAndN
   Health(player)->health = 1;
   Hazard(player);
   FramesUntilButton("btnVideo", 120);
-  ASSERT_NE(testsupport::FindActiveButton("btnVideo"), nullptr) << "the revival offer";
+  ASSERT_TRUE(Reachable("btnVideo")) << "the revival offer";
   Frames(30);  // the panel has opened
   Tap("btnVideo");
   Frames(60);

@@ -1,7 +1,6 @@
-#include "game/battle/BattlePhase.h"
+#include "game/fighter/BattlePhase.h"
 
 #include "game/shell/EventDispatcher.h"
-#include "game/skills/CinematicLastHit.h"
 
 namespace game {
 
@@ -9,8 +8,9 @@ void BattlePhase::Awake() {
   if (!instance) instance.Reset(this);
   openDoor_ = EventDispatcher::Listen(EventID::OpenDoor, [](const EventParam&) { StartFight(); });
   // Any outcome settles the battle, whoever posts it (a development key's win included).
-  endGame_ = EventDispatcher::Listen(EventID::OnEndGame,
-                                     [](const EventParam&) { Decide(CinematicLastHit::rateHealth); });
+  endGame_ = EventDispatcher::Listen(EventID::OnEndGame, [](const EventParam&) {
+    if (BattlePhase* self = Instance()) Decide(self->playerHealthRatio_);
+  });
 }
 
 void BattlePhase::OnDestroy() {
@@ -36,6 +36,10 @@ void BattlePhase::Decide(float playerHealthRatio) {
   if (!self || self->decided_) return;
   self->decided_ = true;
   self->decidedHealthRatio_ = playerHealthRatio;
+}
+
+void BattlePhase::NotePlayerHealth(float ratio) {
+  if (BattlePhase* self = Instance(); self && !self->decided_) self->playerHealthRatio_ = ratio;
 }
 
 float BattlePhase::HealthRatioForStars(float current) {

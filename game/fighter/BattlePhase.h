@@ -24,6 +24,8 @@ class BattlePhase : public rf::Component {
   static bool Decided();
   // Settles the outcome now, keeping `playerHealthRatio`; later calls keep the first.
   static void Decide(float playerHealthRatio);
+  // The player's health ratio now (the player's health reports every change).
+  static void NotePlayerHealth(float ratio);
   // The player's health ratio for the stars: the one at the decision once decided, else
   // `current`.
   static float HealthRatioForStars(float current);
@@ -36,6 +38,7 @@ class BattlePhase : public rf::Component {
   bool fightStarted_ = false;
   bool decided_ = false;
   float decidedHealthRatio_ = 1;
+  float playerHealthRatio_ = 1;
   rf::Connection openDoor_;
   rf::Connection endGame_;
   static inline rf::Ref<BattlePhase> instance;
