@@ -112,7 +112,16 @@ class MenuScenarioTest : public testing::Test {
     Step(1);
     rf::Input::QueueKeyUp("A");
     Step(90);  // the result is taken half a second after the win
-    ASSERT_TRUE(Tap("btnNext", 1200));
+    // A level that carries a reward box opens it over the win panel: the player takes it first.
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (TapButton("btnOkLevelReward")) Step(30);
+      if (TapButton("btnNext")) {
+        Step(30);
+        return;
+      }
+      Step(1);
+    }
+    FAIL() << "no reachable btnNext after the win";
   }
 
   testsupport::TempDir dir;
