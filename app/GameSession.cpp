@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/ProfilePath.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,8 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
     rf::DeviceClock::Set(*now);
   }
   rf::UrlOpener::SetHeadless(options.headless);
+  // Headless runs are silent: no audio device is opened, so none is waited for at exit.
+  rf::AudioSystem::SetDeviceAllowed(!options.headless);
 
   if (!options.tracePath.empty() && !rf::Trace::Open(options.tracePath)) {
     error = "cannot write the trace file " + options.tracePath;
@@ -115,6 +118,7 @@ void GameSession::Stop() {
   rf::Prefs::SetCurrent(nullptr);
   profile_.reset();
   rf::Trace::Close();
+  rf::AudioSystem::SetDeviceAllowed(true);
 }
 
 }  // namespace app
