@@ -3,6 +3,7 @@
 // object is first active), OnEnable, Start (before its first Update), Update, FixedUpdate,
 // LateUpdate, OnDisable, OnDestroy. Routines started by a component die with it, and stop when
 // its object is deactivated.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ class Component {
   void SetFrameCallsNeeded(bool needed);
   bool FrameCallsNeeded() const { return frameCallsNeeded_; }
 
+  // Which of Update, FixedUpdate and LateUpdate the component's type overrides (see
+  // Object::AddComponent): the frame loop calls each only on the components that have one.
+  enum FramePhase : uint8_t { kUpdatePhase = 1, kFixedUpdatePhase = 2, kLateUpdatePhase = 4 };
+  uint8_t FramePhases() const { return framePhases_; }
+
   // Physics notifications (delivered after the step).
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionStay(const Collision&) {}
@@ -83,6 +89,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool pendingDestroy_ = false;
   bool frameCallsNeeded_ = true;
+  uint8_t framePhases_ = kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase;
 };
 
 }  // namespace rf

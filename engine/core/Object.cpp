@@ -48,22 +48,28 @@ Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() {
   // Children and components go with their owner; make sure handles read empty.
   life_->alive = false;
+  ActivityChanged();
   components_.clear();
   children_.clear();
 }
 
-bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
+bool Object::ChainActive() const {
+  if (chainActiveVersion_ != activityVersion_) {
+    chainActive_ = activeSelf_ && (!parent_ || parent_->ChainActive());
+    chainActiveVersion_ = activityVersion_;
   }
-  return life_->alive;
+  return chainActive_;
 }
 
+bool Object::ActiveInHierarchy() const { return ChainActive() && life_->alive; }
+
 void Object::SetActive(bool active) {
-  StructureVersion::Bump();
+  // Setting the flag it already has changes nothing: no list or cache is dropped.
   if (activeSelf_ == active) return;
+  StructureVersion::Bump();
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  ActivityChanged();
   bool now = ActiveInHierarchy();
   if (was != now) PropagateActivation(now);
 }
@@ -115,6 +121,7 @@ std::unique_ptr<Object> Object::DetachFromOwner() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    ActivityChanged();
     return self;
   }
   assert(scene_);
@@ -141,6 +148,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   } else {
     targetScene->AdoptRoot(std::move(self));
   }
+  ActivityChanged();
   SetSceneRecursive(targetScene);
   if (keepWorld) {
     SetPosition(worldPosition);
@@ -270,6 +278,7 @@ void Object::TearDown() {
     c->DoDestroy();
   }
   life_->alive = false;
+  ActivityChanged();
 }
 
 void Object::DestroyImmediate(Object* object) {
