@@ -46,9 +46,16 @@ class Component {
   void SetFrameCallsNeeded(bool needed);
   bool FrameCallsNeeded() const { return frameCallsNeeded_; }
 
-  // Which of Update, FixedUpdate and LateUpdate the component's type overrides (see
-  // Object::AddComponent): the frame loop calls each only on the components that have one.
-  enum FramePhase : uint8_t { kUpdatePhase = 1, kFixedUpdatePhase = 2, kLateUpdatePhase = 4 };
+  // Which of Update, FixedUpdate, LateUpdate and the stay calls the component's type overrides
+  // (see Object::AddComponent): the frame loop calls each pass only on the components that
+  // have one, and the physics bridge sends stay only where someone listens.
+  enum FramePhase : uint8_t {
+    kUpdatePhase = 1,
+    kFixedUpdatePhase = 2,
+    kLateUpdatePhase = 4,
+    kCollisionStayCall = 8,
+    kTriggerStayCall = 16,
+  };
   uint8_t FramePhases() const { return framePhases_; }
 
   // Physics notifications (delivered after the step).
@@ -89,7 +96,8 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool pendingDestroy_ = false;
   bool frameCallsNeeded_ = true;
-  uint8_t framePhases_ = kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase;
+  uint8_t framePhases_ =
+      kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase | kCollisionStayCall | kTriggerStayCall;
 };
 
 }  // namespace rf

@@ -160,6 +160,17 @@ class Object {
     } else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
       phases |= Component::kLateUpdatePhase;
     }
+    if constexpr (!requires { &T::OnCollisionStay; }) {
+      phases |= Component::kCollisionStayCall;
+    } else if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay),
+                                         void (Component::*)(const Collision&)>) {
+      phases |= Component::kCollisionStayCall;
+    }
+    if constexpr (!requires { &T::OnTriggerStay; }) {
+      phases |= Component::kTriggerStayCall;
+    } else if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider*)>) {
+      phases |= Component::kTriggerStayCall;
+    }
     return phases;
   }
 
