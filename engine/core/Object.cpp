@@ -74,27 +74,53 @@ void Object::SetActive(bool active) {
   if (was != now) PropagateActivation(now);
 }
 
+// The snapshots below go on one stack kept from call to call (activation nests: a child's
+// propagation, or an OnEnable that switches another object): each call reads its own range by
+// index, so a nested call that grows the stack moves nothing it uses, and no call allocates
+// once the stack has grown.
+namespace {
+
+struct ActivationStack {
+  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+  std::vector<std::pair<Object*, std::weak_ptr<LifeToken>>> children;
+};
+
+ActivationStack& Activations() {
+  static ActivationStack stack;
+  return stack;
+}
+
+}  // namespace
+
 void Object::PropagateActivation(bool nowActive) {
   // Snapshot: callbacks may add components or children.
-  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+  auto& components = Activations().components;
+  size_t from = components.size();
   for (auto& c : components_) components.emplace_back(c.get(), c->LifeTokenPtr());
+  size_t to = components.size();
   bool constructing = Wake().constructionDepth > 0;
-  for (auto& [c, token] : components) {
-    if (!Alive(token)) continue;
+  for (size_t i = from; i < to; ++i) {
+    Component* c = components[i].first;
+    if (!Alive(components[i].second)) continue;
     if (nowActive) {
       if (constructing && !c->awoken_) continue;  // the scope wakes it
       c->DoAwake();
-      if (Alive(token) && ActiveInHierarchy()) c->DoEnable();
+      if (Alive(components[i].second) && ActiveInHierarchy()) c->DoEnable();
     } else {
       c->DoDisable();
       c->StopAllRoutines();
     }
   }
-  std::vector<std::pair<Object*, std::weak_ptr<LifeToken>>> children;
+  components.resize(from);
+  auto& children = Activations().children;
+  size_t first = children.size();
   for (auto& child : children_) children.emplace_back(child.get(), child->LifeTokenPtr());
-  for (auto& [child, token] : children) {
-    if (Alive(token) && child->activeSelf_) child->PropagateActivation(nowActive);
+  size_t last = children.size();
+  for (size_t i = first; i < last; ++i) {
+    Object* child = children[i].first;
+    if (Alive(children[i].second) && child->activeSelf_) child->PropagateActivation(nowActive);
   }
+  children.resize(first);
 }
 
 Object* Object::Child(int index) const {
