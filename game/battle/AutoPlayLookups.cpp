@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StructureVersion.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/fighter/PlayerButtonConnect.h"
 
@@ -17,42 +18,52 @@ void AutoPlayLookups::Refresh(rf::Scene* scene) {
   version_ = rf::StructureVersion::Current();
   frees_ = rf::StructureVersion::Frees();
   scene_ = scene;
-  haveButtons_ = false;
+  buttonsAt_ = playerAt_ = targetAt_ = connectsAt_ = kNever;
   buttons_.clear();
   player_ = nullptr;
   target_ = nullptr;
-  haveConnects_ = false;
   connects_.clear();
+}
+
+bool AutoPlayLookups::Due(bool found, int64_t since) {
+  if (since == kNever) return true;
+  return !found && rf::Time::FrameCount() - since >= kEmptyRetryFrames;
 }
 
 const std::vector<rf::Button*>& AutoPlayLookups::Buttons() {
   Refresh(scene_);
-  if (!haveButtons_ || buttons_.empty()) {
+  if (Due(!buttons_.empty(), buttonsAt_)) {
     buttons_.clear();
     for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) scene->FindComponents(buttons_);
-    haveButtons_ = true;
+    buttonsAt_ = rf::Time::FrameCount();
   }
   return buttons_;
 }
 
 rf::Object* AutoPlayLookups::Player(rf::Scene* scene) {
   Refresh(scene);
-  if (!player_ && scene) player_ = scene->FindWithTag("Player");
+  if (scene && Due(player_, playerAt_)) {
+    player_ = scene->FindWithTag("Player");
+    playerAt_ = rf::Time::FrameCount();
+  }
   return player_;
 }
 
 rf::Object* AutoPlayLookups::Target(rf::Scene* scene) {
   Refresh(scene);
-  if (!target_ && scene) target_ = scene->FindObject("MyTarget");
+  if (scene && Due(target_, targetAt_)) {
+    target_ = scene->FindObject("MyTarget");
+    targetAt_ = rf::Time::FrameCount();
+  }
   return target_;
 }
 
 const std::vector<PlayerButtonConnect*>& AutoPlayLookups::Connects(rf::Scene* scene) {
   Refresh(scene);
-  if ((!haveConnects_ || connects_.empty()) && scene) {
+  if (scene && Due(!connects_.empty(), connectsAt_)) {
     connects_.clear();
     scene->FindComponents(connects_);
-    haveConnects_ = true;
+    connectsAt_ = rf::Time::FrameCount();
   }
   return connects_;
 }

@@ -3,7 +3,8 @@
 // tutorial's target marker, the swing connectors), found by walking the loaded scenes and kept
 // until the engine's structure counter moves (an object or component created, destroyed,
 // activated, enabled or re-parented, a scene loaded), so a steady fight costs no walk at all.
-// Empty results are looked for again each time: a tag or a name may be set after creation.
+// An empty result is looked for again every kEmptyRetryFrames frames even when nothing moved: a
+// tag or a name may be set after creation.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,8 @@ class PlayerButtonConnect;
 
 class AutoPlayLookups {
  public:
+  static constexpr int64_t kEmptyRetryFrames = 10;
+
   // Active buttons of every loaded scene, in scene and hierarchy order.
   const std::vector<rf::Button*>& Buttons();
   // The first active object tagged "Player" in `scene`, or null.
@@ -32,14 +35,20 @@ class AutoPlayLookups {
   // Drops what was found when the structure moved (or when asked about another scene).
   void Refresh(rf::Scene* scene);
 
+  // Whether an empty answer found at frame `since` (or nothing yet) should be looked for now.
+  static bool Due(bool found, int64_t since);
+
   uint64_t version_ = 0;
   uint64_t frees_ = 0;
   rf::Scene* scene_ = nullptr;
-  bool haveButtons_ = false;
+  static constexpr int64_t kNever = -1000000;
+  int64_t buttonsAt_ = kNever;  // the frame of the last look, kNever: none since the refresh
   std::vector<rf::Button*> buttons_;
+  int64_t playerAt_ = kNever;
   rf::Object* player_ = nullptr;
+  int64_t targetAt_ = kNever;
   rf::Object* target_ = nullptr;
-  bool haveConnects_ = false;
+  int64_t connectsAt_ = kNever;
   std::vector<PlayerButtonConnect*> connects_;
 };
 

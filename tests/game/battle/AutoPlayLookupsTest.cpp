@@ -1,5 +1,5 @@
 // The bot's kept lookups: found again as soon as the scenes' structure changes, and an empty
-// answer is looked for again even when nothing moved.
+// answer is looked for again a few frames later even when nothing moved.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -37,7 +37,8 @@ TEST_F(AutoPlayLookupsTest, ButtonsFollowCreationActivationAndDestruction) {
 TEST_F(AutoPlayLookupsTest, APlayerTaggedAfterTheLastLookIsFoundAndAGoneOneIsDropped) {
   rf::Object* fighter = scene.CreateObject("fighter");
   EXPECT_EQ(lookups.Player(&scene), nullptr);
-  fighter->SetTag("Player");  // no structural change
+  fighter->SetTag("Player");  // no structural change: seen within a few frames
+  for (int i = 0; i < AutoPlayLookups::kEmptyRetryFrames; ++i) rf::Engine::Tick(1.0 / 60);
   EXPECT_EQ(lookups.Player(&scene), fighter);
   EXPECT_EQ(lookups.Target(&scene), nullptr);
   rf::Object* target = scene.CreateObject("MyTarget");
