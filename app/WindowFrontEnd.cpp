@@ -88,7 +88,10 @@ struct WindowFrontEnd::Impl {
   }
 };
 
-WindowFrontEnd::WindowFrontEnd() : impl_(std::make_unique<Impl>()) {}
+WindowFrontEnd::WindowFrontEnd(int widthPx, int heightPx)
+    : impl_(std::make_unique<Impl>()),
+      widthPx_(widthPx > 0 ? widthPx : 1280),
+      heightPx_(heightPx > 0 ? heightPx : 720) {}
 WindowFrontEnd::~WindowFrontEnd() = default;
 
 bool WindowFrontEnd::Open() {
@@ -101,8 +104,8 @@ bool WindowFrontEnd::Open() {
     return false;
   }
   impl_->videoStarted = true;
-  impl_->window = SDL_CreateWindow("Ragfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  impl_->window = SDL_CreateWindow("Ragfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx_,
+                                   heightPx_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) {
     rf::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
     return false;

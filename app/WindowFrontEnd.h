@@ -11,7 +11,8 @@ namespace app {
 
 class WindowFrontEnd final : public FrontEnd {
  public:
-  WindowFrontEnd();
+  // The window opens at that size (points); 0 = 1280 x 720.
+  explicit WindowFrontEnd(int widthPx = 0, int heightPx = 0);
   ~WindowFrontEnd() override;
 
   bool Open() override;
@@ -25,6 +26,8 @@ class WindowFrontEnd final : public FrontEnd {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  int widthPx_ = 1280;
+  int heightPx_ = 720;
 };
 
 }  // namespace app

@@ -26,8 +26,7 @@
 #include "game/battle/MainBattle.h"
 #include "game/battle/PracticeArena.h"
 #include "game/fighter/BadLogic.h"
-#include "game/shell/GameSetup.h"
-#include "game/shell/Registration.h"
+#include "game/boot/GameSetup.h"
 
 namespace {
 

@@ -18,13 +18,13 @@ struct TraceState {
   bool writing = false;  // a log line written while writing must not recurse
 };
 
-TraceState& State() {
+TraceState& Shared() {
   static TraceState state;
   return state;
 }
 
 void WriteLine(std::string_view kind, const std::string& fields) {
-  TraceState& s = State();
+  TraceState& s = Shared();
   if (!s.file || s.writing) return;
   s.writing = true;
   std::fprintf(s.file, "{\"frame\":%lld,\"t\":%.4f,\"kind\":\"%.*s\",%s}\n",
@@ -40,7 +40,7 @@ std::string Quoted(std::string_view text) { return "\"" + Trace::Escape(text) + 
 
 bool Trace::Open(const std::string& path) {
   Close();
-  TraceState& s = State();
+  TraceState& s = Shared();
   s.file = std::fopen(path.c_str(), "w");
   if (!s.file) {
     Log::Error("trace file \"" + path + "\" cannot be written");
@@ -56,7 +56,7 @@ bool Trace::Open(const std::string& path) {
 }
 
 void Trace::Close() {
-  TraceState& s = State();
+  TraceState& s = Shared();
   if (!s.file) return;
   Log::RemoveSink(s.logSink);
   Analytics::RemoveObserver(s.analyticsObserver);
@@ -65,13 +65,17 @@ void Trace::Close() {
   s.file = nullptr;
 }
 
-bool Trace::IsOpen() { return State().file != nullptr; }
+bool Trace::IsOpen() { return Shared().file != nullptr; }
 
 void Trace::Event(std::string_view name, const std::optional<std::string>& payload) {
   WriteLine("event", "\"name\":" + Quoted(name) + ",\"payload\":" + (payload ? Quoted(*payload) : "null"));
 }
 
 void Trace::Analytics(std::string_view name) { WriteLine("analytics", "\"name\":" + Quoted(name)); }
+
+void Trace::State(std::string_view name, const std::string& payloadJson) {
+  WriteLine("state", "\"name\":" + Quoted(name) + ",\"payload\":" + payloadJson);
+}
 
 std::string Trace::Escape(std::string_view text) {
   std::string out;

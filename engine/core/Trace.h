@@ -17,6 +17,9 @@ class Trace {
 
   static void Event(std::string_view name, const std::optional<std::string>& payload);
   static void Analytics(std::string_view name);
+  // A snapshot of a running system for tools: `payloadJson` must be one JSON value
+  // (the battle writes {"view":...,"safe":...,"fighters":[...]} under the name "battle").
+  static void State(std::string_view name, const std::string& payloadJson);
 
   // JSON string body escaping (no surrounding quotes).
   static std::string Escape(std::string_view text);

@@ -3,10 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleStateTrace.h"
 #include "game/battle/CameraControl.h"
 #include "game/data/SettingData.h"
 #include "game/fighter/ButtonSkill.h"
@@ -45,6 +47,8 @@ rf::Object* BattleHud::AddJoystick(rf::Object* hud, const std::string& name, rf:
 
 FighterControls BattleHud::AddFighterControls(rf::Object* hud) {
   FighterControls controls;
+  // Every HUD element keeps to its side or corner of the screen, whatever its shape.
+  if (!hud->GetComponent<rf::PinChildren>()) hud->AddComponent<rf::PinChildren>();
   HealthBarParts bar;
   rf::Object* group = AddHealthBar(hud, "PlayerHealth", {-420, 300}, rf::Color::Rgb(0x4caf50), "HP", &bar);
   auto* manager = group->AddComponent<PlayerManager>();
@@ -82,7 +86,11 @@ FighterControls BattleHud::AddFighterControls(rf::Object* hud) {
 }
 
 void BattleHud::PlaceSwingButton(rf::Object* swingButton) {
-  if (swingButton) swingButton->SetLocalPosition({SettingData::JoyLeft() ? 470.0f : -470.0f, -200});
+  if (!swingButton) return;
+  rf::Vec2 at{SettingData::JoyLeft() ? 470.0f : -470.0f, -200};
+  swingButton->SetLocalPosition(at);
+  // Once pinned to a corner, the pin decides: it moves to the other corner.
+  if (auto* pin = swingButton->GetComponent<rf::Anchor>()) pin->PinAt(at);
 }
 
 rf::Camera* BattleHud::AddCamera(rf::Scene& scene, float halfWidth, float ceiling) {
@@ -95,6 +103,7 @@ rf::Camera* BattleHud::AddCamera(rf::Scene& scene, float halfWidth, float ceilin
   control->sizeOr = kCameraSize;
   control->xWidthLimit = halfWidth + 2;
   control->yHeightLimit = ceiling;
+  camera->AddComponent<BattleStateTrace>();
   return cam;
 }
 

@@ -2,13 +2,46 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/SafeArea.h"
+#include "game/battle/FighterPoints.h"
 
 namespace game {
+namespace {
+
+// How fast the framing follows, per second of real time: it zooms out and slides quickly, and
+// zooms back in slowly so the picture does not pump.
+constexpr float kFollowRate = 8;
+constexpr float kGrowRate = 6;
+constexpr float kShrinkRate = 1.2f;
+
+float Approach(float rate) { return 1 - std::exp(-rate * rf::Time::UnscaledDeltaTime()); }
+
+// The safe rectangle as fractions of the view's half extents, -1..1 on each axis.
+WorldBox SafeFractions(const rf::Rect& safe) {
+  rf::Vec2 half = rf::Canvas::VisibleSize() * 0.5f;
+  if (half.x <= 0 || half.y <= 0 || safe.size.x <= 0 || safe.size.y <= 0) return {-1, -1, 1, 1};
+  return {(safe.center.x - safe.size.x / 2) / half.x, (safe.center.y - safe.size.y / 2) / half.y,
+          (safe.center.x + safe.size.x / 2) / half.x, (safe.center.y + safe.size.y / 2) / half.y};
+}
+
+// The range of camera centres on one axis that keeps [lo, hi] (plus margin) inside the safe
+// band [f0, f1] x half; the middle one when the band is too narrow.
+void CentreRange(float lo, float hi, float margin, float f0, float f1, float half, float& from, float& to) {
+  from = hi + margin - f1 * half;
+  to = lo - margin - f0 * half;
+  if (from > to) from = to = (lo + hi) / 2 - (f0 + f1) / 2 * half;
+}
+
+}  // namespace
 
 void CameraControl::Awake() {
   if (!instance) instance.Reset(this);
@@ -141,10 +174,93 @@ rf::Routine CameraControl::ShakeRoutine(bool resumeZoomOut) {
   if (resumeZoomOut) co_await ZoomOutRoutine(sizeTemp);
 }
 
+void CameraControl::RefreshSafeArea() {
+  if (!hud_) {
+    if (rf::Scene* scene = Owner()->GetScene()) hud_.Reset(scene->FindObject("HUD"));
+  }
+  safeCanvas_ = rf::SafeArea::ForHud(hud_.Get());
+}
+
+void CameraControl::FramedPoints(std::vector<rf::Vec2>& out) const {
+  size_t count = bFollowPlayer ? std::min<size_t>(1, listTarget.size()) : listTarget.size();
+  for (size_t i = 0; i < count; ++i) {
+    rf::Object* t = listTarget[i].Get();
+    if (!t) continue;
+    FighterPoints fighter;
+    if (PointsOfFighter(t, fighter)) {
+      out.push_back(fighter.torso);
+      out.push_back(fighter.head);
+    } else {
+      out.push_back(t->Position());
+    }
+  }
+}
+
+float CameraControl::SizeFor(const WorldBox& box) const {
+  WorldBox f = SafeFractions(safeCanvas_);
+  float aspect = rf::Screen::AspectRatio();
+  float w = box.x1 - box.x0 + 2 * frameMargin;
+  float h = box.y1 - box.y0 + 2 * frameMargin;
+  float byWidth = w / std::max(0.05f, (f.x1 - f.x0) * aspect);
+  float byHeight = h / std::max(0.05f, f.y1 - f.y0);
+  return std::max(byWidth, byHeight);
+}
+
+float CameraControl::MaxSize() const {
+  float aspect = rf::Screen::AspectRatio();
+  return std::max(sizeOr, std::min(xWidthLimit / std::max(0.1f, aspect), yHeightLimit));
+}
+
+WorldBox CameraControl::ViewWorld() const {
+  rf::Vec2 c = Owner()->Position();
+  float size = camera_ ? camera_->orthographicSize : sizeTemp;
+  float half = size * rf::Screen::AspectRatio();
+  return {c.x - half, c.y - size, c.x + half, c.y + size};
+}
+
+WorldBox CameraControl::SafeWorld() const {
+  WorldBox view = ViewWorld();
+  WorldBox f = SafeFractions(safeCanvas_);
+  rf::Vec2 c{(view.x0 + view.x1) / 2, (view.y0 + view.y1) / 2};
+  rf::Vec2 half{(view.x1 - view.x0) / 2, (view.y1 - view.y0) / 2};
+  return {c.x + f.x0 * half.x, c.y + f.y0 * half.y, c.x + f.x1 * half.x, c.y + f.y1 * half.y};
+}
+
 void CameraControl::LateUpdate() {
   if (bZooming) UpdateSize();
   std::erase_if(listTarget, [](const auto& r) { return !r; });
+  RefreshSafeArea();
   if (listTarget.empty()) return;
+
+  // The framing of the fighters: a size that holds them in the safe area, never smaller than
+  // the zoom asks for.
+  std::vector<rf::Vec2> points;
+  WorldBox box;
+  bool framing = bFrameSafeArea && camera_;
+  if (framing) {
+    FramedPoints(points);
+    framing = !points.empty();
+  }
+  if (framing) {
+    box = {points[0].x, points[0].y, points[0].x, points[0].y};
+    for (rf::Vec2 p : points) {
+      box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+    }
+    float limit = MaxSize();
+    float wanted = std::min(SizeFor(box), limit);
+    float margin = frameMargin;
+    frameMargin = 0;
+    float needed = std::min(SizeFor(box), limit);
+    frameMargin = margin;
+    if (framingSize_ <= 0) framingSize_ = wanted;
+    framingSize_ += (wanted - framingSize_) * Approach(wanted > framingSize_ ? kGrowRate : kShrinkRate);
+    framingSize_ = std::min(std::max(framingSize_, needed), limit);
+    camera_->orthographicSize = std::max(sizeTemp, framingSize_);
+    UpdateSize();
+  }
+
+  // The spec'd framing works on the camera's own position, without the framing's offset.
+  rf::Vec2 camera = Owner()->Position() - appliedOffset_;
   rf::Vec2 aim;
   if (bFollowPlayer) {
     aim = listTarget.front()->Position();
@@ -152,7 +268,6 @@ void CameraControl::LateUpdate() {
     for (const auto& t : listTarget) aim += t->Position();
     aim = aim / static_cast<float>(listTarget.size());
   }
-  rf::Vec2 camera = Owner()->Position();
   rf::Vec2 first = listTarget.front()->Position();
   float d = rf::Vec2::Distance(first, camera);
   if (d > xWidthLimit * 0.5f - 2) {
@@ -163,18 +278,42 @@ void CameraControl::LateUpdate() {
   aim.x = rf::Clamp(aim.x, -rangeX, rangeX);
   aim.y = rf::Clamp(aim.y, -6 - rangeY, rangeY);
   target = aim;
+  rf::Vec2 placed = aim;
   if (bSmoothness) {
     rf::Vec2 delta = aim - camera;
     float step = fSmoothness * rf::Time::DeltaTime();
     if (delta.Length() <= step) {
-      Owner()->SetPosition(aim);
       bSmoothness = false;
     } else {
-      Owner()->SetPosition(camera + delta.Normalized() * step);
+      placed = camera + delta.Normalized() * step;
     }
-  } else {
-    Owner()->SetPosition(aim);
   }
+
+  rf::Vec2 final = placed;
+  if (framing) {
+    WorldBox f = SafeFractions(safeCanvas_);
+    rf::Vec2 half{camera_->orthographicSize * rf::Screen::AspectRatio(), camera_->orthographicSize};
+    WorldBox soft, hard;
+    CentreRange(box.x0, box.x1, frameMargin, f.x0, f.x1, half.x, soft.x0, soft.x1);
+    CentreRange(box.y0, box.y1, frameMargin, f.y0, f.y1, half.y, soft.y0, soft.y1);
+    CentreRange(box.x0, box.x1, 0, f.x0, f.x1, half.x, hard.x0, hard.x1);
+    CentreRange(box.y0, box.y1, 0, f.y0, f.y1, half.y, hard.y0, hard.y1);
+    rf::Vec2 wanted{rf::Clamp(placed.x, soft.x0, soft.x1) - placed.x,
+                    rf::Clamp(placed.y, soft.y0, soft.y1) - placed.y};
+    float k = Approach(kFollowRate);
+    framingOffset_ = framingOffset_ + (wanted - framingOffset_) * k;
+    final = placed + framingOffset_;
+    final = {rf::Clamp(final.x, hard.x0, hard.x1), rf::Clamp(final.y, hard.y0, hard.y1)};
+    // The walls hold the safe part of the view: a fighter against a wall stays clear of the
+    // stick, and only the HUD's own edge shows what lies past the wall. The ceiling holds
+    // the view as the arena's limits say.
+    float left = -xWidthLimit - f.x0 * half.x;
+    float right = xWidthLimit - f.x1 * half.x;
+    final.x = left <= right ? rf::Clamp(final.x, left, right) : (left + right) / 2;
+    final.y = rf::Clamp(final.y, -6 - rangeY, rangeY);
+  }
+  Owner()->SetPosition(final);
+  appliedOffset_ = final - placed;
 }
 
 }  // namespace game

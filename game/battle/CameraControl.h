@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -18,6 +19,12 @@ class Object;
 }  // namespace rf
 
 namespace game {
+
+// A rectangle in world units, [x0, y0] to [x1, y1].
+struct WorldBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Contains(rf::Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
 
 class CameraControl : public rf::Component {
  public:
@@ -69,6 +76,18 @@ class CameraControl : public rf::Component {
   void UpdateSize();
   bool HasTarget(const rf::Object* t) const;
 
+  // Framing beyond the mean of the targets: the heads and torsos of the framed fighters stay
+  // inside the safe area (the part of the screen no HUD element covers). The camera follows
+  // and zooms out (within the arena's width) as far as that needs; the punch-in never zooms
+  // in past it.
+  bool bFrameSafeArea = true;
+  float frameMargin = 0.7f;  // world units kept free around each framed point
+  // The world rectangle the camera shows, and its safe part, as of the last framing.
+  WorldBox ViewWorld() const;
+  WorldBox SafeWorld() const;
+  // The safe area in canvas units (the HUD of the camera's scene, found by its name "HUD").
+  rf::Rect SafeCanvas() const { return safeCanvas_; }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -79,13 +98,27 @@ class CameraControl : public rf::Component {
   rf::Routine ZoomOutRoutine(float from);
   rf::Routine ShakeRoutine(bool resumeZoomOut);
   void ApplySize();
+  // The points that must stay in the safe area: each target and its fighter's head.
+  void FramedPoints(std::vector<rf::Vec2>& out) const;
+  void RefreshSafeArea();
+  // The size at least needed to hold `box` (margin included) in the safe area, and the largest
+  // the arena allows.
+  float SizeFor(const WorldBox& box) const;
+  float MaxSize() const;
 
   rf::Camera* camera_ = nullptr;
   bool lastHitUsed_ = false;
   float shakeLength_ = -1;  // the first shake's length, reused by every later one
   bool shaking_ = false;
+  rf::Rect safeCanvas_{{0, 0}, {0, 0}};
+  rf::Ref<rf::Object> hud_;
+  rf::Vec2 framingOffset_;  // added to the spec'd position to keep the fighters framed
+  rf::Vec2 appliedOffset_;  // what the last frame added, taken off again before framing
+  float framingSize_ = 0;   // smoothed size the framing asks for; 0 = none
   static constexpr float kSizeEpsilon = 1e-4f;
   static inline rf::Ref<CameraControl> instance;
 };
+
+inline const rf::ProcessReset resetCameraControl{&CameraControl::ResetStatics};
 
 }  // namespace game

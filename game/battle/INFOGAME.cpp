@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Input.h"
+#include "game/battle/BattleReport.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/panels/UITryHero.h"
 #include "game/battle/panels/UIWin.h"
@@ -118,6 +120,7 @@ void INFOGAME::CreateLose() {
   StopMusic();
   BadLogic::PAUSE();
   rf::Templates::Instantiate(pathUILose, rectHUD);
+  if (BattleReport* report = BattleReport::Instance()) report->Finish(false, 0);
 }
 
 void INFOGAME::CreateWin() {
@@ -129,6 +132,8 @@ void INFOGAME::CreateWin() {
     if (win) win->SetUp(3, 1000, 0);
     return;
   }
+  // Stars, gold and experience of the win reach the profile together.
+  rf::PrefsTransaction payout;
   EnemyManager* enemies = EnemyManager::Instance();
   LEVEL level = enemies ? enemies->getCurrentLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
   GoldExpMap reward;
@@ -136,6 +141,7 @@ void INFOGAME::CreateWin() {
   int stars = GetStarLevel(level.Mode);
   LevelData::SetStarLevel(level.IDMap, level.Mode, level.Level, stars);
   if (win) win->SetUp(stars, reward.gold, reward.exp);
+  if (BattleReport* report = BattleReport::Instance()) report->Finish(true, stars);
 }
 
 void INFOGAME::TakeLevel() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -78,6 +79,8 @@ rf::Image* AddBackground(rf::Object* parent, rf::Color top, rf::Color bottom) {
   image->gradient = true;
   image->gradientBottom = bottom;
   image->raycastTarget = false;
+  // Edge to edge on any window shape, also after a resize.
+  image->Owner()->AddComponent<rf::FillScreen>();
   return image;
 }
 

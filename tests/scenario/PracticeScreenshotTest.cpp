@@ -24,9 +24,11 @@ void ExpectBothFightersStanding(const std::string& path) {
   Census hero = picture.Near(0x6d4c41);
   Census dummy = picture.Near(0xf57c00);
   Census grass = picture.Near(0x5f8f3a);
-  EXPECT_GT(hero.thirds[0], 150) << "the hero's shirt on the left";
+  // The camera frames both inside the part of the screen the HUD leaves free, so the hero
+  // stands left of the middle, not necessarily in the left third.
+  EXPECT_GT(hero.thirds[0] + hero.thirds[1], 150) << "the hero's shirt on the left";
   EXPECT_LT(hero.thirds[2], 20);
-  EXPECT_GT(dummy.thirds[2], 150) << "the dummy's shirt on the right";
+  EXPECT_GT(dummy.thirds[1] + dummy.thirds[2], 150) << "the dummy's shirt on the right";
   EXPECT_LT(dummy.thirds[0], 20);
   EXPECT_GT(grass.Total(), 500) << "the ground";
 }
