@@ -58,6 +58,11 @@ class Component {
   };
   uint8_t FramePhases() const { return framePhases_; }
 
+  // Whether this is an rf::Drawable (set by its constructor): the render pass and the UI's
+  // raycasts walk every component of the screen each frame, and a flag is far cheaper to read
+  // than a dynamic_cast.
+  bool IsDrawable() const { return drawable_; }
+
   // Physics notifications (delivered after the step).
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionStay(const Collision&) {}
@@ -68,6 +73,8 @@ class Component {
   virtual void OnJointBreak(float /*breakForce*/) {}
 
  protected:
+  void MarkDrawable() { drawable_ = true; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -96,6 +103,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool pendingDestroy_ = false;
   bool frameCallsNeeded_ = true;
+  bool drawable_ = false;
   uint8_t framePhases_ =
       kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase | kCollisionStayCall | kTriggerStayCall;
 };
