@@ -73,7 +73,6 @@ class PracticeArena : public rf::Component {
 
  protected:
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void BuildHud(rf::Scene& scene);
@@ -83,7 +82,7 @@ class PracticeArena : public rf::Component {
   bool playerRespawning_ = false;
   std::vector<float> spawnX_;
   std::set<size_t> counted_;  // dummies whose death was counted
-  EventCallback onSetting_;
+  rf::Connection onSetting_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -57,6 +58,7 @@ class ChampionsSelect : public rf::Component {
   rf::Button* btnTry = nullptr;
   rf::Button* btnUpgrade = nullptr;
   rf::Object* priceGroup = nullptr;
+  rf::Object* lockBadge = nullptr;  // over a hero not owned yet
 
   // The carousel settled on a hero: it becomes the chosen one.
   void ChooseHero();
@@ -91,6 +93,10 @@ class ChampionsSelect : public rf::Component {
  private:
   void Show();
   const Character& Hero() const;
+  // EconomyLinks::tryHero, followCardPage and showCardSelect while the carousel is up.
+  rf::Connection tryHero_;
+  rf::Connection followCardPage_;
+  rf::Connection showCardSelect_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/menus/MainPanel.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "game/economy/EconomyLinks.h"
@@ -12,8 +13,12 @@
 #include "game/services/AllInOne.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/TweenControl.h"
+#include "game/tutorials/MenuTutorials.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { MainPanel::instance.Reset(); }};
 
 void BtnMainMenu::SetClickbtn(bool isClick) {
   if (ImgPressed) ImgPressed->SetActive(isClick);
@@ -22,9 +27,9 @@ void BtnMainMenu::SetClickbtn(bool isClick) {
 
 void MainPanel::Start() {
   if (!instance) instance.Reset(this);
-  EconomyLinks::showBottomBar = [this] {
+  showBottomBar_ = EconomyLinks::showBottomBar.Connect([this] {
     if (UiBottom) UiBottom->SetActive(true);
-  };
+  });
   MovePages(0, kPageWidth, -kPageWidth, btnHome, 0);
   AllInOne& services = AllInOne::Instance();
   if (services.backToSelectLevel) {
@@ -46,10 +51,7 @@ void MainPanel::Start() {
 }
 
 void MainPanel::OnDestroy() {
-  if (instance.Get() == this) {
-    instance.Reset();
-    EconomyLinks::showBottomBar = nullptr;
-  }
+  if (instance.Get() == this) instance.Reset();
 }
 
 void MainPanel::MovePages(float homeX, float settingX, float shopX, BtnMainMenu* pressed, int page) {
@@ -92,7 +94,10 @@ void MainPanel::OnClickShop() {
 }
 
 void MainPanel::OnClickUpgradeHero() {
-  if (auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>()) bar->OpenUpgrade();
+  auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>();
+  if (!bar) return;
+  bar->OpenUpgrade();
+  UITutorialUpgrade::PlaceIfDue(Owner()->FindChild("UIUpgradeHero"));
 }
 
 void MainPanel::HidePanelUpgrade() {

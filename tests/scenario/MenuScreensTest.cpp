@@ -44,6 +44,7 @@ class MenuScreensTest : public testing::TestWithParam<ScreenSize> {
         store->SetString("PlayerName", "Mira");
       }
       store->SetInt("MaxLevelUnlock_map1_Normal", 6);
+      store->SetInt("GetLevelReward_map1Normal_4", 1);  // its box opened after the win
       store->SetInt("StarLevel_1_map1_Normal", 3);
       store->SetInt("StarLevel_2_map1_Normal", 2);
       store->SetInt("StarLevel_3_map1_Normal", 1);
@@ -114,6 +115,14 @@ TEST_P(MenuScreensTest, EveryScreenOnTheWayToAFightShowsWhatItIsFor) {
 
   Tap("btnSeting");
   Shot("settings");
+  Tap("btnHome");
+
+  // The player card from the badge, and the avatars from the card.
+  Tap("btnAvatar");
+  Step(40);
+  Shot("playercard");
+  Tap("btnShowAvatar");
+  Shot("avatars");
 }
 
 TEST_P(MenuScreensTest, TheFirstStartOpensTheNameScreenOverTheMenu) {
@@ -126,6 +135,6 @@ TEST_P(MenuScreensTest, TheFirstStartOpensTheNameScreenOverTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreensTest,
-                         testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080}), SizeName);
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080}, ScreenSize{1024, 768}, ScreenSize{800, 480}), SizeName);
 
 }  // namespace
