@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ProfilePath.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,8 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
     rf::DeviceClock::Set(*now);
   }
   rf::UrlOpener::SetHeadless(options.headless);
+  // Headless runs are silent: no audio device is opened, so none is waited for at exit.
+  rf::AudioSystem::SetDeviceAllowed(!options.headless);
 
   if (!options.tracePath.empty()) {
     rf::LogCapture why;  // one line for the run, not the trace's and ours
@@ -134,6 +137,7 @@ void GameSession::Stop() {
   rf::Prefs::SetCurrent(nullptr);
   profile_.reset();
   rf::Trace::Close();
+  rf::AudioSystem::SetDeviceAllowed(true);
 }
 
 }  // namespace app

@@ -28,8 +28,7 @@ void AutoPlay::Awake() {
 }
 
 rf::Object* AutoPlay::Player() const {
-  rf::Scene* scene = Owner()->GetScene();
-  rf::Object* player = scene ? scene->FindWithTag("Player") : nullptr;
+  rf::Object* player = lookups_.Player(Owner()->GetScene());
   if (!player) return nullptr;
   auto* status = player->GetComponent<StatusDz>();
   return status && status->bOver ? nullptr : player;
@@ -44,8 +43,7 @@ rf::Object* AutoPlay::SteeringTarget() const {
     if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->CurrentEnemy();
     return nullptr;
   }
-  rf::Scene* scene = Owner()->GetScene();
-  return scene ? scene->FindObject("MyTarget") : nullptr;
+  return lookups_.Target(Owner()->GetScene());
 }
 
 rf::Vec2 AutoPlay::SteerToward(rf::Vec2 from, rf::Vec2 to) {
@@ -67,9 +65,7 @@ void AutoPlay::Update() {
   rf::Vec2 to = target->Position();
   rf::Joystick::SetSimulatedAxes(SteerToward(from, to));
   if (BadLogic::bReady && rf::Vec2::Distance(from, to) < kSwingRange) {
-    std::vector<rf::Button*> buttons;
-    if (rf::Scene* scene = Owner()->GetScene()) scene->FindComponents(buttons);
-    for (rf::Button* b : buttons) {
+    for (rf::Button* b : lookups_.Buttons()) {
       if (b->Owner()->Name() == kSwingButton) Tap(b, kSwingFinger);
     }
   }
@@ -94,8 +90,7 @@ bool AutoPlay::Matches(const std::string& name, const std::string& pattern) cons
 
 void AutoPlay::TapButtons() {
   double now = rf::Time::RealTime();
-  std::vector<rf::Button*> buttons;
-  for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) scene->FindComponents(buttons);
+  const std::vector<rf::Button*>& buttons = lookups_.Buttons();
   std::map<const rf::Button*, double> seen;
   for (rf::Button* b : buttons) {
     auto it = seenSince_.find(b);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/battle/AutoPlayLookups.h"
 
 namespace rf {
 class Button;
@@ -62,6 +63,7 @@ class AutoPlay : public rf::Component {
   std::map<const rf::Button*, double> seenSince_;
   double lastTap_ = -10;
   double lastProgress_ = 0;
+  mutable AutoPlayLookups lookups_;
 };
 
 }  // namespace game
