@@ -25,8 +25,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/battle/MainBattle.h"
 #include "game/battle/PracticeArena.h"
-#include "game/fighter/BadLogic.h"
 #include "game/boot/GameSetup.h"
+#include "game/fighter/BadLogic.h"
 
 namespace {
 
