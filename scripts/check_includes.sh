@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Checks the include graph between the game's folders: no cycle, and the low folders include
-# nothing above them (data/ includes no other game folder, shell/ only data/, fighter/ only
-# data/ and shell/); nothing includes boot/ (the composition root) but app/, tests and
-# benchmarks; engine/ never includes game/.
+# Checks the include graph between the game's folders. The folders stand in one order, lowest
+# first; a file may include its own folder, engine/ and folders below its own, never above. So
+# the graph has no cycle, data/ includes no other game folder, shell/ only data/, fighter/ only
+# data/ and shell/, nothing includes boot/ (the composition root) but app/, tests and
+# benchmarks, and engine/ never includes game/.
+#
+# Includes that still go upward are listed in scripts/include_exceptions.txt ("file folder" per
+# line); each is known work to undo. A listed include that is gone must leave the list too, so
+# the list only shrinks.
 #   scripts/check_includes.sh          check; one line per fault, exit status 1 on any
-#   scripts/check_includes.sh --draw   also print the graph: "from -> to (includes)"
+#   scripts/check_includes.sh --draw   also print the folder graph: "from -> to (includes)"
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 draw=0
 [ "${1:-}" = "--draw" ] && draw=1
+order="data shell fighter weapons ai skills services tutorials economy offers battle menus survival boot"
+exceptions="$root/scripts/include_exceptions.txt"
 
 # One line per include between two different top folders: "from to file".
 edges="$(
@@ -17,53 +24,33 @@ edges="$(
     awk -F'[/:"]' '{ from = ($1 == "engine") ? "engine" : $2; to = $(NF - 1); file = $0
                     sub(/:.*/, "", file); if (from != to) print from, to, file }' || true
 )"
-awk -v draw="$draw" '
-  # Folders that may be included from each low folder; "*" = no rule beyond "no cycle".
+known="$(grep -v '^\s*\(#\|$\)' "$exceptions" 2>/dev/null || true)"
+
+awk -v draw="$draw" -v order="$order" '
   BEGIN {
-    allowed["data"] = ""
-    allowed["shell"] = " data "
-    allowed["fighter"] = " data shell "
-    allowed["engine"] = ""
+    n = split(order, names, " ")
+    for (i = 1; i <= n; i++) rank[names[i]] = i
+    rank["engine"] = 0
   }
-  NF == 3 {
-    key = $1 " " $2
-    if (!(key in count)) { order[++n] = key; files[key] = $3; adj[$1] = adj[$1] " " $2 }
+  FNR == 1 { part++ }
+  part == 1 && NF == 2 { listed[$1 " " $2] = 1; next }
+  part == 2 && NF == 3 {
+    from = $1; to = $2; file = $3
+    key = from " " to
+    if (!(key in count)) { pairs[++m] = key }
     count[key]++
-    nodes[$1] = 1; nodes[$2] = 1
-  }
-  function visit(v,   list, i, k, w) {
-    state[v] = 1; stack[++depth] = v
-    k = split(adj[v], list, " ")
-    for (i = 1; i <= k; i++) {
-      w = list[i]
-      if (state[w] == 1) {
-        path = w
-        for (j = depth; j >= 1 && stack[j] != w; j--) path = stack[j] " -> " path
-        if (!(path in reported)) print "include cycle: " w " -> " path
-        reported[path] = 1
-        faults++
-      } else if (state[w] == 0) {
-        visit(w)
-      }
+    if (!(from in rank)) { print "folder " from "/ has no place in the order (scripts/check_includes.sh)"; faults++; rank[from] = 0 }
+    if (!(to in rank)) { print "folder " to "/ has no place in the order (scripts/check_includes.sh)"; faults++; rank[to] = 0 }
+    upward = (from == "engine") || (rank[to] > rank[from])
+    if (upward) {
+      if ((file " " to) in listed) { seen[file " " to] = 1; knownCount++ }
+      else { print "upward include: " file " includes " to "/ (" from "/ stands below " to "/)"; faults++ }
     }
-    depth--; state[v] = 2
   }
   END {
-    for (i = 1; i <= n; i++) {
-      split(order[i], pair, " ")
-      if (draw) printf "%s -> %s (%d)\n", pair[1], pair[2], count[order[i]]
-      if ((pair[1] in allowed) && index(allowed[pair[1]], " " pair[2] " ") == 0) {
-        print "upward include: " pair[1] "/ includes " pair[2] "/ (" files[order[i]] ")"
-        faults++
-      }
-      if (pair[2] == "boot") {
-        print "include of the composition root: " files[order[i]] " includes boot/"
-        faults++
-      }
-    }
-    for (v in nodes) state[v] = 0
-    for (v in nodes) if (state[v] == 0) visit(v)
-    if (faults) exit 1
-    if (draw) print "no cycle, no upward include"
+    if (draw) for (i = 1; i <= m; i++) { split(pairs[i], p, " "); printf "%s -> %s (%d)\n", p[1], p[2], count[pairs[i]] }
+    for (k in listed) if (!(k in seen)) { print "listed but gone (remove it from scripts/include_exceptions.txt): " k; faults++ }
+    if (draw) print knownCount + 0 " listed upward includes still to undo"
+    exit faults ? 1 : 0
   }
-' <<<"$edges"
+' <(printf '%s\n' "$known") <(printf '%s\n' "$edges")

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -11,8 +12,7 @@ namespace rf {
 int InputField::CountCodePoints(std::string_view text) {
   int count = 0;
   for (size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
     if (length == 0 || i + length > text.size()) return -1;
     for (size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return -1;
@@ -50,7 +50,7 @@ void InputField::Update() {
     // Whole code points only, as many as there is room for.
     for (size_t i = 0; i < typed.size() && room > 0;) {
       auto c = static_cast<unsigned char>(typed[i]);
-      size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : 4;
+      size_t length = std::max<size_t>(1, SequenceLength(c));
       if (c >= 0x20) {
         text_.append(typed, i, length);
         --room;

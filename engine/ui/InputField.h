@@ -31,6 +31,10 @@ class InputField : public Component, public PointerHandler {
 
   // Code points in valid UTF-8 `text`; -1 when it is not valid UTF-8.
   static int CountCodePoints(std::string_view text);
+  // Bytes of the UTF-8 sequence that starts with `lead`; 0 when `lead` cannot start one.
+  static size_t SequenceLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+  }
 
  protected:
   void Update() override;

@@ -9,12 +9,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiRouter.h"
 #include "game/battle/CacheObject.h"
 #include "game/battle/EnemyManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/HealthScript.h"
-#include "game/fighter/PlayerButtonConnect.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/skills/FinishingTapper.h"
@@ -30,8 +31,7 @@ void AutoPlay::Awake() {
 }
 
 rf::Object* AutoPlay::Player() const {
-  rf::Scene* scene = Owner()->GetScene();
-  rf::Object* player = scene ? scene->FindWithTag("Player") : nullptr;
+  rf::Object* player = lookups_.Player(Owner()->GetScene());
   if (!player) return nullptr;
   auto* status = player->GetComponent<StatusDz>();
   return status && status->bOver ? nullptr : player;
@@ -46,8 +46,7 @@ rf::Object* AutoPlay::SteeringTarget() const {
     if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->CurrentEnemy();
     return nullptr;
   }
-  rf::Scene* scene = Owner()->GetScene();
-  return scene ? scene->FindObject("MyTarget") : nullptr;
+  return lookups_.Target(Owner()->GetScene());
 }
 
 rf::Vec2 AutoPlay::SteerToward(rf::Vec2 from, rf::Vec2 to) {
@@ -88,10 +87,9 @@ void AutoPlay::Update() {
   float distance = rf::Vec2::Distance(from, to);
   UseItems(player, distance);
   if (pilot_.WantsSwing(now, distance)) {
-    rf::Scene* scene = Owner()->GetScene();
-    std::vector<PlayerButtonConnect*> connects;
-    if (scene) scene->FindComponents(connects);
-    for (PlayerButtonConnect* connect : connects) connect->ClickAttackWeapon();
+    for (rf::Button* b : lookups_.Buttons()) {
+      if (b->Owner()->Name() == kSwingButton) Tap(b, kSwingFinger);
+    }
   }
 }
 
@@ -119,15 +117,24 @@ void AutoPlay::UseItems(rf::Object* player, float distance) {
 }
 
 bool AutoPlay::TapNamed(const std::string& name) {
-  std::vector<rf::Button*> buttons;
-  if (rf::Scene* scene = Owner()->GetScene()) scene->FindComponents(buttons);
-  for (rf::Button* b : buttons) {
-    if (b->Owner()->Name() == name && b->Click()) {
+  for (rf::Button* b : lookups_.Buttons()) {
+    if (b->Owner()->Name() == name && Tap(b, kTapFinger)) {
       rf::Log::Info("AutoPlay taps " + name);
       return true;
     }
   }
   return false;
+}
+
+bool AutoPlay::Tap(rf::Button* button, int finger) {
+  // A finger lands where the player sees the button: its centre, routed like every touch, so
+  // whatever covers the button takes the tap instead and a dead button stays dead.
+  if (!button->IsInteractable()) return false;
+  rf::Vec2 at = button->Owner()->Position();
+  rf::Component* handler = rf::UiRouter::HandlerAt(at);
+  if (!handler || handler->Owner() != button->Owner()) return false;
+  rf::Input::QueueTap(at, finger);
+  return true;
 }
 
 bool AutoPlay::Matches(const std::string& name, const std::string& pattern) const {
@@ -138,8 +145,7 @@ bool AutoPlay::Matches(const std::string& name, const std::string& pattern) cons
 
 void AutoPlay::TapButtons() {
   double now = rf::Time::RealTime();
-  std::vector<rf::Button*> buttons;
-  for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) scene->FindComponents(buttons);
+  const std::vector<rf::Button*>& buttons = lookups_.Buttons();
   std::map<const rf::Button*, double> seen;
   for (rf::Button* b : buttons) {
     auto it = seenSince_.find(b);
@@ -155,7 +161,7 @@ void AutoPlay::TapButtons() {
       std::string name = b->Owner()->Name();
       auto longer = readSecondsOf.find(name);
       if (now - seenSince_[b] < (longer == readSecondsOf.end() ? kReadSeconds : longer->second)) continue;
-      if (b->Click()) {
+      if (Tap(b, kTapFinger)) {
         rf::Log::Info("AutoPlay taps " + name);
         lastTap_ = now;
         lastProgress_ = now;

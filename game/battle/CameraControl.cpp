@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/SafeArea.h"
 #include "game/battle/FighterPoints.h"
+#include "game/skills/SlowmotionManager.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,9 @@ void CameraControl::AddTarget(rf::Object* t) {
   if (!t || HasTarget(t)) return;
   listTarget.emplace_back(t);
   // Targets that join once the fight runs make the camera glide instead of jumping.
-  if (battleClock && battleClock() > 1) bSmoothness = true;
+  // Targets that join after the battle clock's first second (game seconds, counted by the
+  // scene's slow-motion service; 0 where none runs) make the camera glide.
+  if (SlowmotionManager::timer > 1) bSmoothness = true;
 }
 
 void CameraControl::ClearTarget(rf::Object* t) {

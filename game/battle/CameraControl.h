@@ -5,12 +5,10 @@
 // Needs an rf::Camera on its object.
 // Clocks: the glide and the pause after a punch-in run on game time; the zoom steps are per
 // frame; the shake runs on real time.
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/fighter/FightServices.h"
 
@@ -57,21 +55,15 @@ class CameraControl : public rf::Component, public FightCamera {
   bool bShake = false;
   bool bLasthit = false;
 
-  // The battle clock in game seconds (the scene's slow-motion service sets it). Targets that
-  // join after its first second make the camera glide; without a clock every new target is
-  // framed at once.
-  static inline std::function<double()> battleClock;
-  static void ResetStatics() { battleClock = nullptr; }
-
   void AddTarget(rf::Object* t) override;
   void ClearTarget(rf::Object* t) override;
-  void LastHitTarget(rf::Object* t);
-  void FocusPlayer(rf::Object* t);
+  void LastHitTarget(rf::Object* t) override;
+  void FocusPlayer(rf::Object* t) override;
   void RemoveAllTarget();
   // Punches in; with bOut zooms out again afterwards. Ignored while a zoom runs.
   void ZoomIn(bool bOut) override;
   // Zooms out from full zoom if a zoom runs; stops the zoom-in and any shake.
-  void ZoomOut();
+  void ZoomOut() override;
   // Shakes around the current position for `duration`; every shake lasts as long as the first.
   void ShakeCamera();
   void UpdateSize();
@@ -123,7 +115,5 @@ class CameraControl : public rf::Component, public FightCamera {
   // This one as the fight's camera while it is the scene's instance.
   rf::Connection installed_;
 };
-
-inline const rf::ProcessReset resetCameraControl{&CameraControl::ResetStatics};
 
 }  // namespace game

@@ -38,7 +38,7 @@ class EffectManager : public rf::Component, public FightEffects {
 
   void PlayBloodA(rf::Vec2 pos) override;
   void PlaySmoke(rf::Vec2 pos) override;
-  void PlaySmokeWeapon(rf::Vec2 pos);
+  void PlaySmokeWeapon(rf::Vec2 pos) override;
   // "Miss" for 0, "Critical -" + dame when critical, "-" + dame otherwise. b: the damaged
   // fighter is the player's.
   void TextDame(rf::Vec2 pos, float dame, bool b, bool critical) override;
@@ -47,7 +47,7 @@ class EffectManager : public rf::Component, public FightEffects {
   // A blood splash at pos and a spurt attached to `t` for 3 s of real time.
   void GetBloodBreak(rf::Object* t, rf::Vec2 pos) override;
   // Creates the victory effect under posGreen at its origin and plays it.
-  rf::Object* CreateEffectWin();
+  rf::Object* CreateEffectWin() override;
 
   // The text TextDame would show.
   static std::string DameText(float dame, bool critical);

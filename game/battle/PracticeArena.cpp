@@ -37,6 +37,7 @@
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/weapons/PlayerWeaponPick.h"
@@ -122,21 +123,24 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
   rf::Object* services = scene.CreateObject("PracticeArena");
   services->AddComponent<LogicEnemy>();
   services->AddComponent<EffectManager>();
-  services->AddComponent<PropertisContact>();
+  auto* contact = services->AddComponent<PropertisContact>();
   services->AddComponent<WeaponManager>();
   services->AddComponent<PlayerWeaponPick>();
   auto* director = services->AddComponent<PracticeArena>();
   director->options = options;
+  // The item buttons drive this scene's switchboard, wired here rather than looked up per tap.
+  director->contact_.Reset(RequireService(contact, kSceneName, "PropertisContact"));
 
   if (options.hud) director->BuildHud(scene);
 
   std::string heroPath = FighterTemplates::HeroTemplatePath(options.hero);
-  director->player.Reset(SpawnFighter(scene, heroPath, -7));
-  int count = std::max(1, options.enemies);
+  director->player.Reset(SpawnFighter(scene, heroPath, options.playerX));
+  int count = options.enemyX ? static_cast<int>(options.enemyX->size()) : std::max(1, options.enemies);
   for (int i = 0; i < count; ++i) {
     // Dummies stand in a row from the right; more than a few overlap in pairs, which keeps a
     // crowd on screen.
-    float x = 7 - 2.6f * static_cast<float>(i % 8) + (i >= 8 ? 1.3f : 0);
+    float x = options.enemyX ? (*options.enemyX)[static_cast<size_t>(i)]
+                             : 7 - 2.6f * static_cast<float>(i % 8) + (i >= 8 ? 1.3f : 0);
     director->spawnX_.push_back(x);
     director->enemies.emplace_back(
         SpawnFighter(scene, FighterTemplates::EnemyTemplatePath(options.enemy), x));
@@ -162,20 +166,20 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
   };
   std::vector<Entry> entries = {
       {"btnHeal", "Heal",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->RestoreHealth();
+       [contact = contact_] {
+         if (contact) contact->RestoreHealth();
        }},
       {"btnShield", "Shield",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->ActiveShield();
+       [contact = contact_] {
+         if (contact) contact->ActiveShield();
        }},
       {"btnSpeed", "Speed",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->UpSpeed();
+       [contact = contact_] {
+         if (contact) contact->UpSpeed();
        }},
       {"btnPower", "Power",
-       [] {
-         if (auto* c = PropertisContact::Instance()) c->UpATK();
+       [contact = contact_] {
+         if (contact) contact->UpATK();
        }},
       {"btnSide", "Stick side",
        [] {
@@ -251,7 +255,7 @@ rf::Routine PracticeArena::RespawnPlayer() {
   if (rf::Object* old = player.Get()) rf::Object::Destroy(old);
   // Gone first, so the new hero's services (the weapon swing) are the scene's again.
   co_await rf::NextFrame{};
-  player.Reset(SpawnFighter(*scene, FighterTemplates::HeroTemplatePath(options.hero), -7));
+  player.Reset(SpawnFighter(*scene, FighterTemplates::HeroTemplatePath(options.hero), options.playerX));
   playerRespawning_ = false;
 }
 

@@ -5,6 +5,7 @@
 // button and buttons to try each item). The development scene "Practice" (build index 20) is
 // this arena; tests and benchmarks build it directly, with more dummies if they like.
 //   ragfight --scene Practice --hero C5
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,12 +25,18 @@ class Scene;
 
 namespace game {
 
+class PropertisContact;
+
 struct ArenaOptions {
   CharacterID hero = CharacterID::C5;
   CharacterID enemy = CharacterID::C12;
   int enemies = 1;      // dummies standing side by side
   bool hud = true;      // the UI canvas; tests of the fight alone may leave it out
   bool respawn = true;  // a dead dummy (or hero) is replaced 3 s of real time later
+  float playerX = -7;
+  // Where each enemy stands (world x); when given, it replaces the row of `enemies` and may be
+  // empty (the hero alone).
+  std::optional<std::vector<float>> enemyX;
 };
 
 class PracticeArena : public rf::Component {
@@ -78,6 +85,9 @@ class PracticeArena : public rf::Component {
   std::vector<float> spawnX_;
   std::set<size_t> counted_;  // dummies whose death was counted
   rf::Connection onSetting_;
+
+ private:
+  rf::Ref<PropertisContact> contact_;  // the scene's item switchboard
 };
 
 }  // namespace game

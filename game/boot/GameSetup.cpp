@@ -2,7 +2,6 @@
 
 #include "engine/core/ProcessReset.h"
 #include "game/ai/AInguvkl.h"
-#include "game/battle/CameraControl.h"
 #include "game/battle/CelebrationEffect.h"
 #include "game/battle/MainBattle.h"
 #include "game/battle/MapArenas.h"
@@ -10,6 +9,7 @@
 #include "game/battle/panels/BattlePanels.h"
 #include "game/boot/Registration.h"
 #include "game/economy/EconomyTemplates.h"
+#include "game/economy/PlayerLevelManager.h"
 #include "game/economy/PopupManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
@@ -19,10 +19,10 @@
 #include "game/offers/RewardAutoPlay.h"
 #include "game/offers/RewardScenes.h"
 #include "game/offers/VipContainer.h"
+#include "game/services/QelRemote.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SaveNotice.h"
-#include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
 #include "game/survival/SurvivalScenes.h"
@@ -54,8 +54,6 @@ void RegisterGame() {
   // The global manager brings up the not-enough-gold pop-up and opens the stamina one.
   Manager::hooks.startListeners = [] { PopupManager::Instance(); };
   Manager::hooks.openNotEnoughStamina = &UINotEnoughStamina::Open;
-  // The camera glides to late targets once the battle clock runs.
-  CameraControl::battleClock = [] { return SlowmotionManager::timer; };
 }
 
 void StartProcessServices() {
@@ -67,6 +65,12 @@ void StartProcessServices() {
   StaminaManager::Instance();
   if (LaunchOptions::autoplay) RewardAutoPlay::Create();
   SaveNotice::Create();
+  // Every run that can pay experience (a won battle, survival, reward boxes) pays it through
+  // the player level, so the level follows the experience.
+  PlayerLevelManager::Instance();
+  // The remote switches (the zombie look, the pause between interstitials, ...) hold in every
+  // run, also one started directly in a scene.
+  QelRemote::StartForProcess();
 }
 
 void ResetProcessState() { rf::ProcessReset::RunAll(); }

@@ -48,8 +48,12 @@ class FightEffects : public FightService<FightEffects> {
   virtual void TextDame(rf::Vec2 pos, float dame, bool onPlayer, bool critical) = 0;
   virtual void PlayBloodA(rf::Vec2 pos) = 0;
   virtual void PlaySmoke(rf::Vec2 pos) = 0;
+  // Two weapons striking each other.
+  virtual void PlaySmokeWeapon(rf::Vec2 pos) = 0;
   // A splash at `pos` and a spurt attached to `part` (a part torn off, a killing blow).
   virtual void GetBloodBreak(rf::Object* part, rf::Vec2 pos) = 0;
+  // The victory effect at the end of the last-hit sequence.
+  virtual rf::Object* CreateEffectWin() = 0;
 
  protected:
   ~FightEffects() = default;
@@ -62,6 +66,11 @@ class FightCamera : public FightService<FightCamera> {
   // The camera frames this torso, or stops framing it.
   virtual void AddTarget(rf::Object* torso) = 0;
   virtual void ClearTarget(rf::Object* torso) = 0;
+  // The last-hit sequence: the camera closes on the beaten enemy, then on the player, and
+  // zooms out again.
+  virtual void LastHitTarget(rf::Object* torso) = 0;
+  virtual void FocusPlayer(rf::Object* torso) = 0;
+  virtual void ZoomOut() = 0;
 
  protected:
   ~FightCamera() = default;

@@ -1,6 +1,7 @@
 #include "game/fighter/FighterTemplates.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -18,8 +19,6 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/ai/AIMovement.h"
-#include "game/ai/AIthongminhvkl.h"
 #include "game/fighter/ArmControl.h"
 #include "game/fighter/AutoGravity.h"
 #include "game/fighter/BodyHit.h"
@@ -37,8 +36,6 @@
 #include "game/fighter/RgContainer.h"
 #include "game/fighter/SpriteContainer.h"
 #include "game/fighter/StatusDz.h"
-#include "game/skills/CinematicLastHit.h"
-#include "game/weapons/TriggerWeapon.h"
 
 namespace game {
 namespace {
@@ -457,6 +454,21 @@ void FighterTemplates::RegisterAll() {
   PlayerShield::RegisterTemplate();
 }
 
+namespace {
+
+// A fighter without the parts of the subsystems above it would stand still or never catch a
+// weapon: say so once per part instead of building it quietly.
+template <class F>
+bool InstalledPart(const F& part, const char* name) {
+  if (part) return true;
+  rf::Log::Error(std::string("[FighterTemplates] the ") + name +
+                 " parts are not installed: RegisterFighters was not called");
+  assert(false && "FighterTemplates::parts not installed");
+  return false;
+}
+
+}  // namespace
+
 void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
   FighterLayers::Ensure();
   int group = FighterLayers::NextFighterGroup();
@@ -481,14 +493,11 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
   root.AddComponent<RgContainer>();
   root.AddComponent<HealthScript>();
   auto* movement = root.AddComponent<Movement>();
-  AIMovement* ai = nullptr;
   if (player) {
     root.AddComponent<PlayerControl>();
-    root.AddComponent<CinematicLastHit>();
-  } else {
-    ai = root.AddComponent<AIMovement>();
-    ai->range = spec.range;
-    root.AddComponent<AIthongminhvkl>();
+    if (InstalledPart(parts.player, "player")) parts.player(root);
+  } else if (InstalledPart(parts.enemy, "enemy")) {
+    parts.enemy(root, spec);
   }
   auto* gravity = root.AddComponent<AutoGravity>();
 
@@ -569,9 +578,7 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
       circle->SetOffset(end);
       circle->SetIsTrigger(true);
       circle->SetDensity(0);
-      auto* hand = trigger->AddComponent<TriggerWeapon>();
-      hand->bLeft = p.id == BodyID::HandL;
-      hand->classChar = spec.classChar;
+      if (InstalledPart(parts.hand, "hand")) parts.hand(*trigger, p.id == BodyID::HandL, spec.classChar);
     }
   }
 
@@ -593,7 +600,7 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
   ragdoll->tBodyT = torso;
   movement->centerOfMass = centerOfMass;
   gravity->tCenter = tCenter;
-  if (ai) ai->tCenter = tCenter;
+  if (parts.centered) parts.centered(root, *tCenter);
   Validate(root);
 }
 

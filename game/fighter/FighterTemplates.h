@@ -7,6 +7,7 @@
 // headgear. Instantiating one builds the whole ragdoll - the root body with its components,
 // the thirteen jointed parts with their colliders, sprites, sensors and hand triggers - and
 // then wakes it. resources/README.md documents the format.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -97,6 +98,18 @@ class FighterTemplates {
   static bool Validate(const rf::Object& root);
 
   static void ClearCache();
+
+  // The parts a fighter gets from the subsystems above the fighter: the player's finishing
+  // sequence, the enemy's brain, the hands' weapon catchers. RegisterFighters (game/boot)
+  // installs them; they are wiring, the same in every run, not state.
+  struct Parts {
+    std::function<void(rf::Object& root)> player;                          // after PlayerControl
+    std::function<void(rf::Object& root, const FighterSpec& spec)> enemy;  // where the player's go
+    std::function<void(rf::Object& trigger, bool left, ClassChar side)> hand;
+    // The fighter's centre exists (the brain steers by it).
+    std::function<void(rf::Object& root, rf::Object& center)> centered;
+  };
+  static inline Parts parts;
 };
 
 }  // namespace game

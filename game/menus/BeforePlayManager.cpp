@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/AssetReader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -34,6 +36,9 @@
 #include "game/shell/UiKit.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { BeforePlayManager::Instance.Reset(); }};
 namespace {
 
 constexpr UPGRADE_TYPE kTypes[] = {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::HP,
@@ -193,6 +198,8 @@ void BeforePlayUI::ClickFight() {
   bool spent = StaminaManager::Instance() && StaminaManager::Instance()->Play(GameData::PriceStamina);
   if (MusicMenuManager* music = MusicMenuManager::Instance()) music->Stop();
   if (!spent) return;
+  rf::Log::Info("Fight: " + std::to_string(GameData::PriceStamina) + " stamina spent, " +
+                std::to_string(GameData::Stamina()) + " left");
   btnFight->interactable = false;  // one battle per press
   if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, true);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,9 @@
 #include "game/shell/UiKit.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { ChampionsSelect::instance.Reset(); }};
 namespace {
 
 constexpr const char* kCurrentHeroKey = "CurrentHeroID";
@@ -148,6 +152,7 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
   select->txtName->outlineWidth = 3;
   select->txtClass = ui::AddLabel(root, "txtHeroClass", "", {kHeroX, 222}, 24, ui::Palette::kGem, true, 300);
   select->stars = menuart::AddStars(root, "HeroStar", {kHeroX, 190}, 5, 30, 34);
+  select->lockBadge = menuart::AddLock(root, "HeroLock", {kHeroX + 110, 60}, 64);
 
   // The hero's card on the right: stats, power, and what it takes to play.
   rf::Object* card = menuart::AddCard(root, "HeroStats", {445, 110}, {330, 300}, menuart::Colors::kCardTop,
@@ -198,7 +203,17 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
 void ChampionsSelect::Start() {
   if (!instance) instance.Reset(this);
   tryHero_ = EconomyLinks::tryHero.Connect([this](int index) { ClickTry(index); });
+  // The hero screens of the economy reach the heroes through the carousel.
+  followCardPage_ = EconomyLinks::followCardPage.Connect([this](int index) { ScrollTo(index); });
+  showCardSelect_ = EconomyLinks::showCardSelect.Connect([this] { SetEnabled(true); });
   int stored = StoredHeroIndex();
+  // Back from a trial battle: the hero just tried.
+  if (BadLogic::bTryHero) {
+    BadLogic::bTryHero = false;
+    if (auto tried = EnumParse<CharacterID>(CharacterData::TryCharacterID);
+        tried && *tried != CharacterID::None)
+      stored = EnumValue(*tried) - 1;
+  }
   ID = stored;
   Show();
   ChooseHero();
@@ -277,6 +292,7 @@ void ChampionsSelect::Validate() {
   TxtReady->text = unlocked ? "Ready to fight!" : "Only unlock by Daily Reward!";
   TxtReady->color = unlocked ? ui::Palette::kStamina : ui::Palette::kGold;
   btnUpgrade->Owner()->SetActive(unlocked);
+  if (lockBadge) lockBadge->SetActive(!unlocked);
   btnTry->Owner()->SetActive(!unlocked);
   bool priced = hero.TypeUnlock == TYPE_UNLOCK::Gold || hero.TypeUnlock == TYPE_UNLOCK::Gem;
   btnUnlock->Owner()->SetActive(!unlocked && !dailyOnly);

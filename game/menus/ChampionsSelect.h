@@ -58,6 +58,7 @@ class ChampionsSelect : public rf::Component {
   rf::Button* btnTry = nullptr;
   rf::Button* btnUpgrade = nullptr;
   rf::Object* priceGroup = nullptr;
+  rf::Object* lockBadge = nullptr;  // over a hero not owned yet
 
   // The carousel settled on a hero: it becomes the chosen one.
   void ChooseHero();
@@ -92,7 +93,10 @@ class ChampionsSelect : public rf::Component {
  private:
   void Show();
   const Character& Hero() const;
-  rf::Connection tryHero_;  // EconomyLinks::tryHero while the carousel is up
+  // EconomyLinks::tryHero, followCardPage and showCardSelect while the carousel is up.
+  rf::Connection tryHero_;
+  rf::Connection followCardPage_;
+  rf::Connection showCardSelect_;
 };
 
 }  // namespace game

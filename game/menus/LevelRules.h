@@ -3,7 +3,7 @@
 // buttons are open, which is current and how many stars each shows, and the start-of-screen
 // bookkeeping (the first visit and the one-time progress reconciliation of a new version).
 // Stored values that make no sense (a map index out of range, an unknown mode name, a level
-// above the campaign's) are logged once each and read as the nearest sane value; nothing
+// above the campaign's) are logged, naming the key, and read as the nearest sane value; nothing
 // stored is rewritten because of them.
 #include <array>
 #include <string>

@@ -1,6 +1,7 @@
 #include "game/menus/MainPanel.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "game/economy/EconomyLinks.h"
@@ -12,8 +13,12 @@
 #include "game/services/AllInOne.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/TweenControl.h"
+#include "game/tutorials/MenuTutorials.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { MainPanel::instance.Reset(); }};
 
 void BtnMainMenu::SetClickbtn(bool isClick) {
   if (ImgPressed) ImgPressed->SetActive(isClick);
@@ -89,7 +94,10 @@ void MainPanel::OnClickShop() {
 }
 
 void MainPanel::OnClickUpgradeHero() {
-  if (auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>()) bar->OpenUpgrade();
+  auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>();
+  if (!bar) return;
+  bar->OpenUpgrade();
+  UITutorialUpgrade::PlaceIfDue(Owner()->FindChild("UIUpgradeHero"));
 }
 
 void MainPanel::HidePanelUpgrade() {

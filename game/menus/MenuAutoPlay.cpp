@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -17,10 +18,13 @@
 #include "game/data/GoldGemUpgradeData.h"
 #include "game/data/SettingData.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/StaminaManager.h"
 #include "game/economy/UpgradeHeroManager.h"
 #include "game/menus/ChampionsSelect.h"
 #include "game/menus/LevelRules.h"
 #include "game/menus/SelectLevelManager.h"
+#include "game/shell/LaunchOptions.h"
+#include "game/shell/SceneName.h"
 
 namespace game {
 namespace {
@@ -96,10 +100,28 @@ void MenuAutoPlay::Update() {
   }
   if (now - lastTap_ < kReadSeconds || now - seenMenuSince_ < kReadSeconds) return;
   if (RewardAutoPlay::Busy()) return;  // the rewards are collected first
+  // A look at the screen costs a hit test per button: one look per reading time.
+  if (now - lastLook_ < kReadSeconds) return;
+  lastLook_ = now;
   Decide();
 }
 
+bool MenuAutoPlay::PanelOpen() {
+  for (SceneName panel :
+       {SceneName::DailyReward, SceneName::Achievement, SceneName::Video, SceneName::SurvivalReady}) {
+    if (rf::SceneManager::IsLoaded(SceneNameText(panel))) return true;
+  }
+  return false;
+}
+
 bool MenuAutoPlay::Decide() {
+  double now = rf::Time::RealTime();
+  // The reward panels over the menu have their own habits (game/offers): give way to them,
+  // and give them a moment on the home page before going on to the campaign.
+  if (PanelOpen()) {
+    lastPanel_ = now;
+    return false;
+  }
   if (Reachable("btnConfirmName")) {
     if (SettingData::PlayerName() == "UserGuest" && !homeDone_ && !upgraded_ && typing_ == 0 &&
         lastTap_ < seenMenuSince_ + 1) {
@@ -112,8 +134,9 @@ bool MenuAutoPlay::Decide() {
   }
   // Until a name is registered the menu waits for the name screen.
   if (!SettingData::StartGame()) return false;
-  for (const char* closer : {"btnCloseUnlockMode", "btnRateLater", "btnCloseCard", "btnCloseSurvivalLock",
-                             "btnOkReport", "btnQuitLevelUp", "btnOkHero", "btnClose"}) {
+  for (const char* closer :
+       {"btnStepUpgrade", "btnCloseUnlockMode", "btnRateLater", "btnCloseCard", "btnCloseSurvivalLock",
+        "btnOkReport", "btnQuitLevelUp", "btnOkHero", "btnClose"}) {
     if (Tap(closer)) return true;
   }
   // The upgrade panel: every affordable step of the hero, then back.
@@ -132,8 +155,14 @@ bool MenuAutoPlay::Decide() {
     }
     return Tap("btnBackUpgrade");
   }
+  // A run started in a named scene (development) is for looking at that scene: the bot
+  // answers what pops up there but plays no campaign of its own.
+  if (LaunchOptions::developerKeys) return false;
   if (Reachable("btnFight")) {
     if (WantsHome() && Tap("btnExitBeforePlay")) return true;
+    // Short of stamina: wait on the panel for the next refill rather than knock on the door.
+    StaminaManager* stamina = StaminaManager::Instance();
+    if (stamina && stamina->currentStamina < GameData::PriceStamina) return false;
     return Tap("btnFight");
   }
   if (Reachable("btnBackLevel")) {
@@ -145,6 +174,7 @@ bool MenuAutoPlay::Decide() {
     return Tap("btnLevel" + std::to_string(LevelRules::FurthestLevel(idMap, levels->currentMode)));
   }
   if (Reachable("btnCampaign")) {
+    if (now - lastPanel_ < kRewardsFirstSeconds || now - seenMenuSince_ < kRewardsFirstSeconds) return false;
     ChampionsSelect* heroes = ChampionsSelect::instance.Get();
     if (heroes && heroes->ID != WantedHero() && Tap("btnCarouselNext")) return true;
     if (!upgraded_ && heroes && ChampionsSelect::Owned(heroes->ID)) {

@@ -18,6 +18,8 @@ class MenuAutoPlay : public rf::Component {
  public:
   static constexpr float kReadSeconds = 0.8f;  // real seconds between two taps
   static constexpr const char* kName = "RagBot";
+  // Seconds the home page stays quiet before the campaign: the reward panels go first.
+  static constexpr float kRewardsFirstSeconds = 2.5f;
 
   // The hero index the bot wants to fight with: the strongest owned one.
   static int WantedHero();
@@ -32,7 +34,11 @@ class MenuAutoPlay : public rf::Component {
   bool Tap(const std::string& name);
   bool Reachable(const std::string& name) const;
   bool WantsHome() const;
+  // A panel scene (rewards, survival lobby) lies over the menu.
+  static bool PanelOpen();
   double lastTap_ = -10;
+  double lastLook_ = -10;
+  double lastPanel_ = -10;
   double seenMenuSince_ = -1;
   int typing_ = 0;  // frames of the name entry still to go
   bool homeDone_ = false;

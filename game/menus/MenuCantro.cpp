@@ -8,6 +8,7 @@
 #include "game/battle/ReadyManager.h"
 #include "game/battle/panels/UIPause.h"
 #include "game/fighter/BadLogic.h"
+#include "game/shell/PopUpKit.h"
 #include "game/shell/UiKit.h"
 #include "game/tutorials/TutorialManager.h"
 
@@ -19,7 +20,8 @@ MenuCantro* MenuCantro::Create(rf::Object* hudRect, rf::Object* rectUI) {
   rf::ConstructionScope together;
   rf::Object* holder = hudRect->CreateChild("MenuCantro");
   holder->SetLocalPosition({0, 250});
-  rf::Button* button = ui::AddButton(holder, kButtonName, "", {0, 0}, {68, 68}, ui::Palette::kCalm, nullptr);
+  rf::Button* button =
+      ui::AddPressButton(holder, kButtonName, "", {0, 0}, {68, 68}, ui::Palette::kCalm, nullptr);
   // The pause sign: two bars.
   for (float x : {-10.0f, 10.0f}) {
     ui::AddImage(button->Owner(), x < 0 ? "BarLeft" : "BarRight", {x, 0}, {12, 32}, ui::Palette::kText, 3)

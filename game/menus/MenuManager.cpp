@@ -1,6 +1,7 @@
 #include "game/menus/MenuManager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/TutorialData.h"
 #include "game/fighter/BadLogic.h"
@@ -10,6 +11,9 @@
 #include "game/tutorials/MenuTutorials.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { MenuManager::Instance.Reset(); }};
 
 void MenuManager::Awake() { BadLogic::UNPAUSE(); }
 

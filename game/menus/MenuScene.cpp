@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -113,7 +114,7 @@ void PodiumSign(rf::Object* o) {
 
 void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object*& rectUIButtom) {
   // The floor of the stage and a soft glow behind the hero.
-  rf::Image* floor = Piece(page, "Floor", {0, -260}, {2400, 220}, rf::Color{14, 22, 44, 255});
+  rf::Image* floor = Piece(page, "Floor", {0, -460}, {2400, 620}, rf::Color{14, 22, 44, 255});
   floor->gradient = true;
   floor->gradientBottom = rf::Color{4, 6, 14, 255};
   menuUI = page->AddComponent<MenuUI>();
@@ -123,21 +124,27 @@ void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object
   ChampionsSelect::Build(page, screen);
 
   MenuUI* ui = menuUI;
-  ui->btnDaily = AddSideButton(page, "btnDaily", "DAILY", {-570, 115}, rf::Color::Rgb(0xc0392b), GiftSign,
+  // The side columns keep to the screen's edges on wider and narrower screens.
+  rf::Object* left = page->CreateChild("LeftColumn");
+  left->SetLocalPosition({-570, 0});
+  rf::Object* right = page->CreateChild("RightColumn");
+  right->SetLocalPosition({445, 0});
+  if (rf::Object* stats = page->FindDescendant("HeroStats")) stats->SetParent(right, true);
+  ui->btnDaily = AddSideButton(left, "btnDaily", "DAILY", {0, 115}, rf::Color::Rgb(0xc0392b), GiftSign,
                                [ui] { ui->ClickDaily(); });
-  ui->btnAchievement = AddSideButton(page, "btnAchievement", "GOALS", {-570, 10}, rf::Color::Rgb(0xb8860b),
+  ui->btnAchievement = AddSideButton(left, "btnAchievement", "GOALS", {0, 10}, rf::Color::Rgb(0xb8860b),
                                      TrophySign, [ui] { ui->ClickAchievement(); });
-  ui->btnReward = AddSideButton(page, "btnReward", "VIDEOS", {-570, -95}, rf::Color::Rgb(0x2e7d32), PlaySign,
+  ui->btnReward = AddSideButton(left, "btnReward", "VIDEOS", {0, -95}, rf::Color::Rgb(0x2e7d32), PlaySign,
                                 [ui] { ui->ClickReward(); });
-  ui->btnRank = AddSideButton(page, "btnRank", "RANK", {-570, -200}, rf::Color::Rgb(0x5e35b1), PodiumSign,
+  ui->btnRank = AddSideButton(left, "btnRank", "RANK", {0, -200}, rf::Color::Rgb(0x5e35b1), PodiumSign,
                               [] { AllInOne::Instance().OnShowLB(); });
 
   // The way to the fights: campaign (big) and survival.
-  ui->btnSurvial = ui::AddPressButton(page, "btnSurvial", "SURVIVAL", {445, -205}, {300, 80},
+  ui->btnSurvial = ui::AddPressButton(right, "btnSurvial", "SURVIVAL", {0, -205}, {300, 80},
                                       rf::Color::Rgb(0x7b3fb8), [ui] { ui->ClickSurvival(); });
   if (!SurvivalData::ModeUnlocked()) menuart::AddLock(ui->btnSurvial->Owner(), "SurvivalLock", {-118, 0}, 40);
-  rectUIButtom = page->CreateChild("rectUIButtom");
-  rectUIButtom->SetLocalPosition({445, -90});
+  rectUIButtom = right->CreateChild("rectUIButtom");
+  rectUIButtom->SetLocalPosition({0, -90});
   ui->btnCampaign = ui::AddPressButton(rectUIButtom, "btnCampaign", "CAMPAIGN", {0, 0}, {320, 116},
                                        ui::Palette::kAction, [ui] { ui->ClickCampaign(); });
   if (auto* image = ui->btnCampaign->Owner()->GetComponent<rf::Image>()) {
@@ -159,6 +166,14 @@ void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object
                                       " - LEVEL " + std::to_string(LevelRules::FurthestLevel(idMap, mode)),
                                   {0, -32}, 20, rf::Color::Rgb(0xffe0c0), true, 300);
   where->shrinkToFit = true;
+  auto pin = [](rf::Object* o, rf::Vec2 anchor, rf::Vec2 offset) {
+    auto* a = o->AddComponent<rf::Anchor>();
+    a->anchor = anchor;
+    a->offset = offset;
+  };
+  pin(left, {-1, 0}, {70, 0});
+  pin(right, {1, 0}, {-195, 0});
+  if (rf::Object* badge = page->FindChild("btnAvatar")) rf::Anchor::PinNearest(badge);
 }
 
 // The shop page: gold, stamina and the video rewards.
@@ -234,10 +249,17 @@ void BuildMenu(rf::Scene& scene) {
   SettingCantro::Build(setting, screen);
 
   EconomyMenuBar* bar = EconomyMenuBar::Build(screen);
+  // The wallet along the top edge, the page buttons along the bottom one.
+  auto* top = bar->Owner()->AddComponent<rf::Anchor>();
+  top->anchor = {0, 1};
+  top->offset = {0, -360};
   BuildShop(shop, bar);
 
   rf::Object* bottom = screen->CreateChild("UiBottom");
   bottom->SetLocalPosition({0, -328});
+  auto* low = bottom->AddComponent<rf::Anchor>();
+  low->anchor = {0, -1};
+  low->offset = {0, 32};
   Piece(bottom, "BarBack", {0, 0}, {3000, 76}, rf::Color{6, 10, 22, 220});
   // The membership badge in the free corner of the bottom bar.
   UserVipManager::Build(bottom, {-520, 6}, screen);

@@ -23,8 +23,7 @@ std::string PlayerName::Sanitize(std::string_view typed, std::string_view fallba
     // Cut after the 16th code point.
     size_t i = 0;
     for (int seen = 0; seen < kMaxCharacters && i < name.size(); ++seen) {
-      auto c = static_cast<unsigned char>(name[i]);
-      i += c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : 4;
+      i += rf::InputField::SequenceLength(static_cast<unsigned char>(name[i]));
     }
     rf::Log::Warning("A player name of " + std::to_string(count) + " characters was typed: cut to " +
                      std::to_string(kMaxCharacters));

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -25,6 +27,9 @@
 #include "game/tutorials/MenuTutorials.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { SelectLevelManager::instance.Reset(); }};
 namespace {
 
 constexpr MODE kModes[] = {MODE::Normal, MODE::Hard, MODE::SrazyHard, MODE::Nightmare};
@@ -43,9 +48,12 @@ SelectLevelManager* SelectLevelManager::Build(rf::Object* parent) {
   rf::Label* title =
       ui::AddLabel(root, "txtSelectLevel", "CAMPAIGN", {0, 300}, 54, ui::Palette::kGold, true, 600);
   title->outlineWidth = 3;
-  ui::AddPressButton(root, "btnBackLevel", "BACK", {-540, 300}, {170, 64}, ui::Palette::kCalm, [] {
-    if (MainPanel* panel = MainPanel::instance.Get()) panel->HideSelectLevel();
-  });
+  rf::Anchor::PinNearest(title->Owner());
+  rf::Button* back =
+      ui::AddPressButton(root, "btnBackLevel", "BACK", {-540, 300}, {170, 64}, ui::Palette::kCalm, [] {
+        if (MainPanel* panel = MainPanel::instance.Get()) panel->HideSelectLevel();
+      });
+  rf::Anchor::PinNearest(back->Owner());
 
   // The map card: the arena in miniature, its name, the stars of the mode, a lock while closed.
   for (int m = 0; m < LevelRules::kMaps; ++m) {
@@ -169,11 +177,12 @@ void SelectLevelManager::Start() {
   started = true;
   if (next) {
     BadLogic::bNext = false;
+    FightNext();
+    // Over the pre-battle panel that FightNext opened, so the news is seen first.
     if (LevelData::BUnlockNewMode) {
       LevelData::BUnlockNewMode = false;
       ShowUnlockMode();
     }
-    FightNext();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,9 @@
 #include "game/shell/UiKit.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] { StartGame::Instance.Reset(); }};
 
 int StoredAvatar() {
   int index = GameData::IndexAvatar();
@@ -45,7 +49,7 @@ HeroFigureView* AddAvatarPortrait(rf::Object* parent, const std::string& name, r
   view->portrait = true;
   view->breathe = false;
   view->size = {diameter, diameter};
-  view->pixelsPerUnit = diameter * 0.95f;
+  view->pixelsPerUnit = diameter * 0.68f;
   view->SetHero(static_cast<CharacterID>(std::clamp(index, 1, 17)));
   return view;
 }

@@ -277,16 +277,18 @@ void StartCantro::RegisterScene() {
           view->portrait = true;
           view->breathe = false;
           view->size = {180, 180};
-          view->pixelsPerUnit = 170;
+          view->pixelsPerUnit = 122;
           view->SetHero(static_cast<CharacterID>(StoredAvatar()));
           cantro->uiInfor->onAvatarChanged = [view](int index) {
             view->SetHero(static_cast<CharacterID>(std::clamp(index, 1, 17)));
             if (StartGame* start = StartGame::Instance.Get()) start->UpdateAvatar();
           };
         }
-        ui::AddPressButton(content, "btnShowChangeName", "RENAME", {-220, -110}, {200, 56},
+        // The card's own close button moves right to make room for the two below the avatar.
+        if (rf::Object* close = content->FindChild("btnClose")) close->SetLocalPosition({170, -180});
+        ui::AddPressButton(content, "btnShowChangeName", "RENAME", {-220, -115}, {200, 56},
                            ui::Palette::kCalm, [cantro] { cantro->ShowChangeName(); });
-        ui::AddPressButton(content, "btnShowAvatar", "AVATAR", {-220, -175}, {200, 56}, ui::Palette::kCalm,
+        ui::AddPressButton(content, "btnShowAvatar", "AVATAR", {-220, -180}, {200, 56}, ui::Palette::kCalm,
                            [cantro] { cantro->ShowAvatar(); });
       }
       card->SetActive(false);

@@ -76,8 +76,8 @@ void UIRateUS::RegisterTemplate() {
     ui::AddLabel(c, "Sub", "Tap a star to rate the game", {0, 95}, 26, ui::Palette::kTextDim, false, 640);
     for (int i = 0; i < 5; ++i) {
       float x = -220 + 110.0f * static_cast<float>(i);
-      rf::Button* star = ui::AddButton(c, "btnStar" + std::to_string(i + 1), "", {x, 10}, {96, 96},
-                                       rf::Color{0, 0, 0, 0}, [prompt, i] { prompt->RateUS(i); });
+      rf::Button* star = ui::AddPressButton(c, "btnStar" + std::to_string(i + 1), "", {x, 10}, {96, 96},
+                                            rf::Color{0, 0, 0, 0}, [prompt, i] { prompt->RateUS(i); });
       auto unlit = menuart::AddStars(star->Owner(), "Unlit", {0, 0}, 1, 86, 0);
       menuart::SetStars(unlit, 0);
       rf::Object* lit = star->Owner()->CreateChild("rectActive");
@@ -89,8 +89,8 @@ void UIRateUS::RegisterTemplate() {
                        [prompt] { prompt->Exit(); });
     ui::AddPressButton(c, "btnRateConfirm", "RATE", {150, -125}, {240, 72}, ui::Palette::kAction,
                        [prompt] { prompt->Confirm(); });
-    ui::AddButton(c, "btnRateCommunity", "Join the community", {0, -185}, {300, 36}, ui::Palette::kPanel,
-                  [prompt] { prompt->JointUS(); });
+    ui::AddPressButton(c, "btnRateCommunity", "Join the community", {0, -185}, {300, 36}, ui::Palette::kPanel,
+                       [prompt] { prompt->JointUS(); });
   });
 }
 

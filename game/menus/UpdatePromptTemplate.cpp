@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/menus/UpdateCantro.h"
+#include "game/shell/PopUpKit.h"
 #include "game/shell/UiKit.h"
 
 namespace game {
@@ -20,12 +21,12 @@ void RegisterUpdatePrompt() {
     info->wrap = true;
     info->size.y = 120;
     prompt->textUpdate = info;
-    ui::AddButton(frame, "btnLater", "Later", {-170, -120}, {280, 76}, ui::Palette::kCalm,
-                  [prompt] { prompt->ClickLater(); });
-    ui::AddButton(frame, "btnUpdate", "Update", {170, -120}, {280, 76}, ui::Palette::kAction,
-                  [prompt] { prompt->ClickUpdate(); });
-    ui::AddButton(frame, "btnCommunity", "Community", {0, -195}, {220, 44}, ui::Palette::kPanel,
-                  [prompt] { prompt->ClickFB(); });
+    ui::AddPressButton(frame, "btnLater", "Later", {-170, -120}, {280, 76}, ui::Palette::kCalm,
+                       [prompt] { prompt->ClickLater(); });
+    ui::AddPressButton(frame, "btnUpdate", "Update", {170, -120}, {280, 76}, ui::Palette::kAction,
+                       [prompt] { prompt->ClickUpdate(); });
+    ui::AddPressButton(frame, "btnCommunity", "Community", {0, -195}, {220, 44}, ui::Palette::kPanel,
+                       [prompt] { prompt->ClickFB(); });
   });
 }
 

@@ -6,12 +6,11 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/ai/LogicEnemy.h"
-#include "game/battle/CameraControl.h"
-#include "game/battle/EffectManager.h"
 #include "game/data/CharacterSex.h"
 #include "game/data/ConfigBase.h"
 #include "game/data/TutorialData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/FightServices.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/RagdollControl.h"
 #include "game/fighter/RgContainer.h"
@@ -60,7 +59,7 @@ void CinematicLastHit::LastHit(rf::Object* t, int ID) {
   durationCd = offerSeconds;
   bCooldowned = false;
   PostSlowMotion("F");
-  if (CameraControl* camera = CameraControl::Instance()) camera->ZoomOut();
+  if (FightCamera* camera = FightCamera::Current()) camera->ZoomOut();
   if (offerSeconds > 0) {
     rf::Object* tutorialPanel = CreateUILateHit();
     if (UILastHit* overlay = uiLastHit.Get()) {
@@ -96,7 +95,7 @@ void CinematicLastHit::Update() {
 void CinematicLastHit::ActionLastHit() {
   EventDispatcher::Post(EventID::BreakWeapon);
   if (bTutorial) EventDispatcher::Post(EventID::TutorialPow, EventParam("Hide"));
-  if (CameraControl* camera = CameraControl::Instance()) camera->LastHitTarget(target.Get());
+  if (FightCamera* camera = FightCamera::Current()) camera->LastHitTarget(target.Get());
   bCooldowned = true;
   bPowing = true;
   PostSlowMotion("F");
@@ -114,7 +113,7 @@ void CinematicLastHit::BreakBody() {
   if (rf::Object* t = target.Get()) {
     if (auto* container = t->GetComponentInParent<RgContainer>()) container->BreakBody({0, -1});
   }
-  if (CameraControl* camera = CameraControl::Instance()) camera->ZoomIn(false);
+  if (FightCamera* camera = FightCamera::Current()) camera->ZoomIn(false);
   StartRoutine(WinSequence());
 }
 
@@ -123,11 +122,11 @@ rf::Routine CinematicLastHit::WinSequence() {
   EventDispatcher::Post(EventID::OnEndGame, EventParam("W"));
   co_await rf::WaitForSecondsRealtime{kWinEffectStep};
   co_await rf::WaitForSecondsRealtime{kWinEffectDelay};
-  if (CameraControl* camera = CameraControl::Instance()) {
+  if (FightCamera* camera = FightCamera::Current()) {
     auto* ragdoll = Owner()->GetComponent<RagdollControl>();
     camera->FocusPlayer(ragdoll && ragdoll->tBodyT ? ragdoll->tBodyT : Owner());
   }
-  if (EffectManager* effects = EffectManager::Instance()) effects->CreateEffectWin();
+  if (FightEffects* effects = FightEffects::Current()) effects->CreateEffectWin();
 }
 
 void CinematicLastHit::EndLastHit() {

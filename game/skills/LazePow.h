@@ -11,7 +11,7 @@ class LazePow : public SkillBase {
  public:
   SkillArt* parS_Skill = nullptr;  // the drone and its beam
   float fSpeed = 40;
-  float fRange = 4.5f;        // the height the drone stops at (world y, inside the closed-in view)
+  float fRange = 0.5f;        // the height the drone stops at (world y, inside the closed-in view)
   float beamSeconds = 2.25f;  // game time from the beam to the hit
 
   void Attack() override;

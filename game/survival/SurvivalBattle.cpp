@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/PhysicsHealth.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,6 +25,7 @@
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
+#include "game/survival/PitKeeper.h"
 #include "game/survival/SurvivalListener.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
@@ -79,6 +81,8 @@ void BuildHud(rf::Object* hud, SurvivalManager* manager) {
   HealthBarParts bar;
   BattleHud::AddHealthBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), "Enemy", &bar);
   manager->imgHp = bar.fill;
+  manager->textHp = bar.text;
+  manager->textRatio = bar.ratio;
   rf::Object* panel = hud->CreateChild("SurvivalInfo");
   panel->SetLocalPosition({420, 232});
   rf::Image* back = ui::PutImage(panel, {380, 64}, rf::Color{8, 12, 24, 170}, 14);
@@ -118,6 +122,8 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   BadLogic::bTryLevel = false;
 
   BattleHud::AddCamera(scene, PracticeArena::kHalfWidth, PracticeArena::kCeiling);
+  // Anything this far outside the pit has been flung out by the physics, not by the fight.
+  rf::PhysicsHealth::SetBounds({{0, 3.5f}, {80, 60}});
 
   rf::Object* battle = scene.CreateObject("Battle");
   auto* logic = battle->AddComponent<LogicEnemy>();
@@ -133,6 +139,7 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
   auto* listener = battle->AddComponent<SurvivalListener>();
+  battle->AddComponent<PitKeeper>();
 
   rf::Object* spawnPoint = scene.CreateObject("PlayerSpawn");
   spawnPoint->AddComponent<PlayerSpawn>()->posStart = {kPlayerX, PracticeArena::kFloorTop};

@@ -1,11 +1,14 @@
 #include "game/survival/SurvivalManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/PhysicsHealth.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ai/LogicEnemy.h"
@@ -38,7 +41,11 @@ void SurvivalManager::Awake() {
   onOpenDoor_ = EventDispatcher::Listen(EventID::OpenDoor, [this](const EventParam&) { StartMusic(); });
 }
 
-void SurvivalManager::OnDestroy() { PlayerLogic::bAutoGravity = false; }
+void SurvivalManager::OnDestroy() {
+  PlayerLogic::bAutoGravity = false;
+  // The pit's bounds belong to the pit: other arenas are watched without them.
+  rf::PhysicsHealth::ClearBounds();
+}
 
 CharacterStat SurvivalManager::GetStat(const std::string&) const {
   CharacterStat stat;
@@ -98,8 +105,11 @@ bool SurvivalManager::RemoveEnemy() {
   return true;
 }
 
-void SurvivalManager::SendHealthEnemy(const std::string&, float ratio) {
-  if (imgHp) imgHp->fillAmount = std::clamp(ratio, 0.0f, 1.0f);
+void SurvivalManager::SendHealthEnemy(const std::string& text, float ratio) {
+  float shown = std::clamp(ratio, 0.0f, 1.0f);
+  if (imgHp) imgHp->fillAmount = shown;
+  if (textHp) textHp->text = text;
+  if (textRatio) textRatio->text = std::to_string(static_cast<int>(std::lround(shown * 100))) + "%";
 }
 
 bool SurvivalManager::CheckRevival() {

@@ -35,6 +35,8 @@ class SurvivalManager : public rf::Component {
   rf::Label* textCountEnemy = nullptr;  // "Count: n"
   rf::Label* textCoin = nullptr;        // the run's gold so far
   rf::Image* imgHp = nullptr;           // the last damaged enemy's health
+  rf::Label* textHp = nullptr;          // its health points
+  rf::Label* textRatio = nullptr;       // and per cent
   rf::Object* _UI = nullptr;            // parent of the pop-ups
 
   int countEnemy = 0;

@@ -1,5 +1,6 @@
 #include "game/survival/SurvivalSpawn.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -72,6 +73,12 @@ void SurvivalSpawn::RequestEnemy(const std::string& id) {
 }
 
 void SurvivalSpawn::Place(const std::string& id) {
+  // Every entrance blocked: the enemy waits at the door rather than land inside another.
+  if (countTurn > 0 && posStart.size() > 1 && AllOccupied()) {
+    TaskUtil::ScheduleWithTimeScale(
+        this, [this, id] { Place(id); }, kPlaceDelay);
+    return;
+  }
   SurvivalManager* manager = SurvivalManager::Instance();
   if (manager) manager->EnemyArrives();
   ++countAll;
@@ -98,16 +105,38 @@ int SurvivalSpawn::SpawnIndex() const {
   rf::Scene* scene = Owner()->GetScene();
   rf::Object* player = scene ? scene->FindWithTag("Player") : nullptr;
   rf::Vec2 from = player ? player->Position() : rf::Vec2{};
-  int best = 0;
+  // The farthest point from the player; a point where an enemy still stands is passed over
+  // while another is free (a fighter placed inside another locks their limbs together).
+  int best = -1;
   float bestDistance = -1;
-  for (size_t i = 0; i < posStart.size(); ++i) {
-    float d = rf::Vec2::Distance(posStart[i], from);
-    if (d > bestDistance) {
-      bestDistance = d;
-      best = static_cast<int>(i);
+  for (int pass = 0; pass < 2 && best < 0; ++pass) {
+    for (size_t i = 0; i < posStart.size(); ++i) {
+      if (pass == 0 && Occupied(posStart[i])) continue;
+      float d = rf::Vec2::Distance(posStart[i], from);
+      if (d > bestDistance) {
+        bestDistance = d;
+        best = static_cast<int>(i);
+      }
     }
   }
-  return best;
+  return best < 0 ? 0 : best;
+}
+
+bool SurvivalSpawn::AllOccupied() const {
+  for (rf::Vec2 p : posStart) {
+    if (!Occupied(p)) return false;
+  }
+  return true;
+}
+
+bool SurvivalSpawn::Occupied(rf::Vec2 point) const {
+  for (const rf::Ref<rf::Object>& ref : placed) {
+    rf::Object* enemy = ref.Get();
+    if (enemy && rf::Vec2::Distance(enemy->Position(), {point.x, enemy->Position().y}) < kClearance &&
+        enemy->Position().y < 0)
+      return true;
+  }
+  return false;
 }
 
 rf::Routine SurvivalSpawn::Ticking() {

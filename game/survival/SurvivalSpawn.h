@@ -22,6 +22,7 @@ class SurvivalSpawn : public rf::Component {
  public:
   static constexpr int kMaxAlive = 10;
   static constexpr float kPlaceDelay = 0.25f;  // game time
+  static constexpr float kClearance = 2.5f;    // metres
 
   std::vector<rf::Vec2> posStart;
   SurvivalTurn _survivalTurn;
@@ -57,6 +58,9 @@ class SurvivalSpawn : public rf::Component {
   void Tick();
   // Where the next enemy enters.
   int SpawnIndex() const;
+  // An enemy stands on the floor within kClearance of `point` (in x).
+  bool Occupied(rf::Vec2 point) const;
+  bool AllOccupied() const;
   // The living enemy nearest to `from`; null when none.
   rf::Object* NearestEnemy(rf::Vec2 from) const;
   int AliveEnemies() const;

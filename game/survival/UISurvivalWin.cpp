@@ -51,6 +51,8 @@ void UISurvivalWin::Show() {
   auto times = manager->GetTimeSurvival();
   if (textTime) textTime->text = times[0];
   if (textHighTime) textHighTime->text = "Best " + times[1];
+  auto stats = manager->GetStatistics();
+  if (textStats) textStats->text = "Turn " + stats[0] + "     Kills " + stats[2];
   int rank = std::clamp(GameData::UserVip(), 0, static_cast<int>(VipMemberData::rateGoldGem.size()) - 1);
   SurvivalPayout p = Compute(manager->CoinReward, SurvivalData::CoinLateTurn(), manager->PassTurn,
                              VipMemberData::rateGoldGem[static_cast<size_t>(rank)]);
@@ -94,6 +96,7 @@ void UISurvivalWin::RegisterTemplate() {
     panel->textTime = ui::AddLabel(c, "textTime", "00:00:00", {-160, 160}, 46, ui::Palette::kText, true, 360);
     panel->textHighTime =
         ui::AddLabel(c, "textHighTime", "Best 00:00:00", {170, 160}, 34, ui::Palette::kTextDim, true, 400);
+    panel->textStats = ui::AddLabel(c, "textStats", "", {0, -105}, 34, ui::Palette::kText, true, 700);
     struct Card {
       const char* name;
       const char* caption;

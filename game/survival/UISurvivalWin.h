@@ -29,6 +29,7 @@ class UISurvivalWin : public rf::Component {
 
   rf::Label* textTime = nullptr;
   rf::Label* textHighTime = nullptr;
+  rf::Label* textStats = nullptr;  // the turn reached and the kills
   // The cards: gold, gems, experience, membership bonus.
   std::array<rf::Label*, 4> cards{};
   AnimatorPopUpScript* animPop = nullptr;

@@ -1,18 +1,30 @@
 #include "game/tutorials/MenuTutorials.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/TutorialData.h"
+#include "game/economy/StatHero.h"
+#include "game/economy/TabUpgrade.h"
+#include "game/economy/UpgradeHeroManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/MenuManager.h"
 #include "game/shell/AnimHand.h"
 #include "game/shell/PopUpKit.h"
+#include "game/shell/TaskUtil.h"
 #include "game/shell/UiKit.h"
 #include "game/shell/UiSound.h"
 
 namespace game {
+
+// A new game starts with no screen of the last one.
+static const rf::ProcessReset reset{[] {
+  TutorialFight::instance.Reset();
+  TutorialLevel::instance.Reset();
+  UITutorialStar::EndTutorial = nullptr;
+}};
 namespace {
 
 // A pointing hand that bobs between two frames at `at`, pointing down at what lies below.
@@ -102,10 +114,10 @@ void TutorialLevel::Create(rf::Object* panel) {
   walk->steps[0] = overlay->CreateChild("Step0");
   // The level grid's first button sits at the grid's top left.
   AddHand(walk->steps[0], {64 + 10, 140 + 20 + 70});
-  Bubble(walk->steps[0], "Hint", "Pick a level to fight", {64 + 60, 300}, 420);
+  Bubble(walk->steps[0], "Hint", "Pick a level to fight", {430, 305}, 380);
   walk->steps[1] = overlay->CreateChild("Step1");
-  Bubble(walk->steps[1], "Hint", "Arm a booster if you like, then tap FIGHT!", {0, -330}, 700);
-  ui::AddPressButton(walk->steps[1], "btnTutorialLevelOK", "OK", {430, -330}, {120, 64}, ui::Palette::kAction,
+  Bubble(walk->steps[1], "Hint", "Arm boosters, then FIGHT!", {370, -205}, 330);
+  ui::AddPressButton(walk->steps[1], "btnTutorialLevelOK", "OK", {370, -278}, {110, 52}, ui::Palette::kAction,
                      [walk] { walk->OnSkip(); });
   walk->steps[1]->SetActive(false);
 }
@@ -177,6 +189,66 @@ void UITutorialStar::RegisterTemplate() {
     ui::AddPressButton(&root, "btnStepStar", "NEXT", {450, 250}, {140, 64}, ui::Palette::kAction,
                        [tutorial] { tutorial->Click(); });
   });
+}
+
+// ---- the upgrade walk
+
+void UITutorialUpgrade::PlaceIfDue(rf::Object* panel) {
+  if (!panel || TutorialData::bCompleteUpgrade() || !TutorialData::bCompleteStar() ||
+      !TutorialData::bCompleteFight())
+    return;
+  if (panel->FindChild(kObjectName)) return;
+  rf::Object* overlay = panel->CreateChild(kObjectName);
+  auto* walk = overlay->AddComponent<UITutorialUpgrade>();
+  const char* pages[3] = {"Gold makes your hero stronger: NEXT buys one step.",
+                          "Gems buy a step even before your level allows it.",
+                          "Stronger heroes win faster - and earn more stars!"};
+  for (int i = 0; i < 3; ++i) {
+    rf::Object* page = overlay->CreateChild("Page" + std::to_string(i));
+    Bubble(page, "Hint", pages[i], {0, -300}, 760);
+    page->SetActive(i == 0);
+    walk->rects[i] = page;
+  }
+  ui::AddPressButton(overlay, "btnStepUpgrade", "NEXT", {470, -300}, {140, 64}, ui::Palette::kAction,
+                     [walk] { walk->Click(); });
+  if (UpgradeHeroManager* manager = UpgradeHeroManager::Instance(); manager && manager->tabUpgrade) {
+    TabUpgrade* tab = manager->tabUpgrade;
+    walk->ClickGold = [tab] {
+      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickCoinTutorial();
+    };
+    walk->ClickGem = [tab] {
+      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickGemTutorial();
+    };
+  }
+}
+
+void UITutorialUpgrade::Click() {
+  UiSound::Play("UI_Tutorial_Click");
+  if (count >= 2) {
+    End();
+    return;
+  }
+  rects[count]->SetActive(false);
+  rects[count + 1]->SetActive(true);
+  if (count == 0 && ClickGold) ClickGold();
+  if (count == 1 && ClickGem) ClickGem();
+  ++count;
+}
+
+void UITutorialUpgrade::End() {
+  if (!TutorialData::bCompleteUpgrade()) TutorialData::SetbCompleteUpgrade(true);
+  rf::Object::Destroy(Owner());
+}
+
+// ---- the lose hint
+
+void TutorialLoseUpgrade::PlaceIfDue(rf::Object* content, rf::Vec2 upgradeButton) {
+  if (!content || BadLogic::bTutorial || !TutorialData::bCompleteFight() || !TutorialData::bCompleteStar())
+    return;
+  if (!TaskUtil::CheckKeyOne(kOnceKey)) return;
+  rf::Object* hint = content->CreateChild("rectSubUpgrade");
+  // Between the upgrade button and the one under it, covering neither.
+  Bubble(hint, "Hint", "Upgrade your hero to win next time!", upgradeButton + rf::Vec2{0, -90}, 440);
 }
 
 }  // namespace game

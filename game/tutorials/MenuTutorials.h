@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -70,6 +71,33 @@ class UITutorialStar : public rf::Component {
  private:
   void End();
   bool ended_ = false;
+};
+
+// The upgrade walk, the first time the upgrade panel opens after the star explanation: three
+// pages, the first two each followed by one upgrade of the shown stat (gold, then gems) when
+// the wallet covers it.
+class UITutorialUpgrade : public rf::Component {
+ public:
+  static constexpr const char* kObjectName = "UITutorialUpgrade";
+  // Places the walk over the upgrade panel `panel` when it is due; once per installation.
+  static void PlaceIfDue(rf::Object* panel);
+
+  rf::Object* rects[3] = {nullptr, nullptr, nullptr};
+  int count = 0;
+  std::function<void()> ClickGold;
+  std::function<void()> ClickGem;
+
+  void Click();
+
+ private:
+  void End();
+};
+
+// The hint over a lost battle's UPGRADE button: shown on the first loss after the star
+// explanation, once per installation.
+struct TutorialLoseUpgrade {
+  static constexpr const char* kOnceKey = "TutorialLoseUpgrade";
+  static void PlaceIfDue(rf::Object* content, rf::Vec2 upgradeButton);
 };
 
 }  // namespace game

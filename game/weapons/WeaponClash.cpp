@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/battle/EffectManager.h"
 #include "game/fighter/CacheCollision.h"
+#include "game/fighter/FightServices.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/TaskUtil.h"
 
@@ -32,7 +32,7 @@ std::optional<WeaponClash> ReadClash(const rf::Collision& collision, const rf::O
 }
 
 void ApplyClash(const WeaponClash& clash, ClassChar holder, float bodyPush) {
-  EffectManager* effects = EffectManager::Instance();
+  FightEffects* effects = FightEffects::Current();
   AudioManager* audio = AudioManager::Instance();
   if (clash.body) {
     clash.other->OnCollision(clash.normal * bodyPush);

@@ -4,7 +4,6 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/battle/EffectManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/CacheAttack.h"
 #include "game/fighter/CacheCollision.h"

@@ -11,7 +11,6 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/battle/EffectManager.h"
 #include "game/data/ContentRecords.h"
 #include "game/data/WeaponData.h"
 #include "game/fighter/BadLogic.h"

@@ -115,6 +115,14 @@ TEST_P(MenuScreensTest, EveryScreenOnTheWayToAFightShowsWhatItIsFor) {
 
   Tap("btnSeting");
   Shot("settings");
+  Tap("btnHome");
+
+  // The player card from the badge, and the avatars from the card.
+  Tap("btnAvatar");
+  Step(40);
+  Shot("playercard");
+  Tap("btnShowAvatar");
+  Shot("avatars");
 }
 
 TEST_P(MenuScreensTest, TheFirstStartOpensTheNameScreenOverTheMenu) {
@@ -127,6 +135,8 @@ TEST_P(MenuScreensTest, TheFirstStartOpensTheNameScreenOverTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreensTest,
-                         testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080}), SizeName);
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080}, ScreenSize{1024, 768},
+                                         ScreenSize{800, 480}),
+                         SizeName);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "game/battle/panels/UILose.h"
 
+#include "game/tutorials/MenuTutorials.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Analytics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/panels/PanelFlow.h"
@@ -25,6 +28,8 @@ void UILose::Start() {
 void UILose::OnOpen() {
   if (MusicManager::HasInstance()) MusicManager::Instance()->PlayOneShot("BGLose");
   rf::Analytics::Send("Lose_" + panels::LevelTag());
+  if (btnUpgrade)
+    TutorialLoseUpgrade::PlaceIfDue(btnUpgrade->Owner()->Parent(), btnUpgrade->Owner()->LocalPosition());
 }
 
 void UILose::ClickToMenu() {

@@ -2,6 +2,8 @@
 // dying out on real time, the glide of late targets and the arena bounds.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "game/battle/CameraControl.h"
 #include "game/boot/GameSetup.h"
+#include "game/skills/SlowmotionManager.h"
 
 namespace game {
 namespace {
@@ -80,6 +83,8 @@ struct ZoomCase {
   float sizeOr, sizeZoom, speedIn, speedOut, timeScale;
   int inSteps, outSteps, holdFrames;
 };
+
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraZoomTest : public CameraControlTest, public testing::WithParamInterface<ZoomCase> {};
 
@@ -199,7 +204,7 @@ TEST_F(CameraControlTest, TargetsJoiningAfterTheFirstSecondOfTheBattleClockGlide
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    if (c.hasClock) CameraControl::battleClock = [t = c.clock] { return t; };
+    if (c.hasClock) SlowmotionManager::timer = c.clock;
     Build();
     control->AddTarget(Target({3, 0}));
     Frames(1);

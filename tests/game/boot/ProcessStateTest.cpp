@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/battle/CameraControl.h"
 #include "game/boot/GameSetup.h"
 #include "game/data/CharacterData.h"
 #include "game/data/LevelData.h"
@@ -44,7 +43,6 @@ TEST_F(ProcessStateTest, ResetBringsEveryCrossSceneHolderBackToItsStartValue) {
   PlayerControl::curAngleVelocity = 3;
   CinematicLastHit::rateHealth = 0.25f;
   SlowmotionManager::timer = 12;
-  CameraControl::battleClock = [] { return 1.0; };
   QelRemote::ShowZombie = false;
 
   ResetProcessState();
@@ -68,7 +66,6 @@ TEST_F(ProcessStateTest, ResetBringsEveryCrossSceneHolderBackToItsStartValue) {
   EXPECT_EQ(PlayerControl::curAngleVelocity, 0);
   EXPECT_EQ(CinematicLastHit::rateHealth, 1);
   EXPECT_EQ(SlowmotionManager::timer, 0);
-  EXPECT_FALSE(CameraControl::battleClock);
   EXPECT_TRUE(QelRemote::ShowZombie);
 }
 

@@ -2,6 +2,7 @@
 // answer reaching the battle's manager.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -48,8 +49,14 @@ TEST_F(RevivalTest, TheCountdownRunsOnRealTimeWhilePausedAndEndsInOneNonRevival)
   Seconds(3);
   EXPECT_EQ(offer->txtTime->text, "3");
   EXPECT_TRUE(answers.empty());
-  Seconds(3);
-  EXPECT_EQ(offer->txtTime->text, "0");
+  // The panel answers and goes when the countdown ends: its label is read only while it lives.
+  rf::Ref<rf::Label> time(offer->txtTime);
+  std::string lastShown;
+  for (int frame = 0; frame < 180; ++frame) {
+    if (time) lastShown = time->text;
+    Frames(1);
+  }
+  EXPECT_EQ(lastShown, "0");
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   Seconds(1);
