@@ -15,6 +15,7 @@
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/TaskUtil.h"
+#include "game/shell/UiKit.h"
 
 namespace game {
 
@@ -72,6 +73,8 @@ bool EnemyManager::RemoveEnemy() {
 
 void EnemyManager::SendHealthEnemy(const std::string& text, float ratio) {
   if (textHp) textHp->text = text;
+  if (!std::isfinite(ratio)) ratio = 0;
+  ratio = rf::Clamp01(ratio);
   if (imgFill) imgFill->fillAmount = ratio;
   if (imgFill1) imgFill1->fillAmount = ratio;
   if (imgFillEffect) {
@@ -79,7 +82,7 @@ void EnemyManager::SendHealthEnemy(const std::string& text, float ratio) {
     imgFillEffect->Owner()->SetActive(true);
     StartRoutine(HideFlash());
   }
-  if (textRatio) textRatio->text = std::to_string(static_cast<int>(std::floor(ratio * 100))) + "%";
+  if (textRatio) textRatio->text = ui::PercentText(ratio);
 }
 
 rf::Routine EnemyManager::HideFlash() {

@@ -1,5 +1,8 @@
 #include "game/shell/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Anchor.h"
@@ -71,6 +74,13 @@ rf::Button* AddButton(rf::Object* parent, const std::string& name, const std::st
       AddLabel(object, "Text", caption, {0, 2}, size.y * 0.42f, Palette::kText, true, size.x - 16);
   text->shrinkToFit = true;
   return button;
+}
+
+std::string PercentText(float ratio) {
+  if (!(ratio > 0)) return "0%";
+  if (ratio >= 1) return "100%";
+  int percent = static_cast<int>(std::trunc(ratio * 100));
+  return std::to_string(std::clamp(percent, 1, 99)) + "%";
 }
 
 rf::Image* AddBackground(rf::Object* parent, rf::Color top, rf::Color bottom) {

@@ -31,6 +31,11 @@ struct Palette {
 };
 
 // A child object holding an Image.
+// A health ratio as the bars print it: "100%" only when full, "0%" only when empty, and a
+// whole percent in between that never rounds a living fighter down to 0 or a hurt one up to
+// 100. Not a number reads as empty.
+std::string PercentText(float ratio);
+
 rf::Image* AddImage(rf::Object* parent, const std::string& name, rf::Vec2 position, rf::Vec2 size,
                     rf::Color color, float cornerRadius = 0);
 // The same image on an existing object.
