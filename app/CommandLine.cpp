@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
+#include "engine/core/DeviceClock.h"
 #include "game/battle/MainBattle.h"
 
 namespace app {
@@ -19,8 +21,20 @@ constexpr int kMaxSizePx = 8192;
 
 }  // namespace
 
+std::string QuoteArgument(std::string_view text) {
+  constexpr std::size_t kMaxQuoted = 80;
+  std::string quoted = "\"";
+  quoted.append(text.substr(0, kMaxQuoted));
+  if (text.size() > kMaxQuoted) quoted += "...";
+  return quoted + "\"";
+}
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine line;
+  if (!args.empty() && args[0] == "sim") {
+    line.simArgs = std::vector<std::string>(args.begin() + 1, args.end());
+    return line;
+  }
   if (!args.empty() && args[0] == "prefs") {
     std::vector<std::string> rest(args.begin() + 1, args.end());
     line.prefsArgs = rest;
@@ -30,7 +44,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     const std::string& flag = args[i];
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
-        error = flag + " needs a value";
+        error = QuoteArgument(flag) + " needs a value";
         return false;
       }
       out = args[++i];
@@ -49,43 +63,57 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       unsigned long long seed = 0;
       if (!value(text)) return std::nullopt;
       if (!ParseNumber(text, seed)) {
-        error = "--seed needs a whole number, not \"" + text + "\"";
+        error = "--seed needs a whole number, not " + QuoteArgument(text);
         return std::nullopt;
       }
       line.seed = seed;
     } else if (flag == "--now") {
       if (!value(line.now)) return std::nullopt;
+      if (!rf::DateTime::ParseIso(line.now)) {
+        error = "--now needs a date-time like 2026-12-23T08:30:00, not " + QuoteArgument(line.now);
+        return std::nullopt;
+      }
     } else if (flag == "--seconds") {
       double seconds = 0;
       if (!value(text)) return std::nullopt;
-      if (!ParseNumber(text, seconds) || seconds < 0) {
-        error = "--seconds needs a number of seconds, not \"" + text + "\"";
+      // A run must end: no NaN, no infinity, nothing that never comes.
+      if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0) {
+        error = "--seconds needs a finite number of seconds above 0, not " + QuoteArgument(text);
         return std::nullopt;
       }
       line.seconds = seconds;
     } else if (flag == "--frames") {
       long long frames = 0;
       if (!value(text)) return std::nullopt;
-      if (!ParseNumber(text, frames) || frames < 0) {
-        error = "--frames needs a whole number of frames, not \"" + text + "\"";
+      if (!ParseNumber(text, frames) || frames <= 0) {
+        error = "--frames needs a whole number of frames above 0, not " + QuoteArgument(text);
         return std::nullopt;
       }
       line.frames = frames;
+    } else if (flag == "--battles") {
+      int battles = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseNumber(text, battles) || battles < 1) {
+        error = "--battles needs a whole number of battles of at least 1, not \"" + text.substr(0, 80) + "\"";
+        return std::nullopt;
+      }
+      line.battles = battles;
     } else if (flag == "--scene") {
       if (!value(line.scene)) return std::nullopt;
     } else if (flag == "--level") {
       if (!value(line.level)) return std::nullopt;
       if (!game::MainBattle::ParseLevel(line.level)) {
-        error = "--level takes mapN/MODE/L (map1 … map5, Normal|Hard|SrazyHard|Nightmare, 1 … 15), not \"" +
-                line.level + "\"";
+        error = "--level takes mapN/MODE/L (map1 … map5, Normal|Hard|SrazyHard|Nightmare, 1 … 15), not " +
+                QuoteArgument(line.level);
         return std::nullopt;
       }
     } else if (flag == "--hero") {
+      // An unknown hero is the scene's to report: it falls back to the profile's hero.
       if (!value(line.hero)) return std::nullopt;
     } else if (flag == "--ads") {
       if (!value(line.ads)) return std::nullopt;
       if (line.ads != "complete" && line.ads != "skip" && line.ads != "unavailable") {
-        error = "--ads takes complete, skip or unavailable, not \"" + line.ads + "\"";
+        error = "--ads takes complete, skip or unavailable, not " + QuoteArgument(line.ads);
         return std::nullopt;
       }
     } else if (flag == "--trace") {
@@ -108,9 +136,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (flag == "--remote-settings") {
       if (!value(line.remoteSettingsPath)) return std::nullopt;
     } else {
-      error = "unknown option \"" + flag + "\" (see README.md for the command line)";
+      error = "unknown option " + QuoteArgument(flag) + " (see README.md for the command line)";
       return std::nullopt;
     }
+  }
+  // Options that only one kind of run reads are refused elsewhere rather than ignored.
+  if (!line.level.empty() && line.scene != "Main") {
+    error = "--level needs --scene Main (the campaign battle it starts)";
+    return std::nullopt;
+  }
+  if (!line.hero.empty() && line.scene != "Main" && line.scene != "Practice") {
+    error = "--hero needs --scene Main or --scene Practice (the fights it picks the hero for)";
+    return std::nullopt;
   }
   return line;
 }

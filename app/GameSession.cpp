@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunEnd.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Analytics.h"
@@ -14,7 +15,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
 
@@ -26,7 +27,9 @@ GameSession::~GameSession() { Stop(); }
 
 bool GameSession::Start(const CommandLine& options, std::string& error) {
   Stop();
+  usageError_ = false;
   rf::Engine::Reset();
+  rf::RunEnd::Reset();
   game::ResetProcessState();
 
   // Headless runs are repeatable: a fixed seed unless one is given, and a clock that moves with
@@ -41,23 +44,32 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   if (!options.now.empty()) {
     auto now = rf::DateTime::ParseIso(options.now);
     if (!now) {
-      error = "--now needs a date-time like 2026-12-23T08:30:00, not \"" + options.now + "\"";
+      error = "--now needs a date-time like 2026-12-23T08:30:00, not " + QuoteArgument(options.now);
+      usageError_ = true;
       return false;
     }
     rf::DeviceClock::Set(*now);
   }
   rf::UrlOpener::SetHeadless(options.headless);
 
-  if (!options.tracePath.empty() && !rf::Trace::Open(options.tracePath)) {
-    error = "cannot write the trace file " + options.tracePath;
-    return false;
+  if (!options.tracePath.empty()) {
+    rf::LogCapture why;  // one line for the run, not the trace's and ours
+    if (!rf::Trace::Open(options.tracePath)) {
+      error = "--trace: cannot write the trace file " + QuoteArgument(options.tracePath);
+      return false;
+    }
   }
 
   std::string profilePath = options.profilePath.empty() ? DefaultProfilePath() : options.profilePath;
-  profile_ = rf::PrefsStore::Open(profilePath);
-  if (!profile_) {
-    error = "cannot open or create the profile " + profilePath;
-    return false;
+  {
+    // The store's own line says why it cannot open; the run's one line repeats it, not more.
+    rf::LogCapture why;
+    profile_ = rf::PrefsStore::Open(profilePath, rf::PrefsAccess::Owner);
+    if (!profile_) {
+      error = why.Lines().empty() ? "cannot open or create the profile " + profilePath : why.Lines().back();
+      return false;
+    }
+    for (const std::string& line : why.Lines()) rf::Log::Error(line);
   }
   rf::Prefs::SetCurrent(profile_.get());
   // Rows are stamped with the game's device clock, so a run with --now is repeatable.
@@ -76,12 +88,14 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   game::LaunchOptions::hero = options.hero;
   game::LaunchOptions::level = options.level;
   game::LaunchOptions::ads = options.ads;
+  game::LaunchOptions::battles = options.battles;
   game::LaunchOptions::developerKeys = !options.scene.empty();
   game::RegisterGame();
   game::StartProcessServices();
   if (!options.scene.empty()) {
     if (!rf::SceneManager::FindDefinition(options.scene)) {
-      error = "unknown scene \"" + options.scene + "\"";
+      error = "--scene: unknown scene " + QuoteArgument(options.scene);
+      usageError_ = true;
       return false;
     }
     rf::SceneManager::LoadScene(options.scene);

@@ -24,6 +24,8 @@ class GameSession {
   // Sets everything up and queues the first scene (loaded by the first frame). False, with
   // `error` set to a one-line reason, when the run cannot start.
   bool Start(const CommandLine& options, std::string& error);
+  // The last Start failed because of the command line (exit status 2), not the machine.
+  bool StartFailedOnUsage() const { return usageError_; }
   // Runs `frames` frames of 1/60 s each (headless timing).
   void StepFrames(int frames);
   void StepSeconds(double seconds);
@@ -39,6 +41,7 @@ class GameSession {
   std::unique_ptr<rf::PrefsStore> profile_;
   std::unique_ptr<rf::ProfileAnalytics> analytics_;
   bool running_ = false;
+  bool usageError_ = false;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
@@ -38,11 +39,15 @@ HeadlessFrontEnd::~HeadlessFrontEnd() = default;
 bool HeadlessFrontEnd::Open() {
   // Whatever else starts SDL video in this process must not open a window.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // Nobody reads SDL's quit events here: the signals stop the loop themselves.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  StopSignals::Install();
   rf::Screen::SetSize(widthPx_, heightPx_);
   return true;
 }
 
 bool HeadlessFrontEnd::PumpEvents() {
+  if (StopSignals::Received()) return false;
   rf::Input::BeginFrame();
   rf::UiRouter::Process();
   return true;

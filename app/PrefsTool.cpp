@@ -7,14 +7,19 @@
 #include <optional>
 #include <string_view>
 
+#include "app/CommandLine.h"
+#include "app/ExitStatus.h"
 #include "app/ProfilePath.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace app {
 namespace {
 
 constexpr int kAbsent = 1;
-constexpr int kBadUsage = 2;
+constexpr int kBadUsage = kExitUsage;
+// The profile cannot be opened or did not take the write.
+constexpr int kProfileFailed = kExitNotSaved;
 
 constexpr const char* kUsage =
     "usage: ragfight prefs dump|get KEY|set KEY int|float|string VALUE [--profile PATH]";
@@ -29,6 +34,29 @@ const char* TypeName(rf::PrefType type) {
       return "string";
   }
   return "?";
+}
+
+// One stored key per line: a tab, a line feed or a backslash inside a key or a value is written
+// as \t, \n or \\, so every line splits into exactly three fields.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\\':
+        escaped += "\\\\";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
 }
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -71,7 +99,7 @@ int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
   const std::string& command = words[0];
   std::size_t expectedWords = command == "dump" ? 1 : command == "get" ? 2 : command == "set" ? 4 : 0;
   if (expectedWords == 0) {
-    err << "prefs: unknown command \"" << command << "\"; " << kUsage << "\n";
+    err << "prefs: unknown command " << QuoteArgument(command) << "; " << kUsage << "\n";
     return kBadUsage;
   }
   if (words.size() != expectedWords) {
@@ -83,23 +111,27 @@ int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
   std::optional<int> intValue;
   std::optional<float> floatValue;
   if (command == "set") {
+    if (words[1].empty()) {
+      err << "prefs set: the key must not be empty\n";
+      return kBadUsage;
+    }
     const std::string& type = words[2];
     const std::string& text = words[3];
     if (type == "int") {
       intValue = ParseInt(text);
       if (!intValue) {
-        err << "prefs set: \"" << text << "\" is not an int (a whole number from -2147483648 to "
+        err << "prefs set: " << QuoteArgument(text) << " is not an int (a whole number from -2147483648 to "
             << "2147483647)\n";
         return kBadUsage;
       }
     } else if (type == "float") {
       floatValue = ParseFloat(text);
       if (!floatValue) {
-        err << "prefs set: \"" << text << "\" is not a finite float\n";
+        err << "prefs set: " << QuoteArgument(text) << " is not a finite float\n";
         return kBadUsage;
       }
     } else if (type != "string") {
-      err << "prefs set: unknown type \"" << type << "\" (int, float or string)\n";
+      err << "prefs set: unknown type " << QuoteArgument(type) << " (int, float or string)\n";
       return kBadUsage;
     }
   }
@@ -107,6 +139,9 @@ int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
   std::string path = profilePath ? *profilePath : DefaultProfilePath();
   std::unique_ptr<rf::PrefsStore> store;
   std::error_code ec;
+  // The store's lines (a file kept aside, a newer profile) reach the console as the tool's one
+  // line, not beside it.
+  rf::LogCapture storeLines;
   if (command != "set" && !std::filesystem::exists(path, ec)) {
     // Reading a profile that does not exist yet: it holds no keys, and is not created.
     store = rf::PrefsStore::OpenInMemory();
@@ -114,13 +149,17 @@ int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
     store = rf::PrefsStore::Open(path);
   }
   if (!store) {
-    err << "prefs: cannot open the profile " << path << "\n";
-    return kBadUsage;
+    err << "prefs: cannot open the profile " << path;
+    if (!storeLines.Lines().empty()) err << " (" << storeLines.Lines().back() << ")";
+    err << "\n";
+    return kProfileFailed;
   }
+  for (const std::string& line : storeLines.Lines()) err << "prefs: " << line << "\n";
+  storeLines.Clear();
 
   if (command == "dump") {
     for (const rf::PrefEntry& entry : store->All()) {
-      out << entry.key << '\t' << TypeName(entry.type) << '\t' << entry.text << '\n';
+      out << Escaped(entry.key) << '\t' << TypeName(entry.type) << '\t' << Escaped(entry.text) << '\n';
     }
     return 0;
   }
@@ -144,9 +183,12 @@ int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   // A failed write is logged by the store; read it back so failure is never reported as success.
   std::optional<rf::PrefEntry> stored = store->Find(key);
-  if (!stored || stored->text != expected || TypeName(stored->type) != words[2]) {
-    err << "prefs set: the profile " << path << " did not take key \"" << key << "\"\n";
-    return kBadUsage;
+  std::string problem = store->SaveProblem();
+  if (!stored || stored->text != expected || TypeName(stored->type) != words[2] ||
+      store->UnsavedWrites() > 0) {
+    err << "prefs set: the profile " << path << " did not take key " << QuoteArgument(key)
+        << (problem.empty() ? "" : " (" + problem + ")") << "\n";
+    return kProfileFailed;
   }
   return 0;
 }

@@ -4,11 +4,15 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ExitStatus.h"
 #include "app/GameSession.h"
 #include "app/HeadlessFrontEnd.h"
+#include "app/StopSignals.h"
 #include "app/WindowFrontEnd.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunEnd.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace app {
 namespace {
@@ -49,14 +53,14 @@ int RunGame(const CommandLine& options) {
   }
   if (!frontEnd->Open()) {
     std::cerr << "ragfight: the " << (run.headless ? "headless renderer" : "window") << " could not open\n";
-    return 1;
+    return kExitFailure;
   }
 
   GameSession session;
   std::string error;
   if (!session.Start(run, error)) {
     std::cerr << "ragfight: " << error << "\n";
-    return 1;
+    return session.StartFailedOnUsage() ? kExitUsage : kExitFailure;
   }
 
   // Limits count simulated frames headless and real time in a window.
@@ -72,12 +76,26 @@ int RunGame(const CommandLine& options) {
     frontEnd->RenderFrame();
     ++frames;
     elapsed += frameSeconds;
+    if (rf::RunEnd::Requested()) break;
   }
 
-  int status = 0;
+  int status = kExitNormal;
+  if (rf::RunEnd::Requested()) {
+    // The game has logged why (one line naming the file).
+    status = rf::RunEnd::Status();
+  } else if (int signal = StopSignals::Received()) {
+    std::cerr << "ragfight: stopped by " << StopSignals::Name(signal) << " after " << frames << " frames\n";
+    status = kExitSignalBase + signal;
+  }
   if (!run.screenshotPath.empty() && !frontEnd->SaveScreenshot(run.screenshotPath)) {
     std::cerr << "ragfight: the screenshot " << run.screenshotPath << " could not be saved\n";
-    status = 1;
+    if (status == kExitNormal) status = kExitFailure;
+  }
+  // A last try for writes that failed; what is still not in the file is lost with this run. The
+  // store said so when saving first failed, so no second line here.
+  if (rf::PrefsStore* profile = session.Profile()) {
+    profile->Save();
+    if (profile->UnsavedWrites() > 0 && status == kExitNormal) status = kExitNotSaved;
   }
   session.Stop();
   return status;

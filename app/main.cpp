@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/PrefsTool.h"
 #include "app/Runner.h"
+#include "app/SimTool.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     std::cerr << "ragfight: " << error << "\n";
     return 2;
   }
+  if (options->simArgs) return app::sim::RunSimTool(*options->simArgs, argv[0], std::cout, std::cerr);
   if (options->prefsArgs) return app::RunPrefsTool(*options->prefsArgs, std::cout, std::cerr);
   return app::RunGame(*options);
 }

@@ -27,8 +27,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/battle/PracticeArena.h"
-#include "game/shell/GameSetup.h"
-#include "game/shell/Registration.h"
+#include "game/boot/GameSetup.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 
 namespace rf {
@@ -227,6 +228,7 @@ void AudioSystem::Reset() {
   s.voices.clear();
   s.log.clear();
 }
+static const ProcessReset resetAudioSystem{&AudioSystem::Reset};
 
 float AudioSystem::ClampPitch(float pitch) {
   return std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 3.0f) : 1.0f;

@@ -30,6 +30,28 @@ int LineOfByte(std::string_view text, size_t byte) {
   return line;
 }
 
+// Thrown from the parser's callback to stop at the first value nested too deep.
+struct TooDeep {};
+
+// A short, single-line quote of a value for a log line: containers are summarised rather than
+// printed, so a huge or deep value costs nothing to report.
+std::string ShortQuote(const Json& json) {
+  constexpr size_t kMaxQuote = 40;
+  if (json.is_object()) return "an object of " + std::to_string(json.size()) + " members";
+  if (json.is_array()) return "an array of " + std::to_string(json.size()) + " elements";
+  std::string text;
+  if (json.is_string()) {
+    const std::string& value = json.get_ref<const std::string&>();
+    // Quote a prefix only: dumping a long string whole to cut it afterwards is wasted work.
+    text = Json(value.substr(0, kMaxQuote)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (value.size() > kMaxQuote) text.insert(text.size() - 1, "...");
+  } else {
+    text = json.dump();
+  }
+  if (text.size() > kMaxQuote) text = text.substr(0, kMaxQuote - 3) + "...";
+  return text;
+}
+
 // The library's message without its "[json.exception...] parse error at line L, column C: "
 // prefix; the line is reported by us.
 std::string ParseFault(const std::string& what) {
@@ -141,8 +163,7 @@ bool AssetNode::AsBool(bool fallback) const {
 }
 
 void AssetNode::ReportInvalid(std::string_view expected) const {
-  std::string found = node_ ? AsJson(node_)->dump() : std::string("nothing");
-  if (found.size() > 40) found = found.substr(0, 37) + "...";
+  std::string found = node_ ? ShortQuote(*AsJson(node_)) : std::string("nothing");
   Log::Error("asset \"" + FileName() + "\": \"" + keyPath_ + "\" should be " + std::string(expected) +
              ", found " + found);
 }
@@ -166,11 +187,29 @@ Asset Asset::Load(std::string_view path) {
 Asset Asset::Parse(std::string_view text, std::string_view fileName) {
   Asset asset;
   asset.fileName_ = std::string(fileName);
+  if (text.size() > kMaxBytes) {
+    Log::Error("asset \"" + asset.fileName_ + "\" is too large: " + std::to_string(text.size()) +
+               " bytes, at most " + std::to_string(kMaxBytes) + " are read");
+    return asset;
+  }
   auto doc = std::make_shared<AssetDocument>();
   doc->fileName = asset.fileName_;
+  // The callback sees the depth of every value as it is parsed; stopping there keeps a deep
+  // file from reaching the recursive parts of the library (copying, printing).
+  Json::parser_callback_t limitDepth = [&](int depth, Json::parse_event_t event, Json&) {
+    if (depth > kMaxDepth &&
+        (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
+      throw TooDeep{};
+    }
+    return true;
+  };
   try {
-    doc->value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true,
+    doc->value = Json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/true,
                              /*ignore_comments=*/true);
+  } catch (const TooDeep&) {
+    Log::Error("asset \"" + asset.fileName_ + "\" nests values more than " + std::to_string(kMaxDepth) +
+               " deep; read as empty");
+    return asset;
   } catch (const Json::parse_error& error) {
     Log::Error("asset \"" + asset.fileName_ + "\" is malformed at line " +
                std::to_string(LineOfByte(text, error.byte)) + ": " + ParseFault(error.what()));

@@ -5,7 +5,8 @@
 // Every accessor takes the value to use when the key is absent. A value that is present but of
 // the wrong kind logs one line naming the file and the key, then gives that fallback too. A
 // file that is missing or does not parse logs one line (with the line number of the fault) and
-// reads as an empty asset, so a loader that starts from a record's defaults keeps them.
+// reads as an empty asset, so a loader that starts from a record's defaults keeps them. This is
+// the one way JSON is read (content, remote settings), with a size and a nesting limit.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -72,6 +73,11 @@ class AssetNode {
 
 class Asset {
  public:
+  // Larger texts are refused (logged) before parsing; content files are a few kilobytes.
+  static constexpr size_t kMaxBytes = 1 << 20;
+  // Objects and arrays nested deeper are refused (logged); content nests a handful deep.
+  static constexpr int kMaxDepth = 64;
+
   Asset() = default;
 
   // Reads "<path>.json" through rf::Resources. Missing or malformed: logged, empty asset.

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -280,6 +281,7 @@ void PhysicsWorld::Reset() {
   Engine::SetPhysicsStep(nullptr);
   PhysicsLayers::Reset();
 }
+static const ProcessReset resetPhysicsWorld{&PhysicsWorld::Reset};
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;

@@ -1,5 +1,6 @@
 #include "engine/platform/RemoteSettings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "engine/content/AssetReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 namespace rf {
 namespace {
@@ -44,6 +46,14 @@ bool RemoteSettings::Fetch() {
   if (s.file.empty()) return false;
   std::ifstream in(s.file, std::ios::binary);
   if (!in) return false;  // no remote values: the local defaults stand
+  // Checked before reading, so a huge file costs neither the time nor the memory to read it.
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(s.file, ec);
+  if (!ec && size > Asset::kMaxBytes) {
+    Log::Error("remote settings " + s.file + ": the file is too large (" + std::to_string(size) +
+               " bytes, at most " + std::to_string(Asset::kMaxBytes) + "); keeping the defaults");
+    return false;
+  }
   std::stringstream text;
   text << in.rdbuf();
   Asset parsed = Asset::Parse(text.str(), s.file);
@@ -71,5 +81,6 @@ std::string RemoteSettings::GetString(std::string_view key, std::string_view fal
 }
 
 void RemoteSettings::Reset() { State() = RemoteState{}; }
+static const ProcessReset resetRemoteSettings{&RemoteSettings::Reset};
 
 }  // namespace rf

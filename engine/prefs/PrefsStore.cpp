@@ -4,8 +4,8 @@
 
 namespace rf {
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
-  return SqlitePrefsStore::OpenFile(path);
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefsAccess access) {
+  return SqlitePrefsStore::OpenFile(path, access);
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return SqlitePrefsStore::OpenMemory(); }

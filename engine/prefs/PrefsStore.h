@@ -1,8 +1,14 @@
 #pragma once
 // The key-value preferences store that holds the player's profile: string keys mapped to 32-bit
 // integers, 32-bit floats or strings, kept in one SQLite file. Every write is durable when the
-// call returns. Reads name their default; a stored value of another type reads as the default
-// (with one log line naming the file and key) and is left untouched in the file.
+// call returns (or, inside a transaction, when the transaction ends). Reads name their default; a
+// stored value of another type reads as the default (with one log line naming the file and key)
+// and is left untouched in the file.
+//
+// A write that cannot reach the file (read-only file, full disk, a lock held by another program)
+// is kept in memory, so this run still reads it back, and goes out with the next write that
+// succeeds. The first failure logs one line; SaveProblem() says why until a write succeeds.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,13 +33,22 @@ struct AnalyticsRow {
   std::int64_t unixTime = 0;  // seconds since 1970-01-01 UTC
 };
 
+// Who opens a profile: a game claims it for as long as it runs, so a second copy of the game on
+// the same file is told (one line) and saves nothing; tools share it.
+enum class PrefsAccess { Shared, Owner };
+
 class PrefsStore {
  public:
+  // The layout this build writes, kept in the file; a file made by a newer build is read but
+  // never written.
+  static constexpr int kSchemaVersion = 1;
+
   // Opens or creates the profile at `path` (and its missing parent folders). A file that is not a
   // readable profile is moved aside to "<path>.unreadable-<N>" (renamed, never overwritten),
-  // logged with its new name, and a fresh profile is created. Returns nullptr (logged) only when
-  // the file cannot be opened at all (no permission, a folder, locked by another process).
-  static std::unique_ptr<PrefsStore> Open(const std::string& path);
+  // logged with its new name, and a fresh profile is created. Columns and tables this build does
+  // not use are left alone. Returns nullptr (logged) only when the file cannot be opened at all
+  // (no permission, a folder).
+  static std::unique_ptr<PrefsStore> Open(const std::string& path, PrefsAccess access = PrefsAccess::Shared);
   // A store that lives in memory only (tests, tools).
   static std::unique_ptr<PrefsStore> OpenInMemory();
 
@@ -47,8 +62,19 @@ class PrefsStore {
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
-  // Makes pending writes durable. Writes are already durable, so this is cheap.
+  // Makes pending writes durable. Writes are already durable, so this is cheap; when earlier
+  // writes failed, it tries them again.
   virtual void Save() = 0;
+  // Groups the writes of one action (a purchase, a battle's payout): none reaches the file until
+  // the outermost EndTransaction, which writes them all in one durable transaction, or none of
+  // them. Reads inside see the writes already made. Use PrefsTransaction rather than these.
+  virtual void BeginTransaction() {}
+  virtual void EndTransaction() {}
+  // "" while every write reaches the file; otherwise why the last one did not, in words a player
+  // can read ("the profile file is read-only").
+  virtual std::string SaveProblem() const { return {}; }
+  // Writes of this run that are not in the file yet (0 when everything is saved).
+  virtual std::size_t UnsavedWrites() const { return 0; }
   // Every stored key, sorted by key.
   virtual std::vector<PrefEntry> All() = 0;
   // The file the store lives in ("" in memory).
@@ -84,6 +110,18 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
   static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
   static void Save() { Current().Save(); }
+};
+
+// The writes made while one lives go to the current profile together, durable when it goes.
+class PrefsTransaction {
+ public:
+  PrefsTransaction() : store_(Prefs::Current()) { store_.BeginTransaction(); }
+  ~PrefsTransaction() { store_.EndTransaction(); }
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  PrefsStore& store_;
 };
 
 }  // namespace rf

@@ -1,7 +1,11 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -21,8 +25,9 @@ constexpr int kTypeInt = static_cast<int>(PrefType::Int);
 constexpr int kTypeFloat = static_cast<int>(PrefType::Float);
 constexpr int kTypeString = static_cast<int>(PrefType::String);
 
-// Another process (the prefs tool, a second game) may hold the write lock for a moment.
-constexpr int kBusyTimeoutMs = 5000;
+// Another process (the prefs tool) may hold the write lock for a moment. While saving fails,
+// writes do not wait at all, so a lock held for good costs one wait, not one per write.
+constexpr int kBusyTimeoutMs = 2000;
 
 constexpr const char* kStatementSql[] = {
     "SELECT type, value FROM prefs WHERE key = ?1",
@@ -31,7 +36,28 @@ constexpr const char* kStatementSql[] = {
     "SELECT key, type, value FROM prefs ORDER BY key",
     "INSERT INTO analytics(name, time) VALUES(?1, ?2)",
     "SELECT id, name, time FROM analytics ORDER BY id",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
 };
+
+// Why a write failed, in words a player can read.
+std::string WriteFailure(sqlite3* db, int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+      return "the profile file is read-only";
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "the profile is locked by another program";
+    case SQLITE_IOERR:
+      return std::string("the disk refused the write (") + sqlite3_errmsg(db) + ")";
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return "the profile file cannot be written";
+  }
+  return sqlite3_errmsg(db);
+}
 
 const char* TypeWithArticle(int type) {
   switch (type) {
@@ -118,7 +144,7 @@ std::string OneLine(std::string text) {
   return line;
 }
 
-enum class Verdict { Readable, Unreadable, Failed };
+enum class Verdict { Readable, Unreadable, Failed, Newer };
 
 struct Inspection {
   Verdict verdict = Verdict::Readable;
@@ -136,6 +162,25 @@ Inspection FromError(sqlite3* db, int rc) {
 // Decides, reading only, whether an existing file is a profile we may write to. Nothing here
 // writes to the file, so an unreadable one can be kept aside exactly as it was found.
 Inspection Inspect(sqlite3* db) {
+  {
+    // A newer build's file is never judged by this build's layout, so never moved aside.
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+      Inspection result = FromError(db, rc);
+      sqlite3_finalize(statement);
+      return result;
+    }
+    rc = sqlite3_step(statement);
+    int version = rc == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_ROW) return FromError(db, rc);
+    if (version > PrefsStore::kSchemaVersion) {
+      return {Verdict::Newer, "it was made by a newer version of the game (profile version " +
+                                  std::to_string(version) + ", this one writes version " +
+                                  std::to_string(PrefsStore::kSchemaVersion) + ")"};
+    }
+  }
   bool hasPrefs = false;
   bool hasForeignTable = false;
   {
@@ -184,17 +229,24 @@ Inspection Inspect(sqlite3* db) {
       sqlite3_finalize(statement);
       return result;
     }
-    // Columns: cid, name, type, notnull, dflt_value, pk.
+    // Columns: cid, name, type, notnull, dflt_value, pk. Columns beyond the three we use (added
+    // by a tool, say) are left alone.
     std::string columns;
     bool keyIsPrimary = false;
+    bool hasType = false;
+    bool hasValue = false;
+    int primaryColumns = 0;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
       std::string name = ColumnText(statement, 1);
+      if (sqlite3_column_int(statement, 5) > 0) ++primaryColumns;
       if (name == "key" && sqlite3_column_int(statement, 5) == 1) keyIsPrimary = true;
+      hasType = hasType || name == "type";
+      hasValue = hasValue || name == "value";
       columns += columns.empty() ? name : "," + name;
     }
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) return FromError(db, rc);
-    if (columns != "key,type,value" || !keyIsPrimary) {
+    if (!hasType || !hasValue || !keyIsPrimary || primaryColumns != 1) {
       return {Verdict::Unreadable, "the \"prefs\" table has the columns (" + columns +
                                        ") instead of (key,type,value) keyed by key"};
     }
@@ -202,8 +254,16 @@ Inspection Inspect(sqlite3* db) {
   return {};
 }
 
-// WAL is kept in the file; synchronous is per connection and must be set on every open.
-bool Configure(sqlite3* db, bool inMemory, std::string& error) {
+// WAL is kept in the file; synchronous is per connection and must be set on every open. A file
+// this run will not write gets only the per-connection setting.
+bool Configure(sqlite3* db, bool inMemory, bool writable, std::string& error) {
+  if (!writable) {
+    if (!Exec(db, "PRAGMA synchronous=FULL")) {
+      error = sqlite3_errmsg(db);
+      return false;
+    }
+    return true;
+  }
   if (!inMemory) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &statement, nullptr) != SQLITE_OK ||
@@ -220,11 +280,24 @@ bool Configure(sqlite3* db, bool inMemory, std::string& error) {
             "type INTEGER NOT NULL, value)") ||
       !Exec(db,
             "CREATE TABLE IF NOT EXISTS analytics(id INTEGER PRIMARY KEY AUTOINCREMENT, "
-            "name TEXT NOT NULL, time INTEGER NOT NULL)")) {
+            "name TEXT NOT NULL, time INTEGER NOT NULL)") ||
+      !Exec(db, ("PRAGMA user_version=" + std::to_string(PrefsStore::kSchemaVersion)).c_str())) {
     error = sqlite3_errmsg(db);
     return false;
   }
   return true;
+}
+
+// A game's claim on its profile: an advisory lock on the file that SQLite's own locks do not see.
+// Returns the descriptor holding it (or -1 when it cannot be made); `taken` tells whether another
+// process holds it already. The descriptor must stay open while the database is: closing any
+// descriptor of the file drops the locks SQLite holds on it.
+int ClaimProfile(const std::string& path, bool& taken) {
+  taken = false;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) taken = errno == EWOULDBLOCK;
+  return fd;
 }
 
 bool AnyExists(const std::string& base) {
@@ -276,7 +349,7 @@ struct SqlitePrefsStore::Value {
   std::string_view text;
 };
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::string& path) {
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::string& path, PrefsAccess access) {
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty() && !fs::exists(parent, ec)) {
@@ -305,15 +378,41 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::string& 
     // Closing must not checkpoint a file we may still move aside untouched.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Inspection inspection = Inspect(db);
-    if (inspection.verdict == Verdict::Readable) {
-      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (inspection.verdict == Verdict::Readable || inspection.verdict == Verdict::Newer) {
+      // Why this run may not write the file, announced now when the player should know at once.
+      std::string readOnly;
+      bool announce = false;
+      int claimFd = -1;
+      if (inspection.verdict == Verdict::Newer) {
+        readOnly = "the profile was made by a newer version of the game";
+        Log::Error("profile " + path + ": " + inspection.reason +
+                   "; reading it, saving nothing, the file stays as it is");
+        announce = true;
+      } else if (sqlite3_db_readonly(db, "main") == 1) {
+        readOnly = "the profile file is read-only";
+      }
+      if (access == PrefsAccess::Owner) {
+        bool taken = false;
+        claimFd = ClaimProfile(path, taken);
+        if (taken && readOnly.empty()) {
+          readOnly = "the profile is open in another copy of the game";
+          Log::Error("profile " + path + ": open in another copy of the game; this one saves nothing");
+          announce = true;
+        }
+      }
+      if (readOnly.empty()) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
       std::string error;
-      if (!Configure(db, false, error)) {
+      if (!Configure(db, false, readOnly.empty(), error)) {
         Log::Error("profile " + path + ": cannot prepare the profile (" + error + ")");
         sqlite3_close(db);
+        if (claimFd >= 0) close(claimFd);
         return nullptr;
       }
-      return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(db, path));
+      auto store = std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(db, path));
+      store->claimFd_ = claimFd;
+      store->readOnlyReason_ = readOnly;
+      if (announce) store->saveProblem_ = readOnly;
+      return store;
     }
     sqlite3_close(db);
     if (inspection.verdict == Verdict::Failed || round > 0) {
@@ -329,7 +428,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenMemory() {
   sqlite3* db = nullptr;
   std::string error;
   if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-      !Configure(db, true, error)) {
+      !Configure(db, true, true, error)) {
     // Only an out-of-memory condition gets here.
     Log::Error("profile (in memory): cannot create (" + error + ")");
     sqlite3_close(db);
@@ -341,8 +440,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenMemory() {
 SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+  transactionDepth_ = 0;
+  Flush();  // a last try for writes that failed earlier
   for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
   sqlite3_close(db_);
+  if (claimFd_ >= 0) close(claimFd_);
 }
 
 std::string SqlitePrefsStore::LogName() const {
@@ -374,6 +476,18 @@ std::string SqlitePrefsStore::WrongType(int storedType, std::string_view expecte
 
 bool SqlitePrefsStore::Lookup(std::string_view key, Stored& stored, std::string_view expected,
                               std::string_view defaultText) {
+  if (auto found = pending_.find(key); found != pending_.end()) {
+    if (!found->second) return false;
+    const PendingValue& value = *found->second;
+    stored.type = value.type;
+    stored.storage = value.type == kTypeInt     ? SQLITE_INTEGER
+                     : value.type == kTypeFloat ? SQLITE_FLOAT
+                                                : SQLITE_TEXT;
+    stored.integer = value.integer;
+    stored.real = value.real;
+    stored.text = value.text;
+    return true;
+  }
   sqlite3_stmt* statement = Prepared(kGet);
   StatementScope scope{statement};
   if (!statement) {
@@ -444,6 +558,7 @@ std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view d
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key) {
+  if (auto found = pending_.find(key); found != pending_.end()) return found->second.has_value();
   sqlite3_stmt* statement = Prepared(kGet);
   StatementScope scope{statement};
   if (!statement) return false;
@@ -452,25 +567,79 @@ bool SqlitePrefsStore::HasKey(std::string_view key) {
 }
 
 void SqlitePrefsStore::Put(std::string_view key, const Value& value) {
-  sqlite3_stmt* statement = Prepared(kPut);
-  StatementScope scope{statement};
-  int rc = SQLITE_ERROR;
-  if (statement) {
-    BindText(statement, 1, key);
-    sqlite3_bind_int(statement, 2, value.type);
-    if (value.type == kTypeInt) sqlite3_bind_int64(statement, 3, value.integer);
-    if (value.type == kTypeFloat) sqlite3_bind_double(statement, 3, value.real);
-    if (value.type == kTypeString) BindText(statement, 3, value.text);
-    rc = sqlite3_step(statement);
-  }
-  if (rc != SQLITE_DONE) {
-    Log::Error(LogName() + ": cannot store key \"" + std::string(key) + "\" (" + sqlite3_errmsg(db_) + ")");
-    return;
+  PendingValue pending{value.type, value.integer, value.real, std::string(value.text)};
+  auto found = pending_.find(key);
+  if (found == pending_.end()) {
+    pending_.emplace(std::string(key), std::move(pending));
+  } else {
+    found->second = std::move(pending);
   }
   // A rewritten key may be read (and reported) afresh.
   std::erase_if(reported_, [&](const std::string& mark) {
     return mark.size() > key.size() && mark.compare(0, key.size(), key) == 0 && mark[key.size()] == '\n';
   });
+  if (transactionDepth_ == 0) Flush();
+}
+
+bool SqlitePrefsStore::WritePending(const std::string& key, const std::optional<PendingValue>& value) {
+  sqlite3_stmt* statement = Prepared(value ? kPut : kDelete);
+  StatementScope scope{statement};
+  if (!statement) return false;
+  BindText(statement, 1, key);
+  if (value) {
+    sqlite3_bind_int(statement, 2, value->type);
+    if (value->type == kTypeInt) sqlite3_bind_int64(statement, 3, value->integer);
+    if (value->type == kTypeFloat) sqlite3_bind_double(statement, 3, value->real);
+    if (value->type == kTypeString) BindText(statement, 3, value->text);
+  }
+  return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+void SqlitePrefsStore::Flush() {
+  if (pending_.empty()) return;
+  if (!readOnlyReason_.empty()) {
+    ReportSaveFailure(readOnlyReason_);
+    return;
+  }
+  int rc = SQLITE_ERROR;
+  auto step = [&](Statement which) {
+    sqlite3_stmt* statement = Prepared(which);
+    StatementScope scope{statement};
+    rc = statement ? sqlite3_step(statement) : sqlite3_errcode(db_);
+    return rc == SQLITE_DONE;
+  };
+  bool written = step(kBegin);
+  for (auto it = pending_.begin(); written && it != pending_.end(); ++it) {
+    written = WritePending(it->first, it->second);
+    if (!written) rc = sqlite3_errcode(db_);
+  }
+  if (written) written = step(kCommit);
+  if (!written) {
+    std::string reason = WriteFailure(db_, rc == SQLITE_DONE ? sqlite3_errcode(db_) : rc);
+    // Nothing of a failed group may stay half-written.
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    ReportSaveFailure(reason);
+    return;
+  }
+  pending_.clear();
+  if (!saveProblem_.empty()) {
+    Log::Info(LogName() + ": saving again; every change is in the file");
+    saveProblem_.clear();
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  }
+}
+
+void SqlitePrefsStore::ReportSaveFailure(const std::string& reason) {
+  if (saveProblem_.empty()) {
+    Log::Error(LogName() + ": cannot save progress (" + reason +
+               "); play goes on, and each later change tries again");
+    sqlite3_busy_timeout(db_, 0);
+  }
+  saveProblem_ = reason;
+}
+
+void SqlitePrefsStore::EndTransaction() {
+  if (transactionDepth_ > 0 && --transactionDepth_ == 0) Flush();
 }
 
 void SqlitePrefsStore::SetInt(std::string_view key, int value) { Put(key, Value{kTypeInt, value, 0, {}}); }
@@ -489,18 +658,20 @@ void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SqlitePrefsStore::DeleteKey(std::string_view key) {
-  sqlite3_stmt* statement = Prepared(kDelete);
-  StatementScope scope{statement};
-  if (!statement) return;
-  BindText(statement, 1, key);
-  if (sqlite3_step(statement) != SQLITE_DONE) {
-    Log::Error(LogName() + ": cannot delete key \"" + std::string(key) + "\" (" + sqlite3_errmsg(db_) + ")");
+  auto found = pending_.find(key);
+  if (found == pending_.end()) {
+    pending_.emplace(std::string(key), std::nullopt);
+  } else {
+    found->second = std::nullopt;
   }
+  if (transactionDepth_ == 0) Flush();
 }
 
-// Every write is an autocommit transaction that is on disk when it returns (WAL with
-// synchronous=FULL), so there is nothing left to flush.
-void SqlitePrefsStore::Save() {}
+// Every write is a transaction that is on disk when it returns (WAL with synchronous=FULL), so
+// there is nothing left to flush unless earlier writes failed.
+void SqlitePrefsStore::Save() {
+  if (transactionDepth_ == 0) Flush();
+}
 
 std::vector<PrefEntry> SqlitePrefsStore::All() {
   std::vector<PrefEntry> entries;
@@ -521,10 +692,32 @@ std::vector<PrefEntry> SqlitePrefsStore::All() {
   if (rc != SQLITE_DONE) {
     Log::Error(LogName() + ": cannot list the keys (" + sqlite3_errmsg(db_) + ")");
   }
+  if (pending_.empty()) return entries;
+  // Writes not yet in the file are part of the profile this run sees.
+  std::map<std::string, PrefEntry, std::less<>> merged;
+  for (PrefEntry& entry : entries) merged.emplace(entry.key, std::move(entry));
+  for (const auto& [key, value] : pending_) {
+    if (!value) {
+      merged.erase(key);
+      continue;
+    }
+    PrefEntry entry{key, static_cast<PrefType>(value->type), value->text};
+    if (value->type == kTypeInt) entry.text = std::to_string(value->integer);
+    if (value->type == kTypeFloat) entry.text = FloatText(static_cast<float>(value->real));
+    merged.insert_or_assign(key, std::move(entry));
+  }
+  entries.clear();
+  for (auto& [key, entry] : merged) entries.push_back(std::move(entry));
   return entries;
 }
 
 std::optional<PrefEntry> SqlitePrefsStore::Find(std::string_view key) {
+  if (pending_.contains(key)) {
+    for (PrefEntry& entry : All()) {
+      if (entry.key == key) return std::move(entry);
+    }
+    return std::nullopt;
+  }
   sqlite3_stmt* statement = Prepared(kGet);
   StatementScope scope{statement};
   if (!statement) return std::nullopt;
@@ -538,6 +731,7 @@ std::optional<PrefEntry> SqlitePrefsStore::Find(std::string_view key) {
 }
 
 bool SqlitePrefsStore::AppendAnalyticsRow(std::string_view name, std::int64_t unixTime) {
+  if (!readOnlyReason_.empty()) return false;  // this run writes nothing to the file
   sqlite3_stmt* statement = Prepared(kAppendRow);
   StatementScope scope{statement};
   if (statement) {

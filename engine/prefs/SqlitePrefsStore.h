@@ -1,9 +1,12 @@
 #pragma once
 // The preferences store on SQLite: one table prefs(key TEXT PRIMARY KEY, type INTEGER, value)
-// plus the local analytics table, in one file per profile. The file is kept in WAL mode with
-// synchronous=FULL, so every Set is an autocommit write that is on disk when it returns.
+// plus the local analytics table, in one file per profile, its layout version in user_version.
+// The file is kept in WAL mode with synchronous=FULL, so a write (one transaction) is on disk
+// when it returns.
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,7 +21,8 @@ namespace rf {
 class SqlitePrefsStore final : public PrefsStore {
  public:
   // See PrefsStore::Open. nullptr (logged) when the file cannot be opened at all.
-  static std::unique_ptr<SqlitePrefsStore> OpenFile(const std::string& path);
+  static std::unique_ptr<SqlitePrefsStore> OpenFile(const std::string& path,
+                                                    PrefsAccess access = PrefsAccess::Shared);
   static std::unique_ptr<SqlitePrefsStore> OpenMemory();
 
   ~SqlitePrefsStore() override;
@@ -34,6 +38,10 @@ class SqlitePrefsStore final : public PrefsStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void Save() override;
+  void BeginTransaction() override { ++transactionDepth_; }
+  void EndTransaction() override;
+  std::string SaveProblem() const override { return saveProblem_; }
+  std::size_t UnsavedWrites() const override { return pending_.size(); }
   std::vector<PrefEntry> All() override;
   const std::string& Path() const override { return path_; }
   std::optional<PrefEntry> Find(std::string_view key) override;
@@ -41,9 +49,16 @@ class SqlitePrefsStore final : public PrefsStore {
   std::vector<AnalyticsRow> AnalyticsRows() override;
 
  private:
-  enum Statement { kGet, kPut, kDelete, kAll, kAppendRow, kRows, kStatementCount };
+  enum Statement { kGet, kPut, kDelete, kAll, kAppendRow, kRows, kBegin, kCommit, kStatementCount };
   struct Stored;
   struct Value;
+  // A write not yet in the file: a value, or nullopt for a deleted key.
+  struct PendingValue {
+    int type = 0;
+    long long integer = 0;
+    double real = 0;
+    std::string text;
+  };
 
   SqlitePrefsStore(sqlite3* db, std::string path);
   sqlite3_stmt* Prepared(Statement which);
@@ -54,6 +69,11 @@ class SqlitePrefsStore final : public PrefsStore {
   void ReportUnreadable(std::string_view key, std::string_view problem, std::string_view expected,
                         std::string_view defaultText);
   void Put(std::string_view key, const Value& value);
+  // Writes every pending write in one transaction; on failure keeps them and reports.
+  void Flush();
+  bool WritePending(const std::string& key, const std::optional<PendingValue>& value);
+  // One line when saving starts to fail; quiet while it goes on failing.
+  void ReportSaveFailure(const std::string& reason);
   static std::string WrongType(int storedType, std::string_view expected);
   std::string LogName() const;
 
@@ -62,6 +82,12 @@ class SqlitePrefsStore final : public PrefsStore {
   std::array<sqlite3_stmt*, kStatementCount> statements_{};
   std::set<std::string> reported_;  // "<key>\n<expected>" already logged as unreadable
   bool analyticsReported_ = false;
+  std::map<std::string, std::optional<PendingValue>, std::less<>> pending_;
+  int transactionDepth_ = 0;
+  std::string saveProblem_;
+  // Set at open when this run must never write the file (newer layout, another copy, read-only).
+  std::string readOnlyReason_;
+  int claimFd_ = -1;  // holds the claim of a game on its profile; closed after the database
 };
 
 }  // namespace rf

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/ProcessReset.h"
+
 namespace rf {
 namespace {
 
@@ -169,5 +171,6 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { State() = InputState{}; }
+static const ProcessReset resetInput{&Input::Reset};
 
 }  // namespace rf

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/CanvasGroup.h"
@@ -67,6 +68,7 @@ void Joystick::Reset() {
   State().held.clear();
   State().simulated.reset();
 }
+static const ProcessReset resetJoystick{&Joystick::Reset};
 
 bool Joystick::IsInteractable() const {
   return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableFor(*Owner());

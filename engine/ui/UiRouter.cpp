@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/render/RenderPass.h"
 #include "engine/ui/BackHandler.h"
@@ -136,5 +137,6 @@ void UiRouter::Process() {
 }
 
 void UiRouter::Reset() { State() = RouterState{}; }
+static const ProcessReset resetUiRouter{&UiRouter::Reset};
 
 }  // namespace rf

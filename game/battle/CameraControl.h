@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -117,5 +118,7 @@ class CameraControl : public rf::Component {
   static constexpr float kSizeEpsilon = 1e-4f;
   static inline rf::Ref<CameraControl> instance;
 };
+
+inline const rf::ProcessReset resetCameraControl{&CameraControl::ResetStatics};
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Input.h"
+#include "game/battle/BattleReport.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/panels/UITryHero.h"
 #include "game/battle/panels/UIWin.h"
@@ -118,6 +119,7 @@ void INFOGAME::CreateLose() {
   StopMusic();
   BadLogic::PAUSE();
   rf::Templates::Instantiate(pathUILose, rectHUD);
+  if (BattleReport* report = BattleReport::Instance()) report->Finish(false, 0);
 }
 
 void INFOGAME::CreateWin() {
@@ -136,6 +138,7 @@ void INFOGAME::CreateWin() {
   int stars = GetStarLevel(level.Mode);
   LevelData::SetStarLevel(level.IDMap, level.Mode, level.Level, stars);
   if (win) win->SetUp(stars, reward.gold, reward.exp);
+  if (BattleReport* report = BattleReport::Instance()) report->Finish(true, stars);
 }
 
 void INFOGAME::TakeLevel() {

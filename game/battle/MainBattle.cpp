@@ -12,6 +12,7 @@
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleReport.h"
 #include "game/battle/CampaignManager.h"
 #include "game/battle/DoorFight.h"
 #include "game/battle/EffectManager.h"
@@ -30,7 +31,6 @@
 #include "game/menus/MenuCantro.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LaunchOptions.h"
-#include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
@@ -134,6 +134,7 @@ void MainBattle::Build(rf::Scene& scene) {
   auto* campaign = battle->AddComponent<CampaignManager>();
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();
+  battle->AddComponent<BattleReport>();
 
   rf::Object* spawn = scene.CreateObject("PlayerSpawn");
   auto* playerSpawn = spawn->AddComponent<PlayerSpawn>();
@@ -162,8 +163,4 @@ void MainBattle::Build(rf::Scene& scene) {
 
 }  // namespace game
 
-namespace game {
-
-void RegisterBattleScene() { MainBattle::Register(); }
-
-}  // namespace game
+namespace game {}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/battle/ObjectHit.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "game/ai/LogicEnemy.h"
 #include "game/battle/CacheObject.h"
 #include "game/battle/EffectManager.h"
+#include "game/fighter/DamageTally.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/RagdollControl.h"
 #include "game/fighter/RgContainer.h"
@@ -66,6 +69,8 @@ void ObjectHit::Touch(const rf::Collision& collision) {
   if (!cache) return;
   hited = true;
   float D = Damage(cache->rateDamage, healthScript->maxHealth);
+  if (!bPlayer && healthScript->Check && !healthScript->bCheckRevival)
+    DamageTally::AddToEnemy(DamageSource::Hazard, std::min(D, healthScript->health));
   bool dead = healthScript->ChangeHealth(D);
   rf::Object* root = healthScript->Owner();
   if (EffectManager* effects = EffectManager::Instance()) {

@@ -37,7 +37,6 @@
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/weapons/PlayerWeaponPick.h"
@@ -277,8 +276,4 @@ rf::Routine PracticeArena::Respawn(int slot) {
 
 }  // namespace game
 
-namespace game {
-
-void RegisterPracticeScene() { PracticeArena::Register(); }
-
-}  // namespace game
+namespace game {}  // namespace game

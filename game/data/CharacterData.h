@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ProcessReset.h"
 #include "game/data/Enums.h"
 
 namespace game {
@@ -38,5 +39,11 @@ class CharacterData {
   // Text of the resource "CharacterConfig/UnlockConfig"; "" when missing.
   static std::string UnlockConfig();
 };
+
+inline const rf::ProcessReset resetCharacterData{[] {
+  CharacterData::bSexy = false;
+  CharacterData::TryCharacterID.clear();
+  CharacterData::IFocusCharId = 0;
+}};
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 namespace game {
 namespace {
@@ -66,5 +67,6 @@ const Character& CharacterLibrary::Get(CharacterID id) {
 }
 
 void CharacterLibrary::Clear() { Cache().clear(); }
+static const rf::ProcessReset resetCharacterLibrary{&CharacterLibrary::Clear};
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ProcessReset.h"
 #include "game/data/Enums.h"
 #include "game/data/LEVEL.h"
 
@@ -59,5 +60,12 @@ class LevelData {
   static std::string GetLevelConfig(std::string_view path);
   static std::string GetLevelEnemyInfo(std::string_view path);
 };
+
+inline const rf::ProcessReset resetLevelData{[] {
+  LevelData::CurrentLevel.reset();
+  LevelData::BUnlockNewMode = false;
+  LevelData::sub1.clear();
+  LevelData::sub2.clear();
+}};
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Stored state of survival mode: whether it is open, the records, today's entries and the
 // prices of a run started at the recorded high turn.
+#include "engine/core/ProcessReset.h"
+
 namespace game {
 
 class SurvivalData {
@@ -36,5 +38,7 @@ class SurvivalData {
   // as membership entries.
   static void UpgradeVip();
 };
+
+inline const rf::ProcessReset resetSurvivalData{[] { SurvivalData::bSkip = false; }};
 
 }  // namespace game

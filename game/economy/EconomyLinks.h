@@ -5,6 +5,8 @@
 // shop page, for one, installs `openShop`.
 #include <functional>
 
+#include "engine/core/ProcessReset.h"
+
 namespace game {
 
 // The page of the shop a request is about (the shop may show both at once).
@@ -43,5 +45,7 @@ struct EconomyLinks {
     if (operation) operation();
   }
 };
+
+inline const rf::ProcessReset resetEconomyLinks{&EconomyLinks::Reset};
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/economy/EconomyTemplates.h"
 
-#include "game/shell/Registration.h"
-
 namespace game {
 
 void RegisterEconomyTemplates() {

@@ -1,9 +1,13 @@
 #pragma once
 // The templates of the wallet, stamina, hero and player-level screens; RegisterEconomyTemplates
-// (game/shell/Registration.h) registers them all.
+// registers them all.
 
 namespace game {
 
+void RegisterEconomyTemplates();
+// The not-enough pop-ups of gold and gems, and of stamina.
+void RegisterShortageCoinPopup();
+void RegisterShortageStaminaPopup();
 void RegisterGoldShop();
 void RegisterStaminaShop();
 void RegisterConfirmUnlockCharacter();

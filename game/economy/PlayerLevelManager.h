@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/economy/PlayerLevel.h"
 
@@ -47,5 +48,7 @@ class PlayerLevelManager : public rf::Component {
  private:
   static inline rf::Ref<PlayerLevelManager> instance;
 };
+
+inline const rf::ProcessReset resetPlayerLevelManager{&PlayerLevelManager::ResetStatics};
 
 }  // namespace game

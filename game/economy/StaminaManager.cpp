@@ -100,7 +100,11 @@ void StaminaManager::configTimerSettings(float minutes) {
     StoreStartTimeNow();
     start = NowSeconds();
   }
-  _startTime = *start;
+  StartTimer(minutes, *start);
+}
+
+void StaminaManager::StartTimer(float minutes, double startSeconds) {
+  _startTime = startSeconds;
   _endTime = minutes * 60.0;
   double elapsed = NowSeconds() - _startTime;
   _remainingTime = _endTime - elapsed;
@@ -145,8 +149,10 @@ void StaminaManager::UpdateStamina(int count) {
     bFullStamina = true;
     if (!bFreeze) Call(1, GetRemainingTime(TimeResetStamina() * 60.0 * 1000.0));
   }
+  // The interval starts now, whether or not the profile took the time: reading it back would
+  // find the old start again when the write failed, and grant (and recurse) once more.
   StoreStartTimeNow();
-  configTimerSettings(TimeResetStamina());
+  StartTimer(TimeResetStamina(), NowSeconds());
 }
 
 void StaminaManager::Update() {
@@ -214,7 +220,7 @@ void StaminaManager::Remove() {
 void StaminaManager::UpdateMemberShip() {
   bSameDay = false;
   StoreStartTimeNow();
-  configTimerSettings(TimeResetStamina());
+  StartTimer(TimeResetStamina(), NowSeconds());
 }
 
 std::string StaminaManager::GetRemainingTime(double ms) {

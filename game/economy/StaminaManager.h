@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -75,11 +76,15 @@ class StaminaManager : public rf::Component {
  private:
   static double NowSeconds();
   void StoreStartTimeNow();
+  // The interval of `minutes` that began at `startSeconds` (seconds since midnight).
+  void StartTimer(float minutes, double startSeconds);
   void Call(int ID, const std::any& value);
   rf::Routine Refill();
 
   rf::RoutineHandle refill_;
   static inline rf::Ref<StaminaManager> instance;
 };
+
+inline const rf::ProcessReset resetStaminaManager{&StaminaManager::ResetStatics};
 
 }  // namespace game

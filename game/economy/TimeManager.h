@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DeviceClock.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -80,5 +81,7 @@ class TimeManager : public rf::Component {
 
   static inline rf::Ref<TimeManager> instance;
 };
+
+inline const rf::ProcessReset resetTimeManager{&TimeManager::ResetStatics};
 
 }  // namespace game

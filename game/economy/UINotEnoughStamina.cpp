@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/EconomyTemplates.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PopUpKit.h"
-#include "game/shell/Registration.h"
 #include "game/shell/RewardIcon.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
@@ -46,6 +46,12 @@ void UINotEnoughStamina::Hide() {
 }
 
 void UINotEnoughStamina::OnDisable() { rf::Object::Destroy(Owner()); }
+
+void UINotEnoughStamina::Open(rf::Object& parent, const std::string& text) {
+  rf::Object* popup = rf::Templates::Instantiate(kTemplatePath, &parent);
+  if (!popup) return;
+  if (auto* panel = popup->GetComponent<UINotEnoughStamina>()) panel->Show(text);
+}
 
 void RegisterShortageStaminaPopup() {
   rf::Templates::Register(UINotEnoughStamina::kTemplatePath, [](rf::Object& root) {

@@ -24,6 +24,9 @@ class UINotEnoughStamina : public rf::Component {
   rf::Button* btnExit = nullptr;
 
   void Show(const std::string& text);
+  // Creates the pop-up from its template under `parent` and shows `text` (the manager's
+  // not-enough-stamina operation).
+  static void Open(rf::Object& parent, const std::string& text);
   // "Buy more": the shop page of the menu.
   void BuyMore();
   void Hide();

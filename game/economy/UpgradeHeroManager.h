@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/data/Character.h"
 #include "game/data/Enums.h"
@@ -91,5 +92,7 @@ class UpgradeHeroManager : public rf::Component {
 
   static inline rf::Ref<UpgradeHeroManager> instance;
 };
+
+inline const rf::ProcessReset resetUpgradeHeroManager{&UpgradeHeroManager::ResetStatics};
 
 }  // namespace game

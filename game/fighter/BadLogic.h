@@ -1,6 +1,7 @@
 #pragma once
 // Flags of the running game that many screens and the fight share; they live for the process
 // and pass from one scene to the next.
+#include "engine/core/ProcessReset.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ struct BadLogic {
   static void Reset();
 };
 
+inline const rf::ProcessReset resetBadLogic{&BadLogic::Reset};
+
 // Fight flags of the player's side, all false at start.
 struct PlayerLogic {
   static inline bool bAvailaible = false;
@@ -39,5 +42,7 @@ struct PlayerLogic {
 
   static void Reset();
 };
+
+inline const rf::ProcessReset resetPlayerLogic{&PlayerLogic::Reset};
 
 }  // namespace game

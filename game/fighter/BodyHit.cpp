@@ -1,5 +1,6 @@
 #include "game/fighter/BodyHit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -22,6 +23,7 @@
 #include "game/fighter/CacheDefence.h"
 #include "game/fighter/CharacterConfig.h"
 #include "game/fighter/CriticalManager.h"
+#include "game/fighter/DamageTally.h"
 #include "game/fighter/DamageUnit.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/PartBody.h"
@@ -287,6 +289,8 @@ void BodyHit::Blow(const rf::Collision& collision) {
   // 8.
   if (D != 0) cacheDefence->ShowCRITICAL();
   // 9.
+  if (!bPlayer && healthScript->Check && !healthScript->death)
+    DamageTally::AddToEnemy(DamageSource::Blow, std::min(D, healthScript->health));
   bool dead = healthScript->ChangeHealth(D);
   EffectManager* effects = EffectManager::Instance();
   rf::Object* torso = ragdollCcontrol ? ragdollCcontrol->tBodyT : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -378,6 +379,7 @@ void FighterTemplates::ClearCache() {
   PartBody::ClearConfigCache();
   BodyHit::ClearConfigCache();
 }
+static const rf::ProcessReset resetFighterTemplates{&FighterTemplates::ClearCache};
 
 void FighterTemplates::RegisterAll() {
   for (int n = 1; n <= 17; ++n) {

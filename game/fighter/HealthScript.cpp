@@ -12,6 +12,7 @@
 #include "game/battle/CampaignManager.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/DamageTally.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/fighter/RagdollControl.h"
@@ -149,6 +150,7 @@ void HealthScript::UpBoosterHp() {
 
 void HealthScript::CallbackRevival(bool b) {
   if (b) {
+    if (classChar != ClassChar::Enemy) DamageTally::playerRevived = true;
     if (Manager::HasInstance()) Manager::Instance()->ShowWaiting();
     TaskUtil::Schedule(
         this,

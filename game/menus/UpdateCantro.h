@@ -31,4 +31,7 @@ class UpdateCantro : public rf::Component {
   void Answer(bool openStore);
 };
 
+// The template of the update prompt.
+void RegisterUpdatePrompt();
+
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/menus/UpdateCantro.h"
-#include "game/shell/Registration.h"
 #include "game/shell/UiKit.h"
 
 namespace game {

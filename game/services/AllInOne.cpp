@@ -1,6 +1,7 @@
 #include "game/services/AllInOne.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/services/SponsorOverlay.h"
 #include "game/shell/LaunchOptions.h"
 
@@ -27,6 +28,7 @@ void AllInOne::Reset() {
   delete current;
   current = nullptr;
 }
+static const rf::ProcessReset resetAllInOne{&AllInOne::Reset};
 
 bool AllInOne::IsRewardedVideoAvailable() const {
   return LaunchOptions::ads != "unavailable" && !SponsorOverlay::Current();

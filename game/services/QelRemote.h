@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 
 namespace game {
 
@@ -39,5 +40,7 @@ class QelRemote : public rf::Component {
   static inline int defaultTimeReset = 120;
   static inline int listenerId = 0;
 };
+
+inline const rf::ProcessReset resetQelRemote{&QelRemote::ResetStatics};
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/shell/AudioData.h"
 #include "game/shell/EventDispatcher.h"
@@ -48,5 +49,7 @@ class AudioManager : public rf::Component {
   EventCallback onChangeSetting_;
   static inline rf::Ref<AudioManager> instance;
 };
+
+inline const rf::ProcessReset resetAudioManager{&AudioManager::ResetStatics};
 
 }  // namespace game

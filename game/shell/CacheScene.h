@@ -1,5 +1,6 @@
 #pragma once
 // Values one scene leaves for the next. Set to these defaults only when the process starts.
+#include "engine/core/ProcessReset.h"
 #include "game/shell/SceneName.h"
 
 namespace game {
@@ -20,5 +21,7 @@ struct CacheScene {
     TypeStart = StartTypeSetup::None;
   }
 };
+
+inline const rf::ProcessReset resetCacheScene{&CacheScene::Reset};
 
 }  // namespace game

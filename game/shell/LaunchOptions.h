@@ -3,6 +3,8 @@
 // scenes, the battle started directly, the autoplay bot, the local advertising service).
 #include <string>
 
+#include "engine/core/ProcessReset.h"
+
 namespace game {
 
 struct LaunchOptions {
@@ -14,13 +16,18 @@ struct LaunchOptions {
   // Development keys (A wins a battle, A/D restart an enemy's sweep): only in runs started in a
   // named scene, because a player steers with the same keys.
   static inline bool developerKeys = false;
+  // --battles N: the run ends after N battle results (0 = no limit).
+  static inline int battles = 0;
 
   static void Reset() {
     headless = autoplay = developerKeys = false;
+    battles = 0;
     hero.clear();
     level.clear();
     ads.clear();
   }
 };
+
+inline const rf::ProcessReset resetLaunchOptions{&LaunchOptions::Reset};
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "game/shell/Manager.h"
 
+#include <cassert>
+
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "game/economy/UINotEnoughStamina.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LoadProgress.h"
-#include "game/shell/PopupManager.h"
 #include "game/shell/UIToast.h"
 
 namespace game {
@@ -38,7 +39,12 @@ void Manager::Awake() {
   instance.Reset(this);
   rf::SceneManager::DontDestroyOnLoad(Owner());
   // The not-enough pop-up listens from the start of the process on.
-  PopupManager::Instance();
+  if (hooks.startListeners) {
+    hooks.startListeners();
+  } else {
+    rf::Log::Error("[Manager] no process listeners installed: RegisterGame was not called");
+    assert(false && "Manager::hooks.startListeners not installed");
+  }
 }
 
 void Manager::OnDestroy() {
@@ -102,9 +108,12 @@ void Manager::HideWaiting() {
 
 void Manager::NotEnoughStamina(const std::string& text) {
   rf::Object* parent = tWaiting ? tWaiting->Parent() : Owner();
-  rf::Object* popup = rf::Templates::Instantiate(UINotEnoughStamina::kTemplatePath, parent);
-  if (!popup) return;
-  if (auto* panel = popup->GetComponent<UINotEnoughStamina>()) panel->Show(text);
+  if (!hooks.openNotEnoughStamina) {
+    rf::Log::Error("[Manager] no not-enough-stamina pop-up installed: RegisterGame was not called");
+    assert(false && "Manager::hooks.openNotEnoughStamina not installed");
+    return;
+  }
+  hooks.openNotEnoughStamina(*parent, text);
 }
 
 void Manager::ShowToast_TypeReward(TypeReward type, const std::string& text, bool bplus) {

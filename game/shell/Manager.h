@@ -1,9 +1,11 @@
 #pragma once
 // The one global manager of the process: scene changes (through the loading scene or
 // directly), the waiting overlay, the three reward toasts and the not-enough-stamina pop-up.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
 #include "game/shell/SceneName.h"
@@ -42,6 +44,16 @@ class Manager : public rf::Component {
   // Forgets the instance (tests; the object itself goes with its scene).
   static void ResetStatics();
 
+  // What the manager starts or opens that lives above the shell. The composition root installs
+  // both when it registers the game; they are wiring, the same in every run, not state.
+  struct Hooks {
+    // Process-wide listeners that come up with the manager (the not-enough-gold pop-up).
+    std::function<void()> startListeners;
+    // Opens the not-enough-stamina pop-up under `parent` with its text.
+    std::function<void(rf::Object& parent, const std::string& text)> openNotEnoughStamina;
+  };
+  static inline Hooks hooks;
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -52,5 +64,10 @@ class Manager : public rf::Component {
 
   static inline rf::Ref<Manager> instance;
 };
+
+inline const rf::ProcessReset resetManager{&Manager::ResetStatics};
+
+// The template "Manager/Manager": the manager, its waiting overlay and its toasts.
+void RegisterManagerTemplate();
 
 }  // namespace game

@@ -4,8 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/shell/Manager.h"
-#include "game/shell/PopupManager.h"
-#include "game/shell/Registration.h"
 #include "game/shell/RewardIcon.h"
 #include "game/shell/ToastScript.h"
 #include "game/shell/UIToast.h"

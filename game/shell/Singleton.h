@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 
@@ -20,6 +21,7 @@ template <class T>
 class Singleton : public rf::Component {
  public:
   static T* Instance() {
+    static_cast<void>(&processReset);
     if (applicationIsQuitting) {
       rf::Log::Warning(std::string("[Singleton] Instance '") + T::kTypeName +
                        "' already destroyed on application quit. Won't create again - returning null.");
@@ -62,7 +64,10 @@ class Singleton : public rf::Component {
   }
 
  protected:
-  void OnDestroy() override { applicationIsQuitting = true; }
+  void OnDestroy() override {
+    static_cast<void>(&processReset);
+    applicationIsQuitting = true;
+  }
 
  private:
   static std::mutex& Lock() {
@@ -72,6 +77,9 @@ class Singleton : public rf::Component {
 
   static inline rf::Ref<T> _instance;
   static inline bool applicationIsQuitting = false;
+  // A member of a class template is only made when used: Instance and OnDestroy use it, so
+  // every singleton that can hold state registers its reset.
+  static inline const rf::ProcessReset processReset{&ResetStatics};
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ProcessReset.h"
 #include "game/shell/AudioUIManager.h"
 
 namespace game {
@@ -28,5 +29,6 @@ void UiSound::Play(std::string_view name) {
 void UiSound::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 
 void UiSound::Reset() { CurrentSink() = nullptr; }
+static const rf::ProcessReset resetUiSound{&UiSound::Reset};
 
 }  // namespace game

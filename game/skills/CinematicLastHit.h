@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -82,5 +83,7 @@ class CinematicLastHit : public rf::Component {
   rf::Routine WinSequence();
   static inline rf::Ref<CinematicLastHit> instance;
 };
+
+inline const rf::ProcessReset resetCinematicLastHit{[] { CinematicLastHit::rateHealth = 1; }};
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/shell/EventDispatcher.h"
 
@@ -65,5 +66,7 @@ class SlowmotionManager : public rf::Component {
   // Bumped when the manager is disabled: a timed end started before that is dropped.
   int epoch_ = 0;
 };
+
+inline const rf::ProcessReset resetSlowmotionManager{&SlowmotionManager::ResetStatics};
 
 }  // namespace game

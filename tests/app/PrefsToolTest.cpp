@@ -49,6 +49,7 @@ TEST_F(PrefsToolTest, SetThenGetAndDumpEveryType) {
   EXPECT_EQ(Run({"set", "COIN", "int", "-2147483648"}), 0);
   EXPECT_EQ(Run({"set", "TimeHigh", "float", "61.1"}), 0);
   EXPECT_EQ(Run({"set", "Tabbed", "string", "a\tb"}), 0);
+  EXPECT_EQ(Run({"set", "Lines", "string", "one\ntwo\\three"}), 0);
   EXPECT_EQ(err_.str(), "");
 
   EXPECT_EQ(Run({"get", "COIN"}), 0);
@@ -56,11 +57,15 @@ TEST_F(PrefsToolTest, SetThenGetAndDumpEveryType) {
   EXPECT_EQ(Run({"get", "TimeHigh"}), 0);
   EXPECT_EQ(out_.str(), "61.1\n");
   EXPECT_EQ(Run({"dump"}), 0);
+  // One key a line, always three fields: tabs, line feeds and backslashes in values are escaped.
   EXPECT_EQ(out_.str(),
             "COIN\tint\t-2147483648\n"
+            "Lines\tstring\tone\\ntwo\\\\three\n"
             "PlayerName\tstring\tKim Lee\n"
-            "Tabbed\tstring\ta\tb\n"
+            "Tabbed\tstring\ta\\tb\n"
             "TimeHigh\tfloat\t61.1\n");
+  EXPECT_EQ(Run({"get", "Tabbed"}), 0);
+  EXPECT_EQ(out_.str(), "a\tb\n");  // get prints the value as stored
 
   // What the tool wrote is what the game reads.
   auto store = rf::PrefsStore::Open(path_);
@@ -98,6 +103,9 @@ TEST_F(PrefsToolTest, BadInputIsRefusedWithOneLineAndChangesNothing) {
       {"set", "COIN", "float", "nan"},
       {"set", "COIN", "float", "inf"},
       {"set", "COIN", "bool", "1"},
+      {"set", "", "int", "1"},
+      {"set", std::string(100000, 'K'), "bool", "1"},
+      {std::string(100000, 'x')},
   };
   for (const auto& args : bad) {
     std::string shown;
@@ -107,6 +115,8 @@ TEST_F(PrefsToolTest, BadInputIsRefusedWithOneLineAndChangesNothing) {
     std::string message = err_.str();
     ASSERT_FALSE(message.empty());
     EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+    EXPECT_LT(message.size(), 300u) << "quotes a short prefix of a long argument";
+    EXPECT_EQ(Run(args), 2) << "every usage error has status 2";
     EXPECT_EQ(out_.str(), "");
   }
   EXPECT_EQ(Run({"get", "COIN"}), 0);

@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "game/boot/PreloadManager.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/UpdateCantro.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/PreloadManager.h"
 #include "tests/support/TempDir.h"
 
 namespace {

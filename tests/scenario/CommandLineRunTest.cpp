@@ -52,19 +52,37 @@ TEST(CommandLineRun, HeadlessFirstLaunchTracesEachSceneLoadAndStoresTheVersion) 
   EXPECT_EQ(RunGame("prefs get CheckUpdate_Qel --profile " + profile).status, 1);
 }
 
-TEST(CommandLineRun, BadCommandLinesFailWithOneLineReasons) {
+TEST(CommandLineRun, EveryUsageErrorIsStatusTwoWithOneShortLine) {
   struct Case {
-    const char* arguments;
+    std::string arguments;
     const char* reason;
   };
-  for (const Case& c :
-       {Case{"--headless --frames ten", "--frames needs a whole number"},
-        Case{"--headless --now yesterday --frames 1", "--now needs a date-time"},
-        Case{"--wings", "unknown option"}, Case{"--headless --scene Nowhere --frames 1", "unknown scene"}}) {
+  const std::string huge(100000, '7');
+  const Case cases[] = {
+      {"--headless --frames ten", "--frames needs a whole number"},
+      {"--headless --frames 0", "--frames needs a whole number of frames above 0"},
+      {"--headless --seconds nan", "--seconds needs a finite number"},
+      {"--headless --seconds inf", "--seconds needs a finite number"},
+      {"--headless --seconds -1", "--seconds needs a finite number"},
+      {"--headless --now yesterday --frames 1", "--now needs a date-time"},
+      {"--headless --now 2026-02-30T10:00:00 --frames 1", "--now needs a date-time"},
+      {"--wings", "unknown option"},
+      {"--headless --scene Nowhere --frames 1", "unknown scene"},
+      {"--headless --level map1/Normal/1 --frames 1", "--level needs --scene Main"},
+      {"--headless --scene Menu --level map1/Normal/1 --frames 1", "--level needs --scene Main"},
+      {"--headless --hero C5 --frames 1", "--hero needs --scene Main or --scene Practice"},
+      {"--headless --seed " + huge, "--seed needs a whole number"},
+      {"--headless --scene " + huge + " --frames 1", "unknown scene"},
+      {"--" + huge, "unknown option"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.substr(0, 60));
     testsupport::TempDir dir;
-    testsupport::GameRun run = RunGame(std::string(c.arguments) + " --profile " + dir.File("p.db"));
-    EXPECT_NE(run.status, 0) << c.arguments;
-    EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.arguments << ": " << run.output;
+    testsupport::GameRun run = RunGame(c.arguments + " --profile " + dir.File("p.db"));
+    EXPECT_EQ(run.status, 2) << run.output.substr(0, 300);
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output.substr(0, 300);
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output.substr(0, 300);
+    EXPECT_LT(run.output.size(), 300u) << "quotes at most a short prefix of the argument";
   }
 }
 

@@ -10,7 +10,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiRouter.h"
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 
 namespace testsupport {
 

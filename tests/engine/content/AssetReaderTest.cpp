@@ -82,5 +82,53 @@ TEST(AssetReaderTest, MissingAssetLogsOnceAndTruncatedOneToo) {
   EXPECT_EQ(Asset::Parse("{ // note\n \"a\": 1 }", "x.json").Root().GetInt("a", 0), 1);
 }
 
+std::string Nested(char open, char close, int depth) {
+  return std::string(static_cast<size_t>(depth), open) + std::string(static_cast<size_t>(depth), close);
+}
+
+// A value nested 100,000 deep used to overflow the stack when the wrong-kind line printed it.
+TEST(AssetReaderTest, TooDeepOrTooLargeIsRefusedWithOneLine) {
+  struct Case {
+    std::string text;
+    const char* expectedLine;  // nullptr: parses
+  };
+  std::string objects;
+  for (int i = 0; i < 100000; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(100000, '}');
+  const Case cases[] = {
+      {"{\"HP\": " + Nested('[', ']', 100000) + "}", "nests values more than 64 deep"},
+      {objects, "nests values more than 64 deep"},
+      {"{\"HP\": " + Nested('[', ']', Asset::kMaxDepth - 1) + "}", nullptr},
+      {"{\"HP\": \"" + std::string(Asset::kMaxBytes, 'x') + "\"}", "is too large"},
+  };
+  for (const Case& c : cases) {
+    LogCapture capture;
+    Asset asset = Asset::Parse(c.text, "CharacterConfig/C1.json");
+    EXPECT_EQ(asset.Ok(), c.expectedLine == nullptr) << c.text.substr(0, 20);
+    EXPECT_EQ(asset.Root().GetInt("HP", 7), 7);
+    ASSERT_EQ(capture.Lines().size(), 1u) << c.text.substr(0, 20);
+    const std::string& line = capture.Lines()[0];
+    EXPECT_NE(line.find("CharacterConfig/C1.json"), std::string::npos) << line;
+    if (c.expectedLine) {
+      EXPECT_NE(line.find(c.expectedLine), std::string::npos) << line;
+    }
+    EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+  }
+}
+
+TEST(AssetReaderTest, WrongKindQuotesOnlyAShortPrefix) {
+  std::string longText(100000, 'z');
+  std::string manyElements;
+  for (int i = 0; i < 5000; ++i) manyElements += "1,";
+  Asset asset = Asset::Parse("{\"name\": 1, \"hp\": \"" + longText + "\", \"list\": [" + manyElements + "1]}",
+                             "x.json");
+  LogCapture capture;
+  EXPECT_EQ(asset.Root().GetInt("hp", 3), 3);
+  EXPECT_EQ(asset.Root().GetInt("list", 3), 3);
+  ASSERT_EQ(capture.Lines().size(), 2u);
+  for (const std::string& line : capture.Lines()) EXPECT_LT(line.size(), 160u) << line.substr(0, 200);
+  EXPECT_TRUE(capture.Contains("zzz...")) << capture.Lines()[0];
+}
+
 }  // namespace
 }  // namespace rf

@@ -12,11 +12,11 @@
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/INFOGAME.h"
 #include "game/battle/MainBattle.h"
+#include "game/boot/GameSetup.h"
 #include "game/data/LevelData.h"
 #include "game/data/TutorialData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/shell/EventDispatcher.h"
-#include "game/shell/GameSetup.h"
 #include "game/shell/TaskUtil.h"
 #include "tests/support/FreshGameTest.h"
 

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/battle/CameraControl.h"
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 
 namespace game {
 namespace {

@@ -18,8 +18,8 @@
 #include "game/battle/ObjectManager.h"
 #include "game/battle/ThornScript.h"
 #include "game/battle/TriggerObjectCache.h"
+#include "game/boot/GameSetup.h"
 #include "game/fighter/FighterLayers.h"
-#include "game/shell/GameSetup.h"
 
 namespace game {
 namespace {

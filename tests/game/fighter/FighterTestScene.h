@@ -18,11 +18,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/battle/PracticeArena.h"
+#include "game/boot/GameSetup.h"
 #include "game/fighter/FighterEnums.h"
 #include "game/fighter/RgContainer.h"
 #include "game/shell/EventDispatcher.h"
-#include "game/shell/GameSetup.h"
-#include "game/shell/Registration.h"
 
 namespace fighter_test {
 

@@ -6,8 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/RemoteSettings.h"
+#include "game/boot/GameSetup.h"
 #include "game/services/QelRemote.h"
-#include "game/shell/GameSetup.h"
 #include "tests/support/TempDir.h"
 
 namespace game {

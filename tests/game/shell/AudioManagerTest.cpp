@@ -17,11 +17,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/boot/GameSetup.h"
 #include "game/data/SettingData.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/AudioUIManager.h"
 #include "game/shell/EventDispatcher.h"
-#include "game/shell/GameSetup.h"
 
 namespace game {
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/boot/GameSetup.h"
 #include "game/data/SettingData.h"
 #include "game/shell/EventDispatcher.h"
-#include "game/shell/GameSetup.h"
 #include "game/shell/MusicManager.h"
 #include "game/shell/MusicMenuManager.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "game/boot/GameSetup.h"
 #include "game/shell/EventDispatcher.h"
-#include "game/shell/GameSetup.h"
 #include "tests/support/TempDir.h"
 
 namespace game {

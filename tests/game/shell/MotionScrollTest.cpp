@@ -17,7 +17,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRouter.h"
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 #include "game/shell/ScrollBarCustomByQel.h"
 #include "game/shell/ScrollBarEffect.h"
 #include "game/shell/ScrollCustomByQel.h"

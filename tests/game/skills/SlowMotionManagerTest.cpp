@@ -9,9 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "game/boot/GameSetup.h"
 #include "game/fighter/BadLogic.h"
 #include "game/shell/EventDispatcher.h"
-#include "game/shell/GameSetup.h"
 #include "game/skills/SlowmotionManager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/shell/PreloadManager.h"
+#include "game/boot/PreloadManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

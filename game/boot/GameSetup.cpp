@@ -1,13 +1,22 @@
-#include "game/shell/GameSetup.h"
+#include "game/boot/GameSetup.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/ai/AInguvkl.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/CelebrationEffect.h"
+#include "game/battle/MainBattle.h"
 #include "game/battle/MapArenas.h"
+#include "game/battle/PracticeArena.h"
 #include "game/battle/panels/BattlePanels.h"
+#include "game/boot/Registration.h"
+#include "game/economy/EconomyTemplates.h"
+#include "game/economy/PopupManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
-#include "game/shell/Registration.h"
+#include "game/economy/UINotEnoughStamina.h"
+#include "game/menus/UpdateCantro.h"
+#include "game/shell/Manager.h"
+#include "game/shell/SaveNotice.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
@@ -24,8 +33,8 @@ void RegisterGame() {
   RegisterShortageStaminaPopup();
   RegisterEconomyTemplates();
   RegisterFighters();
-  RegisterPracticeScene();
-  RegisterBattleScene();
+  PracticeArena::Register();
+  MainBattle::Register();
   RegisterArenaTemplates();
   RegisterBattlePanels();
   RegisterTutorialTemplates();
@@ -33,6 +42,10 @@ void RegisterGame() {
   UILastHit::RegisterTemplate();
   UIFinishHim::RegisterTemplate();
   CelebrationEffect::RegisterTemplates();
+
+  // The global manager brings up the not-enough-gold pop-up and opens the stamina one.
+  Manager::hooks.startListeners = [] { PopupManager::Instance(); };
+  Manager::hooks.openNotEnoughStamina = &UINotEnoughStamina::Open;
   // The camera glides to late targets once the battle clock runs.
   CameraControl::battleClock = [] { return SlowmotionManager::timer; };
 }
@@ -42,6 +55,9 @@ void StartProcessServices() {
   // manager reads its verdict when it starts.
   TimeManager::Create();
   StaminaManager::Instance();
+  SaveNotice::Create();
 }
+
+void ResetProcessState() { rf::ProcessReset::RunAll(); }
 
 }  // namespace game

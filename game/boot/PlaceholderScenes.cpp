@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/PracticeArena.h"
+#include "game/boot/Registration.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/LevelData.h"
 #include "game/economy/EconomyMenuBar.h"
@@ -16,7 +17,6 @@
 #include "game/menus/MainPanel.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 

@@ -3,11 +3,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/boot/PreloadManager.h"
+#include "game/boot/Registration.h"
 #include "game/services/QelRemote.h"
 #include "game/shell/FPSDisplay.h"
 #include "game/shell/LoadingTip.h"
-#include "game/shell/PreloadManager.h"
-#include "game/shell/Registration.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/PopupManager.h"
+#include "game/economy/PopupManager.h"
 
 #include <vector>
 

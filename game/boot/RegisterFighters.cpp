@@ -1,7 +1,7 @@
 // The fighters' templates: every hero and enemy, the shield effect and the player's weapon
 // sensor.
+#include "game/boot/GameSetup.h"
 #include "game/fighter/FighterTemplates.h"
-#include "game/shell/Registration.h"
 #include "game/weapons/WeaponPlayerTemplate.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "game/shell/EventDispatcher.h"
 
@@ -28,5 +29,7 @@ class PopupManager : public rf::Component {
   EventCallback onNotEnoughCoin_;
   static inline rf::Ref<PopupManager> instance;
 };
+
+inline const rf::ProcessReset resetPopupManager{&PopupManager::ResetStatics};
 
 }  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// The scenes the composition root itself defines; RegisterGame calls them with every other
+// part's registration.
+
+namespace game {
+
+// "Preload", build index 0: the start of every run and every whole-screen change.
+void RegisterPreloadScene();
+// The stand-ins for the screens the menus have not replaced yet.
+void RegisterPlaceholderScenes();
+
+}  // namespace game
