@@ -105,7 +105,9 @@ void AnimatorPopUpScript::Pose(float t) {
     float scale = clip.fromScale + (clip.toScale - clip.fromScale) * eased;
     frame->SetLocalScale({scale, scale});
   }
-  if (group) group->alpha = clip.fromAlpha + (clip.toAlpha - clip.fromAlpha) * eased;
+  float fadeT =
+      clip.alphaDelay < 1 ? std::clamp((t - clip.alphaDelay) / (1 - clip.alphaDelay), 0.0f, 1.0f) : 0;
+  if (group) group->alpha = clip.fromAlpha + (clip.toAlpha - clip.fromAlpha) * EaseOut(fadeT);
 }
 
 void AnimatorPopUpScript::Fire(PopUpEvent event) {
