@@ -1,5 +1,7 @@
 #include "game/shell/UiKit.h"
 
+#include "game/shell/IconGlyph.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +76,17 @@ rf::Button* AddButton(rf::Object* parent, const std::string& name, const std::st
       AddLabel(object, "Text", caption, {0, 2}, size.y * 0.42f, Palette::kText, true, size.x - 16);
   text->shrinkToFit = true;
   return button;
+}
+
+IconGlyph* AddGlyph(rf::Object* parent, const std::string& name, Glyph glyph, rf::Vec2 position, float side,
+                    rf::Color color) {
+  rf::Object* object = parent->CreateChild(name);
+  object->SetLocalPosition(position);
+  auto* icon = object->AddComponent<IconGlyph>();
+  icon->glyph = glyph;
+  icon->size = {side, side};
+  icon->color = color;
+  return icon;
 }
 
 std::string PercentText(float ratio) {
