@@ -110,6 +110,8 @@ rf::Image* AddBackground(rf::Object* parent, rf::Color top, rf::Color bottom) {
 rf::Image* AddDimmer(rf::Object* parent) {
   rf::Image* image = AddImage(parent, "Dimmer", {0, 0}, kFullScreen, Palette::kDim);
   image->raycastTarget = true;
+  // Whatever the window's shape, also after a resize.
+  image->Owner()->AddComponent<rf::FillScreen>()->scale = 1.05f;
   return image;
 }
 
