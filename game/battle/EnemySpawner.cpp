@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/platform/Analytics.h"
+#include "game/battle/BattleStartCheck.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/PracticeArena.h"
 #include "game/data/CharacterData.h"
@@ -47,7 +48,7 @@ void EnemySpawner::ChooseLevel() {
 void EnemySpawner::Awake() {
   ChooseLevel();
   if (!LevelData::CurrentLevel) return;
-  levelTemp = Spawner::Load(*LevelData::CurrentLevel);
+  if (!LoadLevelOrRefuse()) return;
   std::vector<std::string>& queue = levelTemp.levelConfig.listEnemy;
   if (BadLogic::bTryLevel && !queue.empty()) {
     // A hero trial meets a random hero other than the one being tried.
@@ -61,6 +62,29 @@ void EnemySpawner::Awake() {
   for (size_t i = 0; i < queue.size() && i < levelTemp.enemisFormat.size(); ++i) {
     listInfo[queue[i]] = levelTemp.enemisFormat[i];
   }
+}
+
+bool EnemySpawner::LoadLevelOrRefuse() {
+  // The record's own lines (a missing or malformed file) become the refusal's one line when it
+  // gives no battle, and are passed on as they were when it does.
+  std::vector<std::string> lines;
+  {
+    rf::LogCapture capture;
+    levelTemp = Spawner::Load(*LevelData::CurrentLevel);
+    lines = capture.Lines();
+  }
+  const LEVEL& level = *LevelData::CurrentLevel;
+  std::string fault =
+      BadLogic::bTutorial
+          ? std::string()
+          : BattleStartCheck::QueueFault(levelTemp,
+                                         Spawner::AssetPath(level.IDMap, level.Mode, level.Level) + ".json");
+  if (fault.empty()) {
+    for (const std::string& line : lines) rf::Log::Error(line);
+    return true;
+  }
+  BattleStartCheck::Refuse(Owner()->GetScene(), lines.empty() ? fault : lines.front());
+  return false;
 }
 
 void EnemySpawner::Start() {

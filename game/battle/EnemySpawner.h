@@ -45,6 +45,8 @@ class EnemySpawner : public rf::Component {
 
  protected:
   void Awake() override;
+  // Loads the current level's record; false (the battle refused) when it gives no battle.
+  bool LoadLevelOrRefuse();
   void Start() override;
 };
 

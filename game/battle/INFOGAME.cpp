@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Input.h"
 #include "game/battle/BattleReport.h"
 #include "game/battle/EnemyManager.h"
@@ -131,6 +132,8 @@ void INFOGAME::CreateWin() {
     if (win) win->SetUp(3, 1000, 0);
     return;
   }
+  // Stars, gold and experience of the win reach the profile together.
+  rf::PrefsTransaction payout;
   EnemyManager* enemies = EnemyManager::Instance();
   LEVEL level = enemies ? enemies->getCurrentLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
   GoldExpMap reward;

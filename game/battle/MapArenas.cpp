@@ -1,5 +1,6 @@
 #include "game/battle/MapArenas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -144,6 +145,18 @@ void Orb(rf::Object* map, const std::string& name, ObjectID kind, Vec2 at, float
         {diameter * 0.3f, diameter * 0.3f}, Color{255, 255, 255, 170}, "Default", 6);
 }
 
+const arena::Palette kPalettes[MapArenas::kMaps] = {
+    {Color::Rgb(0x2b1e4f), Color::Rgb(0xf08a4b), Color::Rgb(0x3b2a1e), Color::Rgb(0x6b8e23),
+     Color::Rgb(0x2e2a3a)},
+    {Color::Rgb(0x0f2a24), Color::Rgb(0x6e8f5a), Color::Rgb(0x2b3324), Color::Rgb(0x556b2f),
+     Color::Rgb(0x26332b)},
+    {Color::Rgb(0x1a0a0a), Color::Rgb(0x8a2b12), Color::Rgb(0x2a1712), Color::Rgb(0xff7043),
+     Color::Rgb(0x3b1f1a)},
+    {Color::Rgb(0x1c2a44), Color::Rgb(0x8fa3bf), Color::Rgb(0x3c4150), Color::Rgb(0x9aa5b1),
+     Color::Rgb(0x4a5063)},
+    {Color::Rgb(0x0b2b33), Color::Rgb(0x4d8f8a), Color::Rgb(0x263238), Color::Rgb(0xc6ff00),
+     Color::Rgb(0x37474f)}};
+
 // The common start of a map: its hazard table, sky and frame.
 void Base(rf::Object& map, const arena::Palette& p) {
   map.AddComponent<ObjectManager>();
@@ -163,8 +176,7 @@ void Pine(rf::Object* map, const std::string& name, float x, float h, Color c) {
 
 // Dusk forest: a glowing horizon, layers of pines, stakes in the clearing and a saw in the canopy.
 void Map1(rf::Object& map) {
-  Base(map, {Color::Rgb(0x2b1e4f), Color::Rgb(0xf08a4b), Color::Rgb(0x3b2a1e), Color::Rgb(0x6b8e23),
-             Color::Rgb(0x2e2a3a)});
+  Base(map, MapArenas::PaletteOf(1));
   Shape(&map, "Sun", ShapeKind::Circle, {-6, 1}, {7, 7}, Color::Rgb(0xffc36b), "Background", 1);
   for (int i = 0; i < 12; ++i) {
     float x = -33 + 6 * static_cast<float>(i);
@@ -186,8 +198,7 @@ void Map1(rf::Object& map) {
 
 // Poison marsh: green murk, dead trees, a poison pool and a drifting wisp.
 void Map2(rf::Object& map) {
-  Base(map, {Color::Rgb(0x0f2a24), Color::Rgb(0x6e8f5a), Color::Rgb(0x2b3324), Color::Rgb(0x556b2f),
-             Color::Rgb(0x26332b)});
+  Base(map, MapArenas::PaletteOf(2));
   Shape(&map, "Moon", ShapeKind::Circle, {8, 8}, {3.4f, 3.4f}, Color::Rgb(0xdfe8c8), "Background", 1);
   for (int i = 0; i < 9; ++i) {
     float x = -28 + 7 * static_cast<float>(i);
@@ -212,8 +223,7 @@ void Map2(rf::Object& map) {
 
 // Lava cavern: red rock, stalactites overhead, fire vents and a fireball riding the heat.
 void Map3(rf::Object& map) {
-  Base(map, {Color::Rgb(0x1a0a0a), Color::Rgb(0x8a2b12), Color::Rgb(0x2a1712), Color::Rgb(0xff7043),
-             Color::Rgb(0x3b1f1a)});
+  Base(map, MapArenas::PaletteOf(3));
   for (int i = 0; i < 10; ++i) {
     float x = -30 + 6.5f * static_cast<float>(i);
     float h = 6 + static_cast<float>((i * 3) % 5);
@@ -233,8 +243,7 @@ void Map3(rf::Object& map) {
 
 // Stone fortress: cold blue walls, battlements, a swinging mace, spear-lined walls and an arrow.
 void Map4(rf::Object& map) {
-  Base(map, {Color::Rgb(0x1c2a44), Color::Rgb(0x8fa3bf), Color::Rgb(0x3c4150), Color::Rgb(0x9aa5b1),
-             Color::Rgb(0x4a5063)});
+  Base(map, MapArenas::PaletteOf(4));
   for (int i = 0; i < 8; ++i) {
     float x = -28 + 8 * static_cast<float>(i);
     float h = 8 + static_cast<float>((i * 5) % 3) * 2;
@@ -263,8 +272,7 @@ void Map4(rf::Object& map) {
 
 // Acid works: teal haze, pipes and tanks, an acid vat on the floor and drops falling from a pipe.
 void Map5(rf::Object& map) {
-  Base(map, {Color::Rgb(0x0b2b33), Color::Rgb(0x4d8f8a), Color::Rgb(0x263238), Color::Rgb(0xc6ff00),
-             Color::Rgb(0x37474f)});
+  Base(map, MapArenas::PaletteOf(5));
   for (int i = 0; i < 7; ++i) {
     float x = -27 + 9 * static_cast<float>(i);
     Color metal = Color::Rgb(0x1f4a50);
@@ -288,6 +296,8 @@ using Builder = void (*)(rf::Object&);
 constexpr Builder kBuilders[MapArenas::kMaps] = {Map1, Map2, Map3, Map4, Map5};
 
 }  // namespace
+
+arena::Palette MapArenas::PaletteOf(int map) { return kPalettes[std::clamp(map, 1, kMaps) - 1]; }
 
 std::string MapArenas::TemplatePath(int map) { return "MapBackground/Map" + std::to_string(map); }
 

@@ -5,11 +5,15 @@
 // item capsules, which every battle arena uses.
 #include <string>
 
+#include "game/battle/MapArenasKit.h"
+
 namespace game {
 
 struct MapArenas {
   static constexpr int kMaps = 5;
   static std::string TemplatePath(int map);  // "MapBackground/Map" + n
+  // The colours of map `map` (1 ... 5): sky, ground and frame (the menus paint its card in them).
+  static arena::Palette PaletteOf(int map);
   static void RegisterAll();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/battle/BattleStartCheck.h"
 #include "game/battle/PracticeArena.h"
 #include "game/data/CharacterData.h"
 #include "game/data/Enums.h"
@@ -53,14 +54,20 @@ void PlayerSpawn::Awake() {
 
 rf::Object* PlayerSpawn::SpawnPlayer() {
   if (bTEST) return nullptr;
+  rf::Scene* scene = Owner()->GetScene();
   auto found = listCharResources.find(idChar);
   if (found == listCharResources.end()) {
-    rf::Log::Error("PlayerSpawn: no resource for hero " + idChar);
+    BattleStartCheck::Refuse(scene,
+                             "\"CharacterConfig/CharResources.txt\" names no resource for hero " + idChar);
     return nullptr;
   }
-  rf::Scene* scene = Owner()->GetScene();
   rf::Object* fighter =
       scene ? PracticeArena::SpawnFighter(*scene, "CharacterPrefabs/" + found->second, posStart.x) : nullptr;
+  if (!fighter) {
+    BattleStartCheck::Refuse(
+        scene, "hero " + idChar + " (\"CharacterPrefabs/" + found->second + "\") cannot be made");
+    return nullptr;
+  }
   if (fighter) fighter->SetName("Player " + found->second);
   player.Reset(fighter);
   return fighter;

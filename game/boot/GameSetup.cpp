@@ -14,6 +14,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/economy/UINotEnoughStamina.h"
+#include "game/menus/MenuScene.h"
 #include "game/menus/UpdateCantro.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SaveNotice.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
   RegisterPlaceholderScenes();
+  RegisterMenuScenes();
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();
   RegisterShortageStaminaPopup();

@@ -1,6 +1,5 @@
-// The scenes the menus and survival fill in: for now each shows its name and the
+// The scenes survival and the reward panels fill in: for now each shows its name and the
 // ways out of it, so the whole scene flow can be walked through and tested.
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -11,11 +10,6 @@
 #include "game/battle/PracticeArena.h"
 #include "game/boot/Registration.h"
 #include "game/data/CharacterLibrary.h"
-#include "game/data/LevelData.h"
-#include "game/economy/EconomyMenuBar.h"
-#include "game/fighter/BadLogic.h"
-#include "game/menus/MainPanel.h"
-#include "game/shell/CacheScene.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
@@ -32,8 +26,6 @@ struct Exit {
 void GoThroughLoading(SceneName scene) {
   if (Manager* manager = Manager::Instance()) manager->LoadScene(scene, true);
 }
-
-void OpenPanel(SceneName panel) { rf::SceneManager::LoadScene(SceneNameText(panel), rf::LoadMode::Additive); }
 
 void ClosePanel(SceneName panel) { rf::SceneManager::UnloadSceneAsync(SceneNameText(panel)); }
 
@@ -90,48 +82,12 @@ void Register(SceneName scene, std::function<void(rf::Scene&)> build, bool warmH
 
 void RegisterPlaceholderScenes() {
   Register(
-      SceneName::Menu,
-      [](rf::Scene& scene) {
-        BuildScreen(scene, "Menu", "Main menu",
-                    {{"btnCampaign", "Campaign",
-                      [] {
-                        // Until the level selection exists: the level the campaign stands at.
-                        if (!LevelData::CurrentLevel) {
-                          int reached = LevelData::GetMaxLevelUnlock("map1", MODE::Normal);
-                          LevelData::CurrentLevel =
-                              LEVEL{"map1", 1, MODE::Normal, std::clamp(reached, 1, LevelData::MaxLevelMap)};
-                        }
-                        CacheScene::indexMap = LevelData::CurrentLevel->iIDMap;
-                        GoThroughLoading(SceneName::Main);
-                      }},
-                     {"btnSurvival", "Survival", [] { GoThroughLoading(SceneName::Survival); }},
-                     {"btnSurvivalReady", "Survival lobby", [] { OpenPanel(SceneName::SurvivalReady); }},
-                     {"btnAchievement", "Achievements", [] { OpenPanel(SceneName::Achievement); }},
-                     {"btnDaily", "Daily reward", [] { OpenPanel(SceneName::DailyReward); }},
-                     {"btnVideo", "Videos",
-                      [] {
-                        if (Manager* m = Manager::Instance()) m->LoadVideoReward();
-                      }},
-                     {"btnProfile", "Profile", [] { OpenPanel(SceneName::StartGame); }},
-                     {"btnPractice", "Practice arena", [] {
-                        // Through the loading scene like every whole-screen change.
-                        CacheScene::indexScene = PracticeArena::kBuildIndex;
-                        rf::SceneManager::LoadSceneByIndex(static_cast<int>(SceneName::Preload));
-                      }}});
-        scene.FindObject("MenuScreen")->AddComponent<MainPanel>();
-        EconomyMenuBar::Build(scene.FindObject("MenuScreen"));
-      },
-      true);
-  Register(
       SceneName::Survival,
       [](rf::Scene& scene) {
         BuildScreen(scene, "Survival", "Survival run",
                     {{"btnMenu", "Back to menu", [] { GoThroughLoading(SceneName::Menu); }}});
       },
       true);
-  Register(
-      SceneName::StartGame,
-      [](rf::Scene& scene) { BuildPanel(scene, SceneName::StartGame, "Name and avatar"); }, false);
   Register(
       SceneName::Achievement,
       [](rf::Scene& scene) { BuildPanel(scene, SceneName::Achievement, "Achievements"); }, false);

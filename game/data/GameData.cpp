@@ -24,9 +24,9 @@ int GameData::IndexAvatar() { return profile::ReadInt("IndexAvatar", 1); }
 void GameData::SetIndexAvatar(int value) { profile::WriteInt("IndexAvatar", value); }
 int GameData::PlayerLevel() { return profile::ReadInt("PlayerLevel", 1); }
 void GameData::SetPlayerLevel(int value) { profile::WriteInt("PlayerLevel", value); }
-int GameData::PlayerExp() { return profile::ReadInt("PlayerExp", 0); }
+int GameData::PlayerExp() { return profile::ReadCount("PlayerExp", 0); }
 void GameData::SetPlayerExp(int value) { profile::WriteInt("PlayerExp", value); }
-int GameData::Stamina() { return profile::ReadInt("Stamina", 0); }
+int GameData::Stamina() { return profile::ReadCount("Stamina", 0); }
 void GameData::SetStamina(int value) { profile::WriteInt("Stamina", value); }
 
 int GameData::GoldSpend() { return profile::ReadInt("CoinSpend", 0); }

@@ -26,6 +26,11 @@ inline std::string ReadString(std::string_view key, std::string_view defaultValu
   return rf::Prefs::GetString(key, defaultValue);
 }
 inline bool ReadFlag(std::string_view key) { return rf::Prefs::GetInt(key, 0) != 0; }
+// A count that is never below 0 (experience, stamina, a balance): a negative stored value reads
+// as 0, with one line naming the profile and the key.
+int ReadCount(std::string_view key, int defaultValue = 0);
+// `count` + `amount` summed wide and held inside 0 … INT_MAX.
+int AddToCount(int count, long long amount);
 
 inline void WriteInt(std::string_view key, int value) {
   rf::Prefs::SetInt(key, value);

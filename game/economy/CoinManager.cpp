@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/data/GameData.h"
+#include "game/data/ProfileIO.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/Manager.h"
 #include "game/shell/TaskUtil.h"
@@ -46,12 +47,12 @@ void Toast(TypeReward type, int value) {
 }  // namespace
 
 int CoinManager::coin() {
-  if (_coin == 0) _coin = rf::Prefs::GetInt(kCoinKey, 0);
+  if (_coin == 0) _coin = profile::ReadCount(kCoinKey, 0);
   return _coin;
 }
 
 int CoinManager::Gem() {
-  if (gem == 0) gem = rf::Prefs::GetInt(kGemKey, 0);
+  if (gem == 0) gem = profile::ReadCount(kGemKey, 0);
   return gem;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/economy/CoinManager.h"
@@ -53,6 +54,8 @@ void ConvertGem::ClickGetCoin(int index) {
   if (!wallet) return;
   int price = static_cast<int>(prices[static_cast<size_t>(index)]);
   if (!wallet->CheckGem(price)) return;
+  // The price and what it buys reach the profile together, or neither does.
+  rf::PrefsTransaction purchase;
   wallet->PurchaseCoin(coinsGet[static_cast<size_t>(index)]);
   wallet->PurchaseGem(-price, false);
 }

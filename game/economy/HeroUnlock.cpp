@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/data/Character.h"
 #include "game/data/CharacterData.h"
 #include "game/economy/CoinManager.h"
@@ -80,6 +81,8 @@ void HeroUnlock::Request(const Character& hero, rf::Object* popupParent, std::fu
   confirm->SetPrice((kind == TYPE_UNLOCK::Gold ? "Gold " : "Gems ") + CoinManager::Convert(price));
   confirm->SETUP1(
       [kind, price, id, refresh, paid] {
+        // The price and the hero reach the profile together, or neither does.
+        rf::PrefsTransaction purchase;
         if (!Pay(kind, price)) return;
         *paid = true;
         CharacterData::SetCharacterUnlock(id);

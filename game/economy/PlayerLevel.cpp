@@ -1,6 +1,7 @@
 #include "game/economy/PlayerLevel.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,11 @@ std::vector<PlayerLevel> PlayerLevel::ParseTable(std::string_view text, std::str
                      ": expected a level and a step of experience (0 or more) separated by a tab");
       continue;
     }
-    int64_t total = rows.empty() ? *step : rows.back().Exp + *step;
+    // Huge steps are out of reach anyway: the total is held at the top of its range rather
+    // than summed past it.
+    constexpr int64_t kMaxTotal = std::numeric_limits<int64_t>::max();
+    int64_t previous = rows.empty() ? 0 : rows.back().Exp;
+    int64_t total = previous > kMaxTotal - *step ? kMaxTotal : previous + *step;
     rows.push_back(PlayerLevel{*level, total});
   }
   return rows;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/data/GameData.h"
+#include "game/data/ProfileIO.h"
 #include "game/shell/TaskUtil.h"
 
 namespace game {
@@ -58,8 +59,7 @@ float PlayerLevelManager::Progress(int level, int exp) const {
 }
 
 void PlayerLevelManager::UpdateExp(int exp) {
-  long long total = static_cast<long long>(currentExp) + exp;
-  currentExp = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
+  currentExp = profile::AddToCount(currentExp, exp);
   GameData::SetPlayerExp(currentExp);
   // The highest level whose total the experience reaches, from the current one up.
   int rows = static_cast<int>(listLevelExp.size());

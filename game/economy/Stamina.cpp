@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/economy/CoinManager.h"
@@ -26,6 +27,8 @@ void Stamina::Setup(int stamina, int price, int index) {
 void Stamina::Buy() {
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet || !wallet->CheckGem(iPrice)) return;
+  // The price and what it buys reach the profile together, or neither does.
+  rf::PrefsTransaction purchase;
   wallet->PurchaseGem(-iPrice, false);
   if (StaminaManager* stamina = StaminaManager::Instance()) stamina->BuyStamina(iStamina);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/GameData.h"
@@ -80,6 +81,8 @@ void StatHero::ClickCoin() {
     return;
   }
   if (!wallet->CheckCoin(priceCoin)) return;
+  // The price and what it buys reach the profile together, or neither does.
+  rf::PrefsTransaction purchase;
   wallet->PurchaseCoin(-priceCoin);
   Upgrade();
 }
@@ -94,6 +97,8 @@ void StatHero::ClickGem() {
     return;
   }
   if (!wallet->CheckGem(priceGem)) return;
+  // The price and what it buys reach the profile together, or neither does.
+  rf::PrefsTransaction purchase;
   wallet->PurchaseGem(-priceGem, false);
   Upgrade();
 }
@@ -101,6 +106,8 @@ void StatHero::ClickGem() {
 void StatHero::ClickCoinTutorial() {
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet || wallet->coin() < priceCoin) return;
+  // The price and what it buys reach the profile together, or neither does.
+  rf::PrefsTransaction purchase;
   wallet->PurchaseCoin(-priceCoin);
   Upgrade();
 }
@@ -108,6 +115,8 @@ void StatHero::ClickCoinTutorial() {
 void StatHero::ClickGemTutorial() {
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet || wallet->Gem() < priceGem) return;
+  // The price and what it buys reach the profile together, or neither does.
+  rf::PrefsTransaction purchase;
   wallet->PurchaseGem(-priceGem, false);
   Upgrade();
 }

@@ -333,6 +333,67 @@ rf::Object* GroupFor(rf::Object* body, const std::string& group) {
   return body->CreateChild(group);
 }
 
+// Where every part hinges and which way it points; `pose` replaces the angles of some parts
+// (a stance drawn on a menu). `bottom`, when given, receives the lowest point of the figure.
+std::map<BodyID, Placed> PlaceParts(const FighterSpec& spec, const std::map<BodyID, float>* pose,
+                                    float* bottom) {
+  const FighterLook& look = spec.look;
+  float H = look.height;
+  std::map<BodyID, Placed> placed;
+  for (const PartSpec& p : spec.parts) {
+    bool head = p.id == BodyID::Head;
+    Placed at;
+    float angle = p.angle;
+    if (pose) {
+      if (auto it = pose->find(p.id); it != pose->end()) angle = it->second;
+    }
+    at.dir = Direction(angle);
+    at.length = p.length * H * (head ? look.head : 1);
+    at.width = p.width * H * (head ? look.head : look.width);
+    if (p.joint != BodyID::None && placed.count(p.joint)) {
+      const Placed& parent = placed[p.joint];
+      at.origin = parent.origin + parent.dir * (parent.length * p.at);
+    }
+    at.origin.x += p.side * H * look.width;
+    placed[p.id] = at;
+    if (bottom) {
+      Vec2 center = at.origin + at.dir * (at.length / 2);
+      float extent = Vertical(at.dir) ? at.length / 2 : at.width / 2;
+      *bottom = std::min(*bottom, center.y - extent);
+    }
+  }
+  return placed;
+}
+
+// The sprites of one part on `part`: [0] the main capsule, its [0] the hit flash, then the
+// face and headgear or the fist. Returns the far end of the part (where a hand holds).
+Vec2 DrawPart(rf::Object* part, const FighterSpec& spec, const PartSpec& p, const Placed& at, int order) {
+  const FighterLook& look = spec.look;
+  bool vertical = Vertical(at.dir);
+  Vec2 size = vertical ? Vec2{at.width, at.length} : Vec2{at.length, at.width};
+  Vec2 center = at.dir * (at.length / 2);
+  auto direction = vertical ? rf::CapsuleDirection::Vertical : rf::CapsuleDirection::Horizontal;
+  rf::Color colour = ColourOf(look, p.colour);
+  rf::ShapeRenderer* main = AddShape(part, "Spr", rf::ShapeKind::Capsule, size, center, colour, order);
+  main->direction = direction;
+  main->outlineWidth = 0.045f * look.height;
+  main->outlineColor = Darker(colour, 0.55f);
+  rf::ShapeRenderer* flash =
+      AddShape(main->Owner(), "Hit", rf::ShapeKind::Capsule, size, center, rf::Color{}, order);
+  flash->direction = direction;
+  flash->SetEnabled(false);
+  if (p.id == BodyID::Head) DressHead(main->Owner(), spec, at.length, at.width, order);
+  Vec2 end = at.dir * (at.length - at.width * 0.3f);
+  if (p.fist) {
+    float fist = at.width * 1.25f;
+    rf::ShapeRenderer* glove =
+        AddShape(main->Owner(), "Fist", rf::ShapeKind::Circle, {fist, fist}, end, look.accent, order);
+    glove->outlineWidth = main->outlineWidth;
+    glove->outlineColor = Darker(look.accent, 0.55f);
+  }
+  return end;
+}
+
 }  // namespace
 
 std::string FighterTemplates::HeroResourceName(CharacterID id) {
@@ -434,25 +495,9 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
   rf::Object* body = root.CreateChild("Body");
 
   // Place the parts: each hinges on its parent part (or the root) `at` along it.
-  std::map<BodyID, Placed> placed;
-  std::map<BodyID, rf::Rigidbody*> bodies;
   float bottom = 0;
-  for (const PartSpec& p : spec.parts) {
-    bool head = p.id == BodyID::Head;
-    Placed at;
-    at.dir = Direction(p.angle);
-    at.length = p.length * H * (head ? look.head : 1);
-    at.width = p.width * H * (head ? look.head : look.width);
-    if (p.joint != BodyID::None && placed.count(p.joint)) {
-      const Placed& parent = placed[p.joint];
-      at.origin = parent.origin + parent.dir * (parent.length * p.at);
-    }
-    at.origin.x += p.side * H * look.width;
-    placed[p.id] = at;
-    Vec2 center = at.origin + at.dir * (at.length / 2);
-    float extent = Vertical(at.dir) ? at.length / 2 : at.width / 2;
-    bottom = std::min(bottom, center.y - extent);
-  }
+  std::map<BodyID, Placed> placed = PlaceParts(spec, nullptr, &bottom);
+  std::map<BodyID, rf::Rigidbody*> bodies;
   for (const PartSpec& p : spec.parts) {
     const Placed& at = placed[p.id];
     const BodyConfig& tuning = PartBody::LoadConfig(spec.classChar, p.id);
@@ -505,26 +550,8 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
       part->AddComponent<ArmControl>()->bLeft = p.id == BodyID::ArmL;
     if (head) part->AddComponent<Head>();
 
-    // Sprites: [0] the main capsule, its [0] the hit flash.
     int order = head && spec.bFixOderLayerForHead ? 150 : tuning.orderInLayer;
-    rf::Color colour = ColourOf(look, p.colour);
-    rf::ShapeRenderer* main = AddShape(part, "Spr", rf::ShapeKind::Capsule, size, center, colour, order);
-    main->direction = direction;
-    main->outlineWidth = 0.045f * H;
-    main->outlineColor = Darker(colour, 0.55f);
-    rf::ShapeRenderer* flash =
-        AddShape(main->Owner(), "Hit", rf::ShapeKind::Capsule, size, center, rf::Color{}, order);
-    flash->direction = direction;
-    flash->SetEnabled(false);
-    if (head) DressHead(main->Owner(), spec, at.length, at.width, order);
-    Vec2 end = at.dir * (at.length - at.width * 0.3f);
-    if (p.fist) {
-      float fist = at.width * 1.25f;
-      rf::ShapeRenderer* glove =
-          AddShape(main->Owner(), "Fist", rf::ShapeKind::Circle, {fist, fist}, end, look.accent, order);
-      glove->outlineWidth = main->outlineWidth;
-      glove->outlineColor = Darker(look.accent, 0.55f);
-    }
+    Vec2 end = DrawPart(part, spec, p, at, order);
     if (p.ground != DIRECTION::None) {
       rf::Object* sensor = part->CreateChild("GroundSensor");
       sensor->SetLayer(FighterLayers::OnlyGround());
@@ -568,6 +595,24 @@ void FighterTemplates::Build(rf::Object& root, const FighterSpec& spec) {
   gravity->tCenter = tCenter;
   if (ai) ai->tCenter = tCenter;
   Validate(root);
+}
+
+void FighterTemplates::BuildArt(rf::Object& root, const FighterSpec& spec,
+                                const std::map<BodyID, float>& pose) {
+  std::map<BodyID, Placed> posed = PlaceParts(spec, &pose, nullptr);
+  std::map<BodyID, Placed> straight = PlaceParts(spec, nullptr, nullptr);
+  rf::Object* body = root.CreateChild("Body");
+  for (const PartSpec& p : spec.parts) {
+    const BodyConfig& tuning = PartBody::LoadConfig(spec.classChar, p.id);
+    int order = p.id == BodyID::Head && spec.bFixOderLayerForHead ? 150 : tuning.orderInLayer;
+    rf::Object* part = body->CreateChild(p.name);
+    part->SetLocalPosition(posed[p.id].origin);
+    // Drawn along its own axis, then turned to the stance (a capsule is drawn upright or flat).
+    auto degrees = [](Vec2 d) { return std::atan2(d.y, d.x) * rf::kRadToDeg; };
+    part->SetLocalRotation(degrees(posed[p.id].dir) - degrees(straight[p.id].dir));
+    Placed geometry = straight[p.id];
+    DrawPart(part, spec, p, geometry, order);
+  }
 }
 
 bool FighterTemplates::Validate(const rf::Object& root) {

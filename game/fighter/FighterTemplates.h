@@ -7,6 +7,7 @@
 // headgear. Instantiating one builds the whole ragdoll - the root body with its components,
 // the thirteen jointed parts with their colliders, sprites, sensors and hand triggers - and
 // then wakes it. resources/README.md documents the format.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,9 @@ class FighterTemplates {
   static const FighterSpec& Spec(std::string_view path);
   // Builds a fighter from a description under `root`.
   static void Build(rf::Object& root, const FighterSpec& spec);
+  // Only the look of a fighter under `root`, standing in `pose` (degrees each listed part points
+  // from its hinge; the others as in the part tree): no bodies, no behaviour. For menus.
+  static void BuildArt(rf::Object& root, const FighterSpec& spec, const std::map<BodyID, float>& pose);
   // The template assembly rules on a built fighter: logs "Attack body ID ", "Attack body Type "
   // or "Attack CharacterID " with the object's name for each fault; false when there was one.
   static bool Validate(const rf::Object& root);

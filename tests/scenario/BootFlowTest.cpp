@@ -126,14 +126,20 @@ TEST_F(BootFlowTest, LoadSceneThroughTheLoadingSceneIsRememberedForLaterPasses) 
   SetStored("CheckUpdate_Qel", 1);
   Launch();
   ASSERT_GT(FramesUntil("Menu"), 0);
-  ASSERT_TRUE(rf::Ui::ClickButton("btnSurvival"));
+  session.StepFrames(10);  // the menu's first frames: its pages start
+  // The campaign's first level through the level selection and the pre-battle panel.
+  ASSERT_TRUE(rf::Ui::ClickButton("btnCampaign"));
+  session.StepFrames(1);
+  ASSERT_TRUE(rf::Ui::ClickButton("btnLevel1"));
+  session.StepFrames(1);
+  ASSERT_TRUE(rf::Ui::ClickButton("btnFight"));
   session.StepFrames(1);
   EXPECT_EQ(rf::SceneManager::ActiveScene()->Name(), "Preload");
-  EXPECT_EQ(game::CacheScene::indexScene, 7);
-  EXPECT_GT(FramesUntil("Survival"), 48);
+  EXPECT_EQ(game::CacheScene::indexScene, 2);
+  EXPECT_GT(FramesUntil("Main"), 48);
   // Back to the loading scene without a new request: it loads the last one asked for.
   rf::SceneManager::LoadScene("Preload");
-  EXPECT_GT(FramesUntil("Survival"), 48);
+  EXPECT_GT(FramesUntil("Main"), 48);
 }
 
 TEST_F(BootFlowTest, TheMenuLeadsToThePracticeArenaAndBack) {
@@ -150,7 +156,7 @@ TEST_F(BootFlowTest, PanelsOpenOnTopOfTheMenuAndCloseByName) {
   SetStored("CheckUpdate_Qel", 1);
   Launch();
   ASSERT_GT(FramesUntil("Menu"), 0);
-  ASSERT_TRUE(rf::Ui::ClickButton("btnVideo"));
+  ASSERT_TRUE(rf::Ui::ClickButton("btnReward"));
   session.StepFrames(1);
   EXPECT_TRUE(rf::SceneManager::IsLoaded("Video"));
   EXPECT_TRUE(rf::SceneManager::IsLoaded("Menu"));

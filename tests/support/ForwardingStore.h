@@ -1,7 +1,8 @@
 #pragma once
 // A profile store that hands every call to another one, and can stop the process in the middle
 // of an action: after `writesBeforeDeath` more writes, the next write ends the process at once
-// (as a killed game would, with nothing flushed), for tests that fork a child to die.
+// (as a killed game would, with nothing flushed), for tests that fork a child to die. It can also
+// lose every write, as a store that cannot save and keeps nothing would.
 #include <unistd.h>
 
 #include <memory>
@@ -17,6 +18,8 @@ class ForwardingStore final : public rf::PrefsStore {
 
   // The write after the next `writes` ends the process with status 0.
   void DieAfterWrites(int writes) { writesLeft_ = writes; }
+  // From now on writes are dropped without a word: reads give the old values.
+  void LoseWrites() { loseWrites_ = true; }
 
   int GetInt(std::string_view key, int defaultValue) override { return inner_->GetInt(key, defaultValue); }
   float GetFloat(std::string_view key, float defaultValue) override {
@@ -27,20 +30,16 @@ class ForwardingStore final : public rf::PrefsStore {
   }
   bool HasKey(std::string_view key) override { return inner_->HasKey(key); }
   void SetInt(std::string_view key, int value) override {
-    Write();
-    inner_->SetInt(key, value);
+    if (Write()) inner_->SetInt(key, value);
   }
   void SetFloat(std::string_view key, float value) override {
-    Write();
-    inner_->SetFloat(key, value);
+    if (Write()) inner_->SetFloat(key, value);
   }
   void SetString(std::string_view key, std::string_view value) override {
-    Write();
-    inner_->SetString(key, value);
+    if (Write()) inner_->SetString(key, value);
   }
   void DeleteKey(std::string_view key) override {
-    Write();
-    inner_->DeleteKey(key);
+    if (Write()) inner_->DeleteKey(key);
   }
   void Save() override { inner_->Save(); }
   void BeginTransaction() override { inner_->BeginTransaction(); }
@@ -56,13 +55,15 @@ class ForwardingStore final : public rf::PrefsStore {
   std::vector<rf::AnalyticsRow> AnalyticsRows() override { return inner_->AnalyticsRows(); }
 
  private:
-  void Write() {
-    if (writesLeft_ < 0) return;
-    if (writesLeft_-- == 0) _exit(0);
+  // Whether the write goes on to the inner store.
+  bool Write() {
+    if (writesLeft_ >= 0 && writesLeft_-- == 0) _exit(0);
+    return !loseWrites_;
   }
 
   std::unique_ptr<rf::PrefsStore> inner_;
   int writesLeft_ = -1;
+  bool loseWrites_ = false;
 };
 
 }  // namespace testsupport

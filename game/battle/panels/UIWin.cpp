@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LEVEL.h"
 #include "game/data/LevelData.h"
+#include "game/data/ProfileIO.h"
 #include "game/data/TutorialData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/PlayerLevelManager.h"
@@ -32,6 +34,7 @@
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiKit.h"
 #include "game/shell/UiSound.h"
+#include "game/tutorials/MenuTutorials.h"
 
 namespace game {
 
@@ -44,6 +47,7 @@ void UIWin::SetUp(int numberStar, int coinReward, int expReward) {
     return;
   }
   paid_ = true;
+  rf::PrefsTransaction payout;  // experience, level and gold together
   CoinReward = coinReward;
   numStar = std::clamp(numberStar, 1, 3);
   int bonus = panels::VipBonus(coinReward);
@@ -53,7 +57,7 @@ void UIWin::SetUp(int numberStar, int coinReward, int expReward) {
   if (PlayerLevelManager::HasInstance()) {
     PlayerLevelManager::Instance()->UpdateExp(expReward);
   } else {
-    GameData::SetPlayerExp(GameData::PlayerExp() + expReward);
+    GameData::SetPlayerExp(profile::AddToCount(GameData::PlayerExp(), expReward));
   }
   panels::CreditGold(coinReward + bonus);
   // The offer inside the panel doubles this battle's gold and rewrites the gold line.
@@ -96,6 +100,10 @@ void UIWin::ShowBanner() {
   if (txtWin) txtWin->Owner()->SetActive(true);
   PlayBanner("star" + std::to_string(numStar), false);
   int landing = numStar;
+  // The star explanation starts once the stars have landed.
+  if (bTutorial)
+    TaskUtil::Schedule(
+        this, [this] { OnShowStar(); }, kStarGap * static_cast<float>(landing) + 0.6f);
   for (int i = 0; i < landing; ++i) {
     bool last = i == landing - 1;
     pickStars[i]->Play(kStarGap * static_cast<float>(i), [this, last] {
@@ -201,15 +209,22 @@ void UIWin::OnShowStar() {
   rf::Object* tutorial = rf::Templates::Instantiate(kTutorialStarPath, Owner()->Parent());
   if (!tutorial) return;
   tutorial->SetName("UITutorialStar");
+  UITutorialStar::EndTutorial = [this] { HideBlockButton(); };
   ShowBlockButton();
 }
 
 void UIWin::ShowBlockButton() {
   for (rf::Object* block : rectsBlock) block->SetActive(true);
+  for (rf::Button* way : {btnReplay, btnNext}) {
+    if (way) way->interactable = false;
+  }
 }
 
 void UIWin::HideBlockButton() {
   for (rf::Object* block : rectsBlock) block->SetActive(false);
+  for (rf::Button* way : {btnReplay, btnNext}) {
+    if (way) way->interactable = true;
+  }
 }
 
 namespace {

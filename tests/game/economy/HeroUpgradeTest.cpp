@@ -2,6 +2,8 @@
 // top level, the floating text) and the unlock request with its pop-ups. The heroes and their
 // costs are written for each test into a resource folder of its own.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@
 #include "game/shell/RewardIcon.h"
 #include "tests/engine/content/TempResourceRoot.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/ForwardingStore.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -160,6 +164,54 @@ TEST_F(HeroUpgradeTest, GoldNeedsTwiceTheStatLevelInPlayerLevelsGemsOnlyTheLevel
       EXPECT_EQ(report->title, "NOTIFICATION");
       EXPECT_EQ(report->sub, c.report);
       EXPECT_EQ(report->txtSub->text.find('\b'), std::string::npos);  // shown without the backspace
+    }
+  }
+}
+
+// A purchase is one transaction of the profile: a game killed between its writes has taken no
+// gold without the upgrade, and one that lives has both on disk.
+TEST_F(HeroUpgradeTest, AGameKilledInsideAPurchaseLosesNoGoldAndGrantsNothing) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("profile.db");
+  {
+    auto seed = rf::PrefsStore::Open(path);
+    seed->SetInt("COIN", 5000);
+    seed->SetInt("PlayerLevel", 9);
+  }
+  for (int writesBeforeDeath : {1, 2, -1}) {
+    SCOPED_TRACE(writesBeforeDeath < 0 ? std::string("lives")
+                                       : "killed after " + std::to_string(writesBeforeDeath));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      testsupport::ForwardingStore store(rf::PrefsStore::Open(path));
+      rf::Prefs::SetCurrent(&store);
+      OpenPanel("C1");
+      StatHero* hp = Row(UPGRADE_TYPE::HP);
+      if (!hp) _exit(3);
+      store.DieAfterWrites(writesBeforeDeath);
+      if (!hp->btnCoin->Click()) _exit(4);
+      _exit(writesBeforeDeath < 0 ? 0 : 5);  // a purchase of fewer writes than that
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    auto reopened = rf::PrefsStore::Open(path);
+    rf::Prefs::SetCurrent(reopened.get());
+    int level = CharacterData::CharacterLevel(CharacterID::C1, UPGRADE_TYPE::HP);
+    int coin = rf::Prefs::GetInt("COIN", 0);
+    int spent = rf::Prefs::GetInt("CoinSpend", 0);
+    rf::Prefs::SetCurrent(nullptr);
+    if (writesBeforeDeath < 0) {
+      EXPECT_EQ(level, 1);
+      EXPECT_LT(coin, 5000);
+      EXPECT_EQ(coin + spent, 5000);
+    } else {
+      EXPECT_EQ(level, 0);
+      EXPECT_EQ(coin, 5000);
+      EXPECT_EQ(spent, 0);
     }
   }
 }

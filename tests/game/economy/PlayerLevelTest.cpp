@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -36,6 +37,9 @@ TEST_F(PlayerLevelTest, TheTableSumsItsSteps) {
   EXPECT_EQ(rows, (std::vector<PlayerLevel>{{1, 0}, {3, 40}, {4, 5000000040}}));
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("t.txt\" line 3"), std::string::npos);
+  // Steps that would sum past the range hold the total at its top.
+  rows = PlayerLevel::ParseTable("1\t9223372036854775000\n2\t9223372036854775000\n3\t5", "big.txt");
+  EXPECT_EQ(rows, (std::vector<PlayerLevel>{{1, 9223372036854775000}, {2, INT64_MAX}, {3, INT64_MAX}}));
 }
 
 TEST_F(PlayerLevelTest, ExperienceRaisesTheLevelAndStoresTheProgress) {

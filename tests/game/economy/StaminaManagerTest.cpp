@@ -18,6 +18,7 @@
 #include "game/shell/ToastScript.h"
 #include "game/shell/UIToast.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/ForwardingStore.h"
 
 namespace game {
 namespace {
@@ -111,6 +112,22 @@ TEST_F(StaminaManagerTest, TimeAwayCountsItsWholeIntervalsLessOne) {
       EXPECT_NEAR(manager->_value, 1.0f, 1e-4f);
     }
   }
+}
+
+// The catch-up stores a new start time and starts the interval from it. When the store loses the
+// write, reading the old start back would find the time away again and grant again, without end.
+TEST_F(StaminaManagerTest, ACatchUpWhoseStartTimeIsNotKeptGrantsOnceAndGoesOn) {
+  SameDayProfile(50, "8:40:3");
+  testsupport::ForwardingStore losing(rf::PrefsStore::OpenInMemory());
+  rf::Prefs::SetCurrent(&losing);
+  SameDayProfile(50, "8:40:3");
+  losing.LoseWrites();
+  StaminaManager* manager = Start();
+  EXPECT_EQ(manager->currentStamina, 70);  // the 4 steps of 25 minutes away, once
+  EXPECT_FALSE(manager->_timerComplete);
+  Frames(60);
+  EXPECT_EQ(manager->currentStamina, 70);
+  rf::Prefs::SetCurrent(nullptr);
 }
 
 TEST_F(StaminaManagerTest, TheCountdownRunsOnRealTimeAndGivesAStepAtItsEnd) {

@@ -1,5 +1,9 @@
 // The remote switches: local defaults, arrived values, version comparison, once per process.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -101,6 +105,42 @@ TEST_F(QelRemoteTest, ValuesOfTheWrongTypeAreReportedAndDefaulted) {
   EXPECT_FALSE(QelRemote::UpdateVersion);
   EXPECT_TRUE(log.Contains("TimeResetADS_AD"));
   EXPECT_TRUE(log.Contains("banana"));
+}
+
+// A huge or deeply nested file keeps the defaults with one line, costing neither the time nor the
+// memory of reading it (78 MB of settings once took 2 s and 548 MB at start).
+TEST_F(QelRemoteTest, AHugeOrDeepFileKeepsTheDefaultsWithOneLine) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"huge",
+       [](const std::string& path) {
+         testsupport::WriteFile(path, R"({"ShowZombie": false})");
+         ASSERT_EQ(truncate(path.c_str(), 78 << 20), 0);  // sparse: no disk taken
+       },
+       "too large (81788928 bytes"},
+      {"deep",
+       [](const std::string& path) {
+         testsupport::WriteFile(
+             path, "{\"ShowZombie\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+       },
+       "nests values more than 64 deep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProcessState();
+    rf::RemoteSettings::SetFile(dir.File("remote_settings.json"));
+    c.make(dir.File("remote_settings.json"));
+    rf::LogCapture log;
+    EXPECT_FALSE(rf::RemoteSettings::Fetch());
+    EXPECT_TRUE(rf::RemoteSettings::GetBool("ShowZombie", true));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(c.line), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("remote_settings.json"), std::string::npos) << log.Lines()[0];
+  }
 }
 
 }  // namespace

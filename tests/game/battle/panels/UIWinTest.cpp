@@ -1,6 +1,11 @@
 // The win panel: the payout with the membership bonus, the star video, replay and next.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
+
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -20,6 +25,8 @@
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "tests/game/battle/panels/PanelFixture.h"
+#include "tests/support/ForwardingStore.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -90,6 +97,43 @@ TEST_F(UIWinTest, ExperienceGoesToTheStoredPlayerWithoutALevelService) {
   GameData::SetPlayerExp(100);
   Win(3, 0, 55);
   EXPECT_EQ(GameData::PlayerExp(), 155);
+}
+
+TEST_F(UIWinTest, ExperienceIsHeldAtTheTopOfItsRangeAndANegativeStoreReadsAsZero) {
+  GameData::SetPlayerExp(INT_MAX - 10);
+  rf::Object::Destroy(Win(3, 0, 55)->Owner());
+  EXPECT_EQ(GameData::PlayerExp(), INT_MAX);
+  Frames(1);
+  rf::Prefs::SetInt("PlayerExp", -40);
+  rf::LogCapture log;
+  Win(3, 0, 55);
+  EXPECT_EQ(GameData::PlayerExp(), 55);
+  EXPECT_EQ(log.Count("key \"PlayerExp\" holds -40, below 0; reading 0"), 1);
+}
+
+// The payout of a win is one transaction: a game killed while it is written keeps none of it.
+TEST_F(UIWinTest, AGameKilledDuringThePayoutKeepsNoPartOfIt) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("profile.db");
+  { rf::PrefsStore::Open(path)->SetInt("COIN", 70); }
+  for (int writesBeforeDeath : {1, -1}) {
+    SCOPED_TRACE(writesBeforeDeath);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      testsupport::ForwardingStore store(rf::PrefsStore::Open(path));
+      rf::Prefs::SetCurrent(&store);
+      store.DieAfterWrites(writesBeforeDeath);
+      Win(2, 200, 40);
+      _exit(writesBeforeDeath < 0 ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    auto reopened = rf::PrefsStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("COIN", 0), writesBeforeDeath < 0 ? 270 : 70);
+    EXPECT_EQ(reopened->GetInt("PlayerExp", 0), writesBeforeDeath < 0 ? 40 : 0);
+  }
 }
 
 TEST_F(UIWinTest, ASecondSetUpDoesNotPayAgain) {

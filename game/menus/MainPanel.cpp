@@ -1,0 +1,125 @@
+#include "game/menus/MainPanel.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/EconomyMenuBar.h"
+#include "game/economy/UpgradeMenu.h"
+#include "game/fighter/BadLogic.h"
+#include "game/menus/ChampionsSelect.h"
+#include "game/menus/SelectLevelManager.h"
+#include "game/services/AllInOne.h"
+#include "game/shell/TaskUtil.h"
+#include "game/shell/TweenControl.h"
+
+namespace game {
+
+void BtnMainMenu::SetClickbtn(bool isClick) {
+  if (ImgPressed) ImgPressed->SetActive(isClick);
+  if (thisBtn) thisBtn->interactable = !isClick;
+}
+
+void MainPanel::Start() {
+  if (!instance) instance.Reset(this);
+  EconomyLinks::showBottomBar = [this] {
+    if (UiBottom) UiBottom->SetActive(true);
+  };
+  MovePages(0, kPageWidth, -kPageWidth, btnHome, 0);
+  AllInOne& services = AllInOne::Instance();
+  if (services.backToSelectLevel) {
+    services.backToSelectLevel = false;
+    ShowSelectLevel();
+  }
+  if (services.backToBuyStamina) {
+    services.backToBuyStamina = false;
+    if (services.ShopReady)
+      TaskUtil::Schedule(
+          this, [this] { OnClickShop(); }, kShopDelay);
+  }
+  // Back from a lost battle's UPGRADE: the hero's upgrade panel.
+  if (BadLogic::bToUpgrade) {
+    BadLogic::bToUpgrade = false;
+    TaskUtil::Schedule(
+        this, [this] { OnClickUpgradeHero(); }, 0.3f);
+  }
+}
+
+void MainPanel::OnDestroy() {
+  if (instance.Get() == this) {
+    instance.Reset();
+    EconomyLinks::showBottomBar = nullptr;
+  }
+}
+
+void MainPanel::MovePages(float homeX, float settingX, float shopX, BtnMainMenu* pressed, int page) {
+  page_ = page;
+  auto move = [](TweenControl* tween, float x) {
+    if (!tween) return;
+    tween->end = {x, 0};
+    tween->DoMove();
+  };
+  move(home, homeX);
+  move(setting, settingX);
+  move(shop, shopX);
+  for (BtnMainMenu* b : {btnHome, btnSetting, btnShop}) {
+    if (b) b->SetClickbtn(b == pressed);
+  }
+}
+
+void MainPanel::OnClickHome() {
+  MovePages(0, kPageWidth, -kPageWidth, btnHome, 0);
+  TaskUtil::Schedule(
+      this,
+      [] {
+        if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) {
+          heroes->SetEnabled(true);
+          heroes->ScrollTo(heroes->ID);
+        }
+      },
+      0.25f);
+}
+
+void MainPanel::OnClickSetting() {
+  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->SetEnabled(false);
+  MovePages(-kPageWidth, 0, -2 * kPageWidth, btnSetting, 1);
+}
+
+void MainPanel::OnClickShop() {
+  HidePanelUpgrade();
+  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->SetEnabled(false);
+  MovePages(kPageWidth, 2 * kPageWidth, 0, btnShop, 2);
+}
+
+void MainPanel::OnClickUpgradeHero() {
+  if (auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>()) bar->OpenUpgrade();
+}
+
+void MainPanel::HidePanelUpgrade() {
+  if (rf::Object* panel = Owner()->FindChild("UIUpgradeHero")) {
+    if (auto* menu = panel->GetComponent<UpgradeMenu>(); menu && panel->ActiveSelf()) menu->ClickBack();
+  }
+}
+
+void MainPanel::ShowSelectLevel() {
+  if (!PanelSelectLevel) return;
+  rf::Object* panel = PanelSelectLevel->Owner();
+  bool wasActive = panel->ActiveSelf();
+  panel->SetActive(true);
+  panel->SetAsLastSibling();
+  if (wasActive || PanelSelectLevel->started) PanelSelectLevel->OnShow();
+  if (UiBottom) UiBottom->SetActive(false);
+}
+
+void MainPanel::HideSelectLevel() {
+  if (!PanelSelectLevel) return;
+  PanelSelectLevel->Owner()->SetActive(false);
+  if (UiBottom) UiBottom->SetActive(true);
+  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->ScrollTo(heroes->ID);
+}
+
+bool MainPanel::SelectLevelShown() const {
+  return PanelSelectLevel && PanelSelectLevel->Owner()->ActiveInHierarchy();
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "game/menus/MenuAutoPlay.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widget.h"
+#include "game/data/CharacterData.h"
+#include "game/data/CharacterLibrary.h"
+#include "game/data/GameData.h"
+#include "game/data/GoldGemUpgradeData.h"
+#include "game/data/SettingData.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/UpgradeHeroManager.h"
+#include "game/menus/ChampionsSelect.h"
+#include "game/menus/LevelRules.h"
+#include "game/menus/SelectLevelManager.h"
+
+namespace game {
+namespace {
+
+constexpr UPGRADE_TYPE kStats[] = {UPGRADE_TYPE::ATK, UPGRADE_TYPE::DEF, UPGRADE_TYPE::HP,
+                                   UPGRADE_TYPE::SPEED};
+
+int Gold() { return CoinManager::Instance() ? CoinManager::Instance()->coin() : 0; }
+
+}  // namespace
+
+int MenuAutoPlay::WantedHero() { return ChampionsSelect::BestOwnedHero(); }
+
+int MenuAutoPlay::CheapestUpgrade(int hero) {
+  auto id = static_cast<CharacterID>(hero + 1);
+  static const GoldGemUpgradeData table = GoldGemUpgradeData::Load();
+  const auto& steps =
+      table.container[static_cast<size_t>(std::clamp(hero, 0, GoldGemUpgradeData::kHeroes - 1))];
+  int cheapest = -1;
+  for (UPGRADE_TYPE stat : kStats) {
+    int level = CharacterData::CharacterLevel(id, stat);
+    if (level < 0 || level >= GoldGemUpgradeData::kLevels) continue;  // the top of that stat
+    if (GameData::PlayerLevel() / 2 < level) continue;                // gold needs the player level
+    int gold = steps.listGoldGem[static_cast<size_t>(level)].gold;
+    if (gold > 0 && (cheapest < 0 || gold < cheapest)) cheapest = gold;
+  }
+  return cheapest;
+}
+
+bool MenuAutoPlay::Reachable(const std::string& name) const {
+  for (rf::Button* b : rf::Ui::ReachableButtons()) {
+    if (b->Owner()->Name() == name) return true;
+  }
+  return false;
+}
+
+bool MenuAutoPlay::Tap(const std::string& name) {
+  for (rf::Button* b : rf::Ui::ReachableButtons()) {
+    if (b->Owner()->Name() != name) continue;
+    rf::Widget* area = b->Owner()->GetComponent<rf::Widget>();
+    if (!area) area = b->Owner()->GetComponentInChildren<rf::Widget>();
+    if (!area) return false;
+    rf::Input::QueueTap(rf::Ui::CenterOf(*area));
+    rf::Log::Info("AutoPlay taps " + name);
+    lastTap_ = rf::Time::RealTime();
+    return true;
+  }
+  return false;
+}
+
+bool MenuAutoPlay::WantsHome() const {
+  if (homeDone_) return false;
+  ChampionsSelect* heroes = ChampionsSelect::instance.Get();
+  if (heroes && heroes->ID != WantedHero()) return true;
+  int cheapest = heroes ? CheapestUpgrade(heroes->ID) : -1;
+  return !upgraded_ && cheapest >= 0 && Gold() >= cheapest;
+}
+
+void MenuAutoPlay::Update() {
+  double now = rf::Time::RealTime();
+  if (seenMenuSince_ < 0) seenMenuSince_ = now;
+  // The name entry: clear the field a key a frame, then type the name.
+  if (typing_ > 0) {
+    --typing_;
+    if (typing_ > 0) {
+      rf::Input::QueueKeyDown("Backspace");
+      rf::Input::QueueKeyUp("Backspace");
+    } else {
+      rf::Input::QueueText(kName);
+    }
+    lastTap_ = now;
+    return;
+  }
+  if (now - lastTap_ < kReadSeconds || now - seenMenuSince_ < kReadSeconds) return;
+  Decide();
+}
+
+bool MenuAutoPlay::Decide() {
+  if (Reachable("btnConfirmName")) {
+    if (SettingData::PlayerName() == "UserGuest" && !homeDone_ && !upgraded_ && typing_ == 0 &&
+        lastTap_ < seenMenuSince_ + 1) {
+      typing_ = 24;  // clear "UserGuest", then the name
+      homeDone_ = false;
+      lastTap_ = seenMenuSince_ + 1;
+      return true;
+    }
+    return Tap("btnConfirmName");
+  }
+  // Until a name is registered the menu waits for the name screen.
+  if (!SettingData::StartGame()) return false;
+  for (const char* closer : {"btnCloseUnlockMode", "btnRateLater", "btnCloseCard", "btnCloseSurvivalLock",
+                             "btnOkReport", "btnQuitLevelUp", "btnOkHero", "btnClose"}) {
+    if (Tap(closer)) return true;
+  }
+  // The upgrade panel: every affordable step of the hero, then back.
+  if (Reachable("btnBackUpgrade")) {
+    upgraded_ = true;
+    if (UpgradeHeroManager* upgrades = UpgradeHeroManager::Instance();
+        upgrades && upgrades->currentHeroUnlocked) {
+      for (UPGRADE_TYPE stat : kStats) {
+        const GoldGemUpgrade* step = upgrades->GG(upgrades->GetCurrentUpgradeLevel(stat));
+        int level = upgrades->GetCurrentUpgradeLevel(stat);
+        bool levelOk = GameData::PlayerLevel() / 2 >= level;
+        if (step && levelOk && step->gold > 0 && step->gold <= Gold() &&
+            Tap("btnCoin" + UpgradeHeroManager::StatLabel(stat)))
+          return true;
+      }
+    }
+    return Tap("btnBackUpgrade");
+  }
+  if (Reachable("btnFight")) {
+    if (WantsHome() && Tap("btnExitBeforePlay")) return true;
+    return Tap("btnFight");
+  }
+  if (Reachable("btnBackLevel")) {
+    if (WantsHome()) return Tap("btnBackLevel");
+    SelectLevelManager* levels = SelectLevelManager::instance.Get();
+    if (!levels) return false;
+    std::string idMap = LevelRules::MapId(levels->currentMap);
+    if (LevelRules::MaxLevel(idMap, levels->currentMode) == 0) return Tap("btnPrevMap");
+    return Tap("btnLevel" + std::to_string(LevelRules::FurthestLevel(idMap, levels->currentMode)));
+  }
+  if (Reachable("btnCampaign")) {
+    ChampionsSelect* heroes = ChampionsSelect::instance.Get();
+    if (heroes && heroes->ID != WantedHero() && Tap("btnCarouselNext")) return true;
+    if (!upgraded_ && heroes && ChampionsSelect::Owned(heroes->ID)) {
+      int cheapest = CheapestUpgrade(heroes->ID);
+      if (cheapest >= 0 && Gold() >= cheapest && Tap("btnHeroUpgrade")) return true;
+    }
+    homeDone_ = true;
+    return Tap("btnCampaign");
+  }
+  return false;
+}
+
+}  // namespace game

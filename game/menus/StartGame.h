@@ -1,0 +1,72 @@
+#pragma once
+// The menu's side of the first start, the name and the avatar: on every menu start until a
+// name was confirmed once, the name screen opens over the menu (the additive scene
+// "StartGame"); the player badge (avatar, name, level, progress) opens the player card in the
+// same scene. Name and avatar changes made there come back through the two callbacks.
+// Scene-wide `Instance`, the first one created.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace rf {
+class Image;
+class Label;
+class Object;
+}  // namespace rf
+
+namespace game {
+
+class HeroFigureView;
+
+class StartGame : public rf::Component {
+ public:
+  static inline rf::Ref<StartGame> Instance;
+
+  bool bStartGame = false;
+  std::function<void(const std::string&)> updateName;
+  std::function<void()> updateAvatar;
+
+  void ShowRegisterName();
+  void ShowInforPlayer();
+  void UpdateName(const std::string& newName);
+  void UpdateAvatar();
+  void RegisterUpdateName(std::function<void(const std::string&)> cb) { updateName = std::move(cb); }
+  void RegisterUpdateAvatar(std::function<void()> cb) { updateAvatar = std::move(cb); }
+  void RemoveUpdateName() {
+    updateName = nullptr;
+    updateAvatar = nullptr;
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+// A portrait of avatar `index` (a hero number 1 ... 17): the hero's head on a disc of its colour.
+HeroFigureView* AddAvatarPortrait(rf::Object* parent, const std::string& name, rf::Vec2 at, float diameter,
+                                  int index);
+// "IndexAvatar" read as 1 ... 17 (anything else logged and read as 1).
+int StoredAvatar();
+
+// The player badge of the menu.
+class AvatarUI : public rf::Component {
+ public:
+  rf::Label* txtName = nullptr;
+  rf::Label* txtLevel = nullptr;
+  rf::Image* imgFill = nullptr;
+  HeroFigureView* portrait = nullptr;
+  rf::Image* disc = nullptr;
+
+  static AvatarUI* Build(rf::Object* parent, rf::Vec2 at);
+  void Refresh();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace game
