@@ -207,23 +207,18 @@ void SdlRenderDevice::ApplyClip(int x, int y, int w, int h) {
   SDL_RenderSetClipRect(impl_->renderer, &rect);
 }
 
-void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
-                               bool bold) {
-  if (text.empty() || impl_->clipEmpty) return;
-  Color c = Faded(color);
-  if (c.a == 0) return;
-  const Transform2D& m = PixelTransform();
+namespace {
+
+// Puts a text texture on the target: `position` (local units, through `m`) is the left end,
+// centre or right end of the line by `align`, `pad` texture pixels (an outline) beyond the
+// letters on each side; the texture is stretched by `stretch` and tinted by `tint`.
+void PutText(SDL_Renderer* renderer, const TextTexture& entry, const Transform2D& m, Vec2 position,
+             float stretch, int pad, TextAlign align, Color tint) {
   float scaleY = m.ScaleY();
-  float scaleX = m.ScaleX();
-  float pixels = size * scaleY;
-  if (pixels < 1) return;
-  int q = QuantizedPixelSize(pixels);
-  const TextTexture* entry = impl_->Text(std::string(text), q, bold);
-  if (!entry) return;
-  float stretch = pixels / q;
-  float w = entry->width * stretch * (scaleY > 0 ? scaleX / scaleY : 1);
-  float h = entry->height * stretch;
-  float anchorX = align == TextAlign::Left ? 0 : (align == TextAlign::Center ? w / 2 : w);
+  float w = entry.width * stretch * (scaleY > 0 ? m.ScaleX() / scaleY : 1);
+  float h = entry.height * stretch;
+  float inset = pad * stretch;
+  float anchorX = align == TextAlign::Left ? inset : (align == TextAlign::Center ? w / 2 : w - inset);
   Vec2 anchor = m.Apply(position);
   SDL_FRect dst{anchor.x - anchorX, anchor.y - h / 2, w, h};
   SDL_FPoint pivot{anchorX, h / 2};
@@ -231,13 +226,29 @@ void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size,
   // degrees clockwise on the screen, which is the same turn negated.
   Transform2D unflipped = Transform2D::Scaling({1, -1}) * m;
   double angle = -unflipped.RotationDegrees();
-  SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(entry->texture, c.a);
+  SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(entry.texture, tint.a);
   if (std::fabs(angle) < 0.01) {
-    SDL_RenderCopyF(impl_->renderer, entry->texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer, entry.texture, nullptr, &dst);
   } else {
-    SDL_RenderCopyExF(impl_->renderer, entry->texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, entry.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
   }
+}
+
+}  // namespace
+
+void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
+                               bool bold) {
+  if (text.empty() || impl_->clipEmpty) return;
+  Color c = Faded(color);
+  if (c.a == 0) return;
+  const Transform2D& m = PixelTransform();
+  float pixels = size * m.ScaleY();
+  if (pixels < 1) return;
+  int q = QuantizedPixelSize(pixels);
+  const TextTexture* entry = impl_->Text(std::string(text), q, bold);
+  if (!entry) return;
+  PutText(impl_->renderer, *entry, m, position, pixels / q, 0, align, c);
 }
 
 void SdlRenderDevice::DrawOutlinedText(std::string_view text, Vec2 position, float size, Color fill,
@@ -246,33 +257,16 @@ void SdlRenderDevice::DrawOutlinedText(std::string_view text, Vec2 position, flo
   Color c = Faded(fill);
   if (c.a == 0) return;
   const Transform2D& m = PixelTransform();
-  float scaleY = m.ScaleY();
-  float scaleX = m.ScaleX();
-  float pixels = size * scaleY;
+  float pixels = size * m.ScaleY();
   if (pixels < 1) return;
   int q = QuantizedPixelSize(pixels);
   float stretch = pixels / q;
-  int outlinePx = std::max(1, static_cast<int>(std::lround(outlineWidth * scaleY / stretch)));
+  int outlinePx = std::max(1, static_cast<int>(std::lround(outlineWidth * m.ScaleY() / stretch)));
   const TextTexture* entry = impl_->Outlined(std::string(text), q, bold, fill, outline, outlinePx);
   if (!entry)
     return RenderDevice::DrawOutlinedText(text, position, size, fill, outline, outlineWidth, align, bold);
-  float w = entry->width * stretch * (scaleY > 0 ? scaleX / scaleY : 1);
-  float h = entry->height * stretch;
-  float anchorX = align == TextAlign::Left ? outlinePx * stretch
-                                           : (align == TextAlign::Center ? w / 2 : w - outlinePx * stretch);
-  Vec2 anchor = m.Apply(position);
-  SDL_FRect dst{anchor.x - anchorX, anchor.y - h / 2, w, h};
-  SDL_FPoint pivot{anchorX, h / 2};
-  Transform2D unflipped = Transform2D::Scaling({1, -1}) * m;
-  double angle = -unflipped.RotationDegrees();
   // The colours are in the picture; only the fade applies.
-  SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(entry->texture, c.a);
-  if (std::fabs(angle) < 0.01) {
-    SDL_RenderCopyF(impl_->renderer, entry->texture, nullptr, &dst);
-  } else {
-    SDL_RenderCopyExF(impl_->renderer, entry->texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
-  }
+  PutText(impl_->renderer, *entry, m, position, stretch, outlinePx, align, Color{255, 255, 255, c.a});
 }
 
 Vec2 SdlRenderDevice::MeasureText(std::string_view text, float size, bool bold) {

@@ -259,7 +259,7 @@ void CameraControl::LateUpdate() {
     UpdateSize();
   }
 
-  // The spec'd framing works on the camera's own position, without the framing's offset.
+  // The mean-of-targets framing works on the camera's own position, without the safe-area offset.
   rf::Vec2 camera = Owner()->Position() - appliedOffset_;
   rf::Vec2 aim;
   if (bFollowPlayer) {
