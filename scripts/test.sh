@@ -3,6 +3,7 @@
 #   scripts/test.sh             the normal build in build/
 #   scripts/test.sh --sanitize  the same suite built with AddressSanitizer and
 #                               UndefinedBehaviorSanitizer in build-sanitize/ (any finding fails)
+# Fails as well when a C++ file differs from .clang-format (scripts/check_format.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -19,5 +20,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   exit 0
 fi
 "$root/scripts/build.sh"
+format=0
+"$root/scripts/check_format.sh" || format=1
 cd "$root/build"
 xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j "$jobs"
+exit "$format"

@@ -30,7 +30,7 @@ void AIMovement::Start() {
   delayMove = config[0];
   attackHead = config[1];
   if (config[2] == 1) {
-    pingCallback_ = MakeEventCallback([this](const EventParam& p) { PingWeapon(p.ObjectValue()); });
+    hearsPings_ = true;
     Listen(true);
   } else if (auto* man = Owner()->GetComponent<AIPickWeaponManager>()) {
     man->SetEnabled(false);
@@ -55,11 +55,12 @@ void AIMovement::CreateAI() {
 }
 
 void AIMovement::Listen(bool on) {
-  if (!pingCallback_ || on == listening_) return;
+  if (!hearsPings_ || on == listening_) return;
   if (on) {
-    EventDispatcher::Register(EventID::PingWeapon, pingCallback_);
-  } else if (EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::PingWeapon, pingCallback_);
+    pingConnection_ = EventDispatcher::Listen(EventID::PingWeapon,
+                                              [this](const EventParam& p) { PingWeapon(p.ObjectValue()); });
+  } else {
+    pingConnection_.Disconnect();
   }
   listening_ = on;
 }

@@ -79,7 +79,8 @@ class AIMovement : public rf::Component {
   void StopTrip();
   void UpdateTrip();
 
-  EventCallback pingCallback_;
+  rf::Connection pingConnection_;
+  bool hearsPings_ = false;  // this mode fetches weapons the player pings
   bool listening_ = false;
   bool started_ = false;
   float tripTimer_ = 0;

@@ -14,6 +14,12 @@ EnemyManager* Campaign() {
   return self && self->ModeGame_ == ModeGame::Single ? EnemyManager::Instance() : nullptr;
 }
 
+// The survival run, when this scene's bookkeeping routes to it.
+SurvivalManager* Survival() {
+  LogicEnemy* self = LogicEnemy::Instance();
+  return self && self->ModeGame_ == ModeGame::Survival ? SurvivalManager::Instance() : nullptr;
+}
+
 }  // namespace
 
 void LogicEnemy::Awake() {
@@ -26,11 +32,13 @@ void LogicEnemy::SendHealthEnemy(const std::string& text, float ratio) {
     self->lastHealthRatio = ratio;
   }
   if (EnemyManager* campaign = Campaign()) campaign->SendHealthEnemy(text, ratio);
+  if (SurvivalManager* survival = Survival()) survival->SendHealthEnemy(text, ratio);
 }
 
 bool LogicEnemy::RemoveEnemy() {
   if (EnemyManager* campaign = Campaign()) return campaign->RemoveEnemy();
-  // Outside a campaign (survival waves, the practice arena) the body is simply cleared away.
+  if (SurvivalManager* survival = Survival()) return survival->RemoveEnemy();
+  // Outside a battle (the practice arena) the body is simply cleared away.
   return true;
 }
 
@@ -56,11 +64,14 @@ CharacterStat LogicEnemy::BaseStat(std::string_view ID) {
 
 CharacterStat LogicEnemy::GetStat(std::string_view ID) {
   if (EnemyManager* campaign = Campaign()) return campaign->GetStat(std::string(ID));
+  if (SurvivalManager* survival = Survival()) return survival->GetStat(std::string(ID));
   return BaseStat(ID);
 }
 
 std::string LogicEnemy::GetLayerGraphics(ClassChar classChar) {
-  (void)classChar;
+  // Survival enemies take the ten enemy layers in turn, so overlapping fighters stay apart.
+  if (SurvivalManager* survival = Survival(); survival && classChar == ClassChar::Enemy)
+    return survival->GetLayerGraphics();
   return "p1";
 }
 
@@ -73,9 +84,7 @@ void LogicEnemy::DamageOfEnemy(int v) {
 }
 
 void LogicEnemy::OnKillEnemy(rf::Object* pos) {
-  LogicEnemy* self = Instance();
-  if (!self || self->ModeGame_ != ModeGame::Survival) return;
-  if (SurvivalManager* survival = SurvivalManager::Instance()) survival->RewardOnKill(pos);
+  if (SurvivalManager* survival = Survival()) survival->RewardOnKill(pos);
 }
 
 }  // namespace game

@@ -14,8 +14,17 @@
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/PlayerButtonConnect.h"
 #include "game/fighter/StatusDz.h"
+#include "game/skills/FinishingTapper.h"
+#include "game/survival/SurvivalBot.h"
+#include "game/survival/SurvivalManager.h"
+#include "game/survival/SurvivalSpawn.h"
 
 namespace game {
+
+void AutoPlay::Awake() {
+  Owner()->AddComponent<FinishingTapper>();
+  if (BadLogic::bSurvival) Owner()->AddComponent<SurvivalBot>();
+}
 
 rf::Object* AutoPlay::Player() const {
   rf::Scene* scene = Owner()->GetScene();
@@ -27,6 +36,10 @@ rf::Object* AutoPlay::Player() const {
 
 rf::Object* AutoPlay::SteeringTarget() const {
   if (BadLogic::bReady) {
+    if (SurvivalManager* survival = SurvivalManager::Instance(); survival && survival->survivalSpawn) {
+      rf::Object* player = Player();
+      return player ? survival->survivalSpawn->NearestEnemy(player->Position()) : nullptr;
+    }
     if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->CurrentEnemy();
     return nullptr;
   }

@@ -42,6 +42,8 @@ class AutoPlay : public rf::Component {
   static rf::Vec2 SteerToward(rf::Vec2 from, rf::Vec2 to);
 
  protected:
+  // Brings the bot's helpers for other screens and moments (the finishing button, survival).
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -58,8 +58,7 @@ void BattleReport::Finish(bool win, int stars) {
   NoteOutcome();
   rf::Trace::State("result", PayloadJson(win, stars));
   ++battlesReported;
-  if (LaunchOptions::battles > 0 && battlesReported >= LaunchOptions::battles)
-    rf::RunEnd::RequestNormalEnd();
+  if (LaunchOptions::battles > 0 && battlesReported >= LaunchOptions::battles) rf::RunEnd::RequestNormalEnd();
 }
 
 }  // namespace game

@@ -44,7 +44,10 @@ void CentreRange(float lo, float hi, float margin, float f0, float f1, float hal
 }  // namespace
 
 void CameraControl::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = FightCamera::Install(*this, *this);
+  }
   camera_ = Owner()->GetComponent<rf::Camera>();
   sizeTemp = sizeOr;
   sizeOrMax = sizeOr + 2;

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
+#include "game/fighter/FightServices.h"
 
 namespace rf {
 class Camera;
@@ -26,7 +27,7 @@ struct WorldBox {
   bool Contains(rf::Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
 };
 
-class CameraControl : public rf::Component {
+class CameraControl : public rf::Component, public FightCamera {
  public:
   // The first instance created; may be null.
   static CameraControl* Instance() { return instance.Get(); }
@@ -62,13 +63,13 @@ class CameraControl : public rf::Component {
   static inline std::function<double()> battleClock;
   static void ResetStatics() { battleClock = nullptr; }
 
-  void AddTarget(rf::Object* t);
-  void ClearTarget(rf::Object* t);
+  void AddTarget(rf::Object* t) override;
+  void ClearTarget(rf::Object* t) override;
   void LastHitTarget(rf::Object* t);
   void FocusPlayer(rf::Object* t);
   void RemoveAllTarget();
   // Punches in; with bOut zooms out again afterwards. Ignored while a zoom runs.
-  void ZoomIn(bool bOut);
+  void ZoomIn(bool bOut) override;
   // Zooms out from full zoom if a zoom runs; stops the zoom-in and any shake.
   void ZoomOut();
   // Shakes around the current position for `duration`; every shake lasts as long as the first.
@@ -117,6 +118,10 @@ class CameraControl : public rf::Component {
   float framingSize_ = 0;   // smoothed size the framing asks for; 0 = none
   static constexpr float kSizeEpsilon = 1e-4f;
   static inline rf::Ref<CameraControl> instance;
+
+ private:
+  // This one as the fight's camera while it is the scene's instance.
+  rf::Connection installed_;
 };
 
 inline const rf::ProcessReset resetCameraControl{&CameraControl::ResetStatics};

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "game/battle/BurstEffect.h"
+#include "game/fighter/BurstEffect.h"
 
 namespace game {
 namespace {

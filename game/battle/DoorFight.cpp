@@ -69,17 +69,7 @@ DoorFight* DoorFight::Create(rf::Object* parent) {
 }
 
 void DoorFight::Start() {
-  onOpenDoor_ = MakeEventCallback([this](const EventParam&) { OpenDoor(); });
-  EventDispatcher::Register(EventID::OpenDoor, onOpenDoor_);
-}
-
-void DoorFight::OnDestroy() { RemoveListener(); }
-
-void DoorFight::RemoveListener() {
-  if (onOpenDoor_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::OpenDoor, onOpenDoor_);
-  }
-  onOpenDoor_ = nullptr;
+  onOpenDoor_ = EventDispatcher::Listen(EventID::OpenDoor, [this](const EventParam&) { OpenDoor(); });
 }
 
 void DoorFight::OpenDoor() {
@@ -95,7 +85,7 @@ void DoorFight::OpenDoor() {
 }
 
 void DoorFight::EndMode() {
-  RemoveListener();
+  onOpenDoor_.Disconnect();
   if (!BadLogic::bTutorial) EventDispatcher::Post(EventID::PauseButton, true);
   rf::Object::Destroy(Owner());
 }

@@ -31,11 +31,9 @@ class DoorFight : public rf::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  void RemoveListener();
-  EventCallback onOpenDoor_;
+  rf::Connection onOpenDoor_;
   bool opening_ = false;
 };
 

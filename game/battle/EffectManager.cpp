@@ -8,18 +8,21 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextRenderer.h"
-#include "game/battle/BurstEffect.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/CelebrationEffect.h"
 #include "game/battle/TextMeshScript.h"
 #include "game/fighter/BloodBreak.h"
+#include "game/fighter/BurstEffect.h"
 #include "game/shell/Fader.h"
 #include "game/shell/Mover.h"
 
 namespace game {
 
 void EffectManager::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = FightEffects::Install(*this, *this);
+  }
   parBloodA = MakeBurst("parBloodA", rf::Color::Rgb(0xc0141c), 6);
   parSmoke = MakeBurst("parSmoke", rf::Color::Rgb(0xd8d2c4, 200), -1);
   parSmokeWeapon = MakeBurst("parSmokeWeapon", rf::Color::Rgb(0xf0e0a0, 220), -1);

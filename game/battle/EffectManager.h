@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/fighter/FightServices.h"
 
 namespace rf {
 class Object;
@@ -19,7 +20,7 @@ class BurstEffect;
 class BloodBreak;
 class TextMeshScript;
 
-class EffectManager : public rf::Component {
+class EffectManager : public rf::Component, public FightEffects {
  public:
   static constexpr const char* kPathPrefixEffectWin = "Effects/EffectWin";
   // Numbers made ready when the service wakes; more are made when all are in the air.
@@ -44,17 +45,17 @@ class EffectManager : public rf::Component {
   rf::Object* posGreen = nullptr;
   std::string pathPrefixEffectWin = kPathPrefixEffectWin;
 
-  void PlayBloodA(rf::Vec2 pos);
-  void PlaySmoke(rf::Vec2 pos);
+  void PlayBloodA(rf::Vec2 pos) override;
+  void PlaySmoke(rf::Vec2 pos) override;
   void PlaySmokeWeapon(rf::Vec2 pos);
   // "Miss" for 0, "Critical -" + dame when critical, "-" + dame otherwise. b: the damaged
   // fighter is the player's. Each blow shows one label, placed clear of the other labels and
   // inside the part of the screen the HUD leaves free; it rises no further than that part.
-  void TextDame(rf::Vec2 pos, float dame, bool b, bool critical);
+  void TextDame(rf::Vec2 pos, float dame, bool b, bool critical) override;
   // A plain white rising text (survival rewards).
   void TextNormal(rf::Vec2 pos, const std::string& text);
   // A blood splash at pos and a spurt attached to `t` for 3 s of real time.
-  void GetBloodBreak(rf::Object* t, rf::Vec2 pos);
+  void GetBloodBreak(rf::Object* t, rf::Vec2 pos) override;
   // Creates the victory effect under posGreen at its origin and plays it.
   rf::Object* CreateEffectWin();
 
@@ -103,6 +104,10 @@ class EffectManager : public rf::Component {
   std::vector<rf::Ref<TextMeshScript>> textHit_;
   std::vector<rf::Ref<BloodBreak>> parBloodBreak_;
   static inline rf::Ref<EffectManager> instance;
+
+ private:
+  // This one as the fight's effects while it is the scene's instance.
+  rf::Connection installed_;
 };
 
 }  // namespace game

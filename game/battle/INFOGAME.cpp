@@ -52,17 +52,8 @@ void INFOGAME::Awake() {
 }
 
 void INFOGAME::Start() {
-  onEndGame_ = MakeEventCallback([this](const EventParam& p) { OnEndGame(p.Text()); });
-  EventDispatcher::Register(EventID::OnEndGame, onEndGame_);
-}
-
-void INFOGAME::OnDestroy() { RemoveListener(); }
-
-void INFOGAME::RemoveListener() {
-  if (onEndGame_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::OnEndGame, onEndGame_);
-  }
-  onEndGame_ = nullptr;
+  onEndGame_ =
+      EventDispatcher::Listen(EventID::OnEndGame, [this](const EventParam& p) { OnEndGame(p.Text()); });
 }
 
 void INFOGAME::Update() {
@@ -103,7 +94,7 @@ void INFOGAME::OnEndGame(const std::string& s) {
     bool first = TaskUtil::Qel();
     audio->Play(bWin ? (first ? "Win1" : "Win2") : (first ? "Lose1" : "Lose2"));
   }
-  RemoveListener();
+  onEndGame_.Disconnect();
   EventDispatcher::Post(EventID::SlowMotion, "FreezeTime");
 }
 

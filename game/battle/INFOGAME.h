@@ -45,11 +45,9 @@ class INFOGAME : public rf::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
-  void RemoveListener();
-  EventCallback onEndGame_;
+  rf::Connection onEndGame_;
   static inline rf::Ref<INFOGAME> instance;
 };
 

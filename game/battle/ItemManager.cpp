@@ -125,18 +125,16 @@ void ItemManager::Start() {
   ChooseItemSpawn();
   bReady = false;
   rf::Ref<ItemManager> self(this);
-  onHealthLower_ = MakeEventCallback([self](const EventParam&) {
+  onHealthLower_ = EventDispatcher::Listen(EventID::HealthLower, [self](const EventParam&) {
     if (!self) return;
     ItemManager* me = self.Get();
     // Once: the free capsule now waits for the battle clock.
-    if (EventDispatcher::HasInstance())
-      EventDispatcher::Instance()->RemoveListener(EventID::HealthLower, me->onHealthLower_);
+    me->onHealthLower_.Disconnect();
     me->watching_ = true;
   });
-  EventDispatcher::Register(EventID::HealthLower, onHealthLower_);
   ActiveAllPropertis();
   if (PropertisContact* contact = PropertisContact::Instance()) {
-    contact->RigisterDisableUIItem([self](TypeItem type) {
+    onDisableUIItem_ = contact->RigisterDisableUIItem([self](TypeItem type) {
       if (self) self->DisablePropertis(type);
     });
   }
@@ -144,9 +142,6 @@ void ItemManager::Start() {
 }
 
 void ItemManager::OnDestroy() {
-  if (onHealthLower_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::HealthLower, onHealthLower_);
-  }
   // A paused countdown must not outlive the battle.
   if (counting_) BadLogic::UNPAUSE();
 }

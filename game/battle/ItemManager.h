@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/fighter/FighterEnums.h"
@@ -108,12 +109,14 @@ class ItemManager : public rf::Component {
   rf::Object* Player() const;
   rf::Routine CountDown321();
 
-  EventCallback onHealthLower_;
+  rf::Connection onHealthLower_;
   bool watching_ = false;
   bool freeDropped_ = false;
   bool fightReady_ = false;
   bool counting_ = false;
   static inline rf::Ref<ItemManager> instance_;
+  // Registration with the scene's item switchboard.
+  rf::Connection onDisableUIItem_;
 };
 
 }  // namespace game

@@ -197,14 +197,7 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
   ui::AddLabel(hud, "Hint", "Drag the stick (or arrows / WASD) to fly into the dummy; Swing swings an arm",
                {0, -330}, 22, ui::Palette::kTextDim, false, 1200);
   PlaceButtons();
-  onSetting_ = MakeEventCallback([this](const EventParam&) { PlaceButtons(); });
-  EventDispatcher::Register(EventID::ChangeSetting, onSetting_);
-}
-
-void PracticeArena::OnDestroy() {
-  if (onSetting_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::ChangeSetting, onSetting_);
-  }
+  onSetting_ = EventDispatcher::Listen(EventID::ChangeSetting, [this](const EventParam&) { PlaceButtons(); });
 }
 
 void PracticeArena::PlaceButtons() { BattleHud::PlaceSwingButton(swingButton); }

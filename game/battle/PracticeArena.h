@@ -69,7 +69,6 @@ class PracticeArena : public rf::Component {
 
  protected:
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void BuildHud(rf::Scene& scene);
@@ -79,7 +78,7 @@ class PracticeArena : public rf::Component {
   bool playerRespawning_ = false;
   std::vector<float> spawnX_;
   std::set<size_t> counted_;  // dummies whose death was counted
-  EventCallback onSetting_;
+  rf::Connection onSetting_;
 };
 
 }  // namespace game

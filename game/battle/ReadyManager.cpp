@@ -27,7 +27,9 @@ void ReadyManager::Awake() {
 }
 
 bool ReadyManager::TutorialPending() {
-  return TutorialData::bStartTutorial() && !BadLogic::bTryLevel && LaunchOptions::level.empty();
+  // The first-fight tutorial is a campaign fight; a survival run never waits for it.
+  return TutorialData::bStartTutorial() && !BadLogic::bTryLevel && !BadLogic::bSurvival &&
+         LaunchOptions::level.empty();
 }
 
 rf::Routine ReadyManager::HandToTutorial() {

@@ -53,7 +53,10 @@ UIItem* UIItem::Create(rf::Object* hud, rf::Vec2 at) {
 }
 
 void UIItem::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = FightHud::Install(*this, *this);
+  }
 }
 
 rf::Object* UIItem::Icon(UPGRADE_TYPE type) const {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
+#include "game/fighter/FightServices.h"
 
 namespace rf {
 class Object;
@@ -13,7 +14,7 @@ class Object;
 
 namespace game {
 
-class UIItem : public rf::Component {
+class UIItem : public rf::Component, public FightHud {
  public:
   // The first instance to wake; may be null.
   static UIItem* Instance() { return instance.Get(); }
@@ -23,7 +24,7 @@ class UIItem : public rf::Component {
   rf::Object* activeHP = nullptr;
   rf::Object* activeSPD = nullptr;
 
-  void Active(UPGRADE_TYPE type);
+  void Active(UPGRADE_TYPE type) override;
   void Disable(UPGRADE_TYPE type);
   // Whether that icon is lit (tests and tools).
   bool IsActive(UPGRADE_TYPE type) const;
@@ -39,6 +40,10 @@ class UIItem : public rf::Component {
   rf::Object* Icon(UPGRADE_TYPE type) const;
   std::array<bool, 5> lit_{};
   static inline rf::Ref<UIItem> instance;
+
+ private:
+  // This one as the fight's item icons while it is the scene's instance.
+  rf::Connection installed_;
 };
 
 }  // namespace game

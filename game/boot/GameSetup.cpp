@@ -16,11 +16,16 @@
 #include "game/economy/UINotEnoughStamina.h"
 #include "game/menus/MenuScene.h"
 #include "game/menus/UpdateCantro.h"
+#include "game/offers/RewardAutoPlay.h"
+#include "game/offers/RewardScenes.h"
+#include "game/offers/VipContainer.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SaveNotice.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
+#include "game/survival/SurvivalScenes.h"
 #include "game/tutorials/TutorialTemplates.h"
 
 namespace game {
@@ -28,8 +33,8 @@ namespace game {
 void RegisterGame() {
   RegisterManagerTemplate();
   RegisterPreloadScene();
-  RegisterPlaceholderScenes();
   RegisterMenuScenes();
+  RegisterRewardScenes();
   RegisterUpdatePrompt();
   RegisterShortageCoinPopup();
   RegisterShortageStaminaPopup();
@@ -37,6 +42,7 @@ void RegisterGame() {
   RegisterFighters();
   PracticeArena::Register();
   MainBattle::Register();
+  RegisterSurvivalScenes();
   RegisterArenaTemplates();
   RegisterBattlePanels();
   RegisterTutorialTemplates();
@@ -56,7 +62,10 @@ void StartProcessServices() {
   // The game clock runs the day check at every start, whatever scene comes first; the stamina
   // manager reads its verdict when it starts.
   TimeManager::Create();
+  // The rank follows the membership total; the stamina clock reads it when it starts.
+  VipContainer::StoreRank();
   StaminaManager::Instance();
+  if (LaunchOptions::autoplay) RewardAutoPlay::Create();
   SaveNotice::Create();
 }
 

@@ -6,7 +6,5 @@ namespace game {
 
 // "Preload", build index 0: the start of every run and every whole-screen change.
 void RegisterPreloadScene();
-// The stand-ins for the screens the menus have not replaced yet.
-void RegisterPlaceholderScenes();
 
 }  // namespace game

@@ -60,16 +60,6 @@ void ReadCurve(const AssetNode& node, AnimationCurve& curve) {
                    [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
 }
 
-void ReadDaily(const AssetNode& node, Daily& daily) {
-  daily.typeReward = GetEnum(node, "typeReward", daily.typeReward);
-  daily.ValueReward = node.GetInt("ValueReward", daily.ValueReward);
-}
-
-void ReadLevelReward(const AssetNode& node, LevelReward& reward) {
-  reward.typeReward = GetEnum(node, "typeReward", reward.typeReward);
-  reward.ValueReward = node.GetInt("ValueReward", reward.ValueReward);
-}
-
 }  // namespace
 
 float AnimationCurve::Evaluate(float time) const {
@@ -163,59 +153,6 @@ ObjectConfig ObjectConfig::Load() {
     });
   });
   return config;
-}
-
-DailyConfig DailyConfig::Load(int n) {
-  DailyConfig config;
-  rf::Asset asset = rf::Asset::Load("DailyReward/W" + std::to_string(n));
-  ReadFixedArray(asset.Root().Child("listDaily"), config.listDaily, ReadDaily);
-  return config;
-}
-
-AchievementConfig AchievementConfig::Load(AchievementID id) {
-  AchievementConfig config;
-  rf::Asset asset = rf::Asset::Load("AchievementConfig/" + std::string(EnumName(id)));
-  AssetNode root = asset.Root();
-  config.ID = GetEnum(root, "ID", config.ID);
-  config.achievementType = GetEnum(root, "achievementType", config.achievementType);
-  config.AchievementName = root.GetString("AchievementName", config.AchievementName);
-  config.DescribeBefore = root.GetString("DescribeBefore", config.DescribeBefore);
-  config.DescribeAfter = root.GetString("DescribeAfter", config.DescribeAfter);
-  config.stringValue = root.GetString("stringValue", config.stringValue);
-  config.strinReward = root.GetString("strinReward", config.strinReward);
-  ReadList(root.Child("listTarget_Reward"), config.listTarget_Reward,
-           [](const AssetNode& node, Target_Reward& tier) {
-             tier.IndexRoman = node.GetString("IndexRoman", tier.IndexRoman);
-             tier.target = node.GetInt("target", tier.target);
-             tier.typeReward = GetEnum(node, "typeReward", tier.typeReward);
-             tier.reward = node.GetInt("reward", tier.reward);
-           });
-  return config;
-}
-
-LevelReward LevelRewardData::GetCurrentReward(int indexMap, int indexMode, int indexLevel) const {
-  bool inside = indexMap >= 0 && indexMap < static_cast<int>(mapReward.size()) && indexMode >= 0 &&
-                indexMode < 4 && indexLevel >= 0 && indexLevel < 3;
-  if (!inside) {
-    rf::Log::Error("LevelRewardData has no reward for map " + std::to_string(indexMap) + ", mode " +
-                   std::to_string(indexMode) + ", box " + std::to_string(indexLevel));
-    return LevelReward{};
-  }
-  return mapReward[static_cast<size_t>(indexMap)]
-      .modeRewards[static_cast<size_t>(indexMode)]
-      .levelRewards[static_cast<size_t>(indexLevel)];
-}
-
-LevelRewardData LevelRewardData::Load() {
-  LevelRewardData data;
-  rf::Asset asset = rf::Asset::Load("LevelReward/LevelRewardData");
-  ReadList(asset.Root().Child("mapReward"), data.mapReward, [](const AssetNode& node, MapReward& map) {
-    ReadFixedArray(node.Child("modeRewards"), map.modeRewards,
-                   [](const AssetNode& modeNode, ModeReward& mode) {
-                     ReadFixedArray(modeNode.Child("levelRewards"), mode.levelRewards, ReadLevelReward);
-                   });
-  });
-  return data;
 }
 
 }  // namespace game

@@ -125,63 +125,6 @@ struct ObjectConfig {
   static ObjectConfig Load();
 };
 
-struct Daily {
-  TypeReward typeReward = TypeReward::None;
-  int ValueReward = 0;
-};
-
-// One week of daily login rewards, asset "DailyReward/W" + n (n = 1 ... 4).
-struct DailyConfig {
-  std::array<Daily, 7> listDaily{};
-
-  static DailyConfig Load(int n);
-};
-
-struct Target_Reward {
-  std::string IndexRoman;
-  int target = 0;
-  TypeReward typeReward = TypeReward::Gem;
-  int reward = 0;
-};
-
-// An achievement, asset "AchievementConfig/" + achievement id.
-struct AchievementConfig {
-  AchievementID ID = AchievementID::None;
-  AchievementType achievementType = AchievementType::None;
-  std::string AchievementName;
-  std::string DescribeBefore;
-  std::string DescribeAfter;
-  std::string stringValue;
-  std::string strinReward;
-  std::vector<Target_Reward> listTarget_Reward;  // one per tier
-
-  static AchievementConfig Load(AchievementID id);
-};
-
-struct LevelReward {
-  TypeReward typeReward = TypeReward::None;
-  int ValueReward = 0;
-};
-
-struct ModeReward {
-  std::array<LevelReward, 3> levelRewards{};
-};
-
-struct MapReward {
-  std::array<ModeReward, 4> modeRewards{};
-};
-
-// The level reward boxes, asset "LevelReward/LevelRewardData".
-struct LevelRewardData {
-  std::vector<MapReward> mapReward;  // one per map
-
-  // mapReward[indexMap].modeRewards[indexMode].levelRewards[indexLevel], zero-based. An index
-  // outside the table is logged and gives an empty reward.
-  LevelReward GetCurrentReward(int indexMap, int indexMode, int indexLevel) const;
-
-  static LevelRewardData Load();
-};
-
 // Gold and experience of one level of a map (filled by its parser).
 struct GoldExpMap {
   std::string idMap;

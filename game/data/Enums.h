@@ -51,6 +51,8 @@ enum class TYPE_UNLOCK { None = 0, Gold = 1, Gem = 2, VideoCount = 3, ShareFaceb
 enum class WeaponType { None = 0, N = 1, V = 2, D = 3 };
 enum class ObjectHitType { None = 0, Time = 1 };
 enum class TypePurchase { Coin = 1, Gem = 2 };
+// The setting a slider or a toggle of the settings screen changes.
+enum class TypeSetting { None = 0, Music = 1, Sound = 2, Vibrate = 3 };
 
 // Member names by value, for every enumeration above. A value without a member gives "".
 template <class E>

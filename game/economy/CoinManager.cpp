@@ -106,6 +106,15 @@ bool CoinManager::RegisterUpdate(TypePurchase ID, Listener cb) {
 
 void CoinManager::RemoveUpdate(TypePurchase ID) { Listeners.erase(ID); }
 
+rf::Connection CoinManager::ListenBalance(TypePurchase ID, Listener cb) {
+  if (!RegisterUpdate(ID, std::move(cb))) return {};
+  // This wallet only: a later wallet's listener of the same kind is not ours to remove.
+  rf::Ref<CoinManager> wallet(this);
+  return rf::Connection([wallet, ID] {
+    if (CoinManager* owner = wallet.Get()) owner->RemoveUpdate(ID);
+  });
+}
+
 void CoinManager::Report(TypePurchase ID, int balance) {
   auto found = Listeners.find(ID);
   if (found == Listeners.end() || !found->second) return;

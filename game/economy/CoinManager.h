@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "game/data/Enums.h"
 #include "game/shell/Singleton.h"
 
@@ -45,6 +46,9 @@ class CoinManager : public Singleton<CoinManager> {
   // Adds `cb` as the listener of `ID` unless that kind has one; true when it was added.
   bool RegisterUpdate(TypePurchase ID, Listener cb);
   void RemoveUpdate(TypePurchase ID);
+  // RegisterUpdate until the returned connection goes (the form components use); an empty
+  // connection when the kind already has its listener.
+  [[nodiscard]] rf::Connection ListenBalance(TypePurchase ID, Listener cb);
 
  private:
   void Report(TypePurchase ID, int balance);

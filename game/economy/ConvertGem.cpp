@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/EconomyTemplates.h"
+#include "game/economy/RewardVideo.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
 #include "game/shell/RewardIcon.h"
@@ -63,8 +64,8 @@ void ConvertGem::ClickGetCoin(int index) {
 // "UI/UIGoldShop": the exchange page as a pop-up of its own.
 void RegisterGoldShop() {
   rf::Templates::Register(ConvertGem::kTemplatePath, [](rf::Object& root) {
-    PopUpParts parts = ui::AddPopUp(root, {900, 460});
-    ui::AddLabel(parts.content, "Title", "Gold for gems", {0, 170}, 50, ui::Palette::kGold, true, 800);
+    PopUpParts parts = ui::AddPopUp(root, {900, 680});
+    ui::AddLabel(parts.content, "Title", "Gold for gems", {0, 270}, 50, ui::Palette::kGold, true, 800);
     auto* page = parts.content->AddComponent<ConvertGem>();
     page->coinsGet = {1000, 5500, 12000};
     page->prices = {10, 50, 100};
@@ -90,7 +91,11 @@ void RegisterGoldShop() {
       page->btns.push_back(button);
     }
     AnimatorPopUpScript* anim = parts.anim;
-    ui::AddPressButton(parts.content, "btnExitShop", "Close", {0, -180}, {240, 64}, ui::Palette::kAction,
+    // Free gold and gems for a video, a few times a day.
+    RewardVideo::Build(parts.content, "btnVideoGold", {-140, -188}, TypeReward::Gold, VideoType::GoldShop,
+                       500);
+    RewardVideo::Build(parts.content, "btnVideoGem", {140, -188}, TypeReward::Gem, VideoType::None, 10);
+    ui::AddPressButton(parts.content, "btnExitShop", "Close", {0, -285}, {240, 64}, ui::Palette::kAction,
                        [anim] { anim->hideII(); });
   });
 }

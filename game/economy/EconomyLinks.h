@@ -1,11 +1,12 @@
 #pragma once
 // Where the wallet, stamina and hero screens reach screens of the menu, the pre-battle panel
-// and the hero selection. Those screens install their operation here when they start and
-// clear it when they go; an operation that is not installed is skipped. The menu scene's
-// shop page, for one, installs `openShop`.
-#include <functional>
+// and the hero selection. Those screens connect their operation here when they start and keep
+// the connection as a member, so it goes with them; an operation no screen has connected is
+// skipped. The menu bar, for one, installs the shop page:
+//   openShop_ = EconomyLinks::openShop.Connect([this](ShopPage page) { ... });
 
 #include "engine/core/ProcessReset.h"
+#include "engine/ui/Signal.h"
 
 namespace game {
 
@@ -14,35 +15,37 @@ enum class ShopPage { Gold, Stamina };
 
 struct EconomyLinks {
   // The main panel's shop page (MainPanel.OnClickShop).
-  static inline std::function<void(ShopPage)> openShop;
+  static inline rf::Signal<ShopPage> openShop;
   // The main panel's bottom bar made visible.
-  static inline std::function<void()> showBottomBar;
+  static inline rf::Signal<> showBottomBar;
   // The pre-battle panel: hide it (HideUIBeforePlay) and refresh its stamina (UpdateStamina).
-  static inline std::function<void()> hideBeforePlay;
-  static inline std::function<void()> updateBeforePlayStamina;
+  static inline rf::Signal<> hideBeforePlay;
+  static inline rf::Signal<> updateBeforePlayStamina;
   // The hero cards: show them again (Show), jump to a hero (FollowPage), offer a trial battle
   // with a hero (the carousel's try operation). Heroes by index 0 ... 16.
-  static inline std::function<void()> showCardSelect;
-  static inline std::function<void(int)> followCardPage;
-  static inline std::function<void(int)> tryHero;
+  static inline rf::Signal<> showCardSelect;
+  static inline rf::Signal<int> followCardPage;
+  static inline rf::Signal<int> tryHero;
 
   // Cross-scene flag: the menu opens the shop when it starts (set by the not-enough-stamina
   // pop-up outside the menu).
   static inline bool backToBuyStamina = false;
 
   static void Reset() {
-    openShop = nullptr;
-    showBottomBar = nullptr;
-    hideBeforePlay = nullptr;
-    updateBeforePlayStamina = nullptr;
-    showCardSelect = nullptr;
-    followCardPage = nullptr;
-    tryHero = nullptr;
+    openShop.RemoveAllListeners();
+    showBottomBar.RemoveAllListeners();
+    hideBeforePlay.RemoveAllListeners();
+    updateBeforePlayStamina.RemoveAllListeners();
+    showCardSelect.RemoveAllListeners();
+    followCardPage.RemoveAllListeners();
+    tryHero.RemoveAllListeners();
     backToBuyStamina = false;
   }
 
-  static void Call(const std::function<void()>& operation) {
-    if (operation) operation();
+  // Whether a screen has connected the operation (a button that needs it shows only then).
+  template <class... Args>
+  static bool Installed(const rf::Signal<Args...>& operation) {
+    return operation.ListenerCount() > 0;
   }
 };
 

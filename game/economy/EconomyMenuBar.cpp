@@ -76,23 +76,18 @@ EconomyMenuBar* EconomyMenuBar::Build(rf::Object* screen) {
 }
 
 void EconomyMenuBar::Start() {
-  EconomyLinks::openShop = [this](ShopPage page) {
+  openShop_ = EconomyLinks::openShop.Connect([this](ShopPage page) {
     if (page == ShopPage::Stamina) {
       OpenStaminaShop();
     } else {
       OpenGoldShop();
     }
-  };
-  linked_ = true;
+  });
   if (EconomyLinks::backToBuyStamina) {
     EconomyLinks::backToBuyStamina = false;
     TaskUtil::Schedule(
         this, [this] { OpenStaminaShop(); }, kShopDelay);
   }
-}
-
-void EconomyMenuBar::OnDestroy() {
-  if (linked_) EconomyLinks::openShop = nullptr;
 }
 
 rf::Object* EconomyMenuBar::Reuse(const char* path) {

@@ -5,6 +5,7 @@
 // and a request made from another scene (backToBuyStamina) opens the stamina shop a second
 // after the menu starts.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 namespace rf {
 class Object;
@@ -28,11 +29,10 @@ class EconomyMenuBar : public rf::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   rf::Object* Reuse(const char* path);
-  bool linked_ = false;
+  rf::Connection openShop_;
 };
 
 }  // namespace game

@@ -40,8 +40,8 @@ void LockPanel::Hide() {
 }
 
 void LockPanel::ClickUnlock() {
-  if (EconomyLinks::followCardPage) {
-    EconomyLinks::followCardPage(idCharacter);
+  if (EconomyLinks::Installed(EconomyLinks::followCardPage)) {
+    EconomyLinks::followCardPage.Invoke(idCharacter);
   } else if (fallbackUnlock) {
     fallbackUnlock();
   }

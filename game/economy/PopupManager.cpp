@@ -47,15 +47,11 @@ void PopupManager::Awake() {
   }
   instance.Reset(this);
   rf::SceneManager::DontDestroyOnLoad(Owner());
-  onNotEnoughCoin_ = MakeEventCallback([this](const EventParam& p) { NotEnoughCoin(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance())
-    bus->RegisterListener(EventID::NotEnoughCoin, onNotEnoughCoin_);
+  onNotEnoughCoin_ =
+      EventDispatcher::Listen(EventID::NotEnoughCoin, [this](const EventParam& p) { NotEnoughCoin(p); });
 }
 
 void PopupManager::OnDestroy() {
-  if (onNotEnoughCoin_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::NotEnoughCoin, onNotEnoughCoin_);
-  }
   if (instance.Get() == this) instance.Reset();
 }
 

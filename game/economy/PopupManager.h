@@ -26,7 +26,7 @@ class PopupManager : public rf::Component {
   void OnDestroy() override;
 
  private:
-  EventCallback onNotEnoughCoin_;
+  rf::Connection onNotEnoughCoin_;
   static inline rf::Ref<PopupManager> instance;
 };
 

@@ -1,4 +1,5 @@
 #include "game/economy/StaminaCantro.h"
+#include "game/economy/RewardVideo.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ void StaminaCantro::Show() {
 
 void StaminaCantro::Exit() {
   UiSound::Play("UI_Back");
-  if (animPop) animPop->hide([] { EconomyLinks::Call(EconomyLinks::showCardSelect); });
+  if (animPop) animPop->hide([] { EconomyLinks::showCardSelect.Invoke(); });
 }
 
 namespace {
@@ -59,15 +60,18 @@ Stamina* BuildPack(rf::Object* content, int number, float x) {
 void RegisterStaminaShop() {
   rf::Templates::Register(StaminaCantro::kTemplatePath, [](rf::Object& root) {
     auto* shop = root.AddComponent<StaminaCantro>();
-    PopUpParts parts = ui::AddPopUp(root, {900, 460});
+    PopUpParts parts = ui::AddPopUp(root, {900, 680});
     shop->animPop = parts.anim;
-    ui::AddLabel(parts.content, "Title", "Stamina", {0, 170}, 50, ui::Palette::kStamina, true, 800);
+    ui::AddLabel(parts.content, "Title", "Stamina", {0, 270}, 50, ui::Palette::kStamina, true, 800);
     auto* editor = parts.content->AddComponent<StaminaEditor>();
     editor->statminaValues = {30, 100, 250};
     editor->prices = {10, 30, 70};
     for (int i = 0; i < 3; ++i)
       editor->Staminas.push_back(BuildPack(parts.content, i + 1, -280.0f + 280.0f * i));
-    shop->btnExit = ui::AddPressButton(parts.content, "btnExitStaminaShop", "Close", {0, -180}, {240, 64},
+    // Free stamina for a video, a few times a day.
+    RewardVideo::Build(parts.content, "btnVideoStamina", {0, -188}, TypeReward::Stamina,
+                       VideoType::StaminaShop, 20);
+    shop->btnExit = ui::AddPressButton(parts.content, "btnExitStaminaShop", "Close", {0, -285}, {240, 64},
                                        ui::Palette::kAction, [shop] { shop->Exit(); });
   });
 }

@@ -200,7 +200,7 @@ void StaminaManager::BuyStamina(int value) {
   if (Manager* manager = Manager::Instance()) {
     manager->ShowToast_TypeReward(TypeReward::Stamina, std::to_string(value), true);
   }
-  EconomyLinks::Call(EconomyLinks::updateBeforePlayStamina);
+  EconomyLinks::updateBeforePlayStamina.Invoke();
 }
 
 std::string StaminaManager::Info() const {

@@ -38,9 +38,9 @@ void UINotEnoughCoin::Yes() {
   if (bGem) {
     std::string_view lobby = SceneNameText(SceneName::SurvivalReady);
     if (rf::SceneManager::IsLoaded(lobby)) rf::SceneManager::UnloadSceneAsync(lobby);
-    EconomyLinks::Call(EconomyLinks::showBottomBar);
+    EconomyLinks::showBottomBar.Invoke();
   }
-  if (EconomyLinks::openShop) EconomyLinks::openShop(ShopPage::Gold);
+  EconomyLinks::openShop.Invoke(ShopPage::Gold);
 }
 
 void UINotEnoughCoin::Hide() {

@@ -28,8 +28,8 @@ void UINotEnoughStamina::Show(const std::string& text) {
 
 void UINotEnoughStamina::BuyMore() {
   if (rf::SceneManager::ActiveScene()->BuildIndex() == static_cast<int>(SceneName::Menu)) {
-    EconomyLinks::Call(EconomyLinks::hideBeforePlay);
-    if (EconomyLinks::openShop) EconomyLinks::openShop(ShopPage::Stamina);
+    EconomyLinks::hideBeforePlay.Invoke();
+    EconomyLinks::openShop.Invoke(ShopPage::Stamina);
   } else {
     if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Menu, true);
     EconomyLinks::backToBuyStamina = true;

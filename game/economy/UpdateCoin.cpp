@@ -32,7 +32,7 @@ void UpdateCoin::Attach() {
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet) return;
   // Only the first counter of a kind is registered; it alone may remove the registration.
-  registered_ = wallet->RegisterUpdate(Type, [this](const std::any& value) { UpdateStat(value); });
+  balance_ = wallet->ListenBalance(Type, [this](const std::any& value) { UpdateStat(value); });
   if (textCoin)
     textCoin->text = CoinManager::Convert(Type == TypePurchase::Coin ? wallet->coin() : wallet->Gem());
 }
@@ -81,8 +81,8 @@ void UpdateCoin::Finish() {
 
 void UpdateCoin::OnDisable() {
   Finish();
-  if (registered_ && CoinManager::HasInstance()) CoinManager::Instance()->RemoveUpdate(Type);
-  registered_ = false;
+  // A hidden counter stops listening; shown again, it attaches again.
+  balance_.Disconnect();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "game/data/Enums.h"
 
 namespace rf {
@@ -41,7 +42,7 @@ class UpdateCoin : public rf::Component {
   void Attach();
 
   bool started_ = false;
-  bool registered_ = false;
+  rf::Connection balance_;
 };
 
 }  // namespace game

@@ -92,7 +92,7 @@ void UpgradeHeroManager::ShowUnlockState() {
     }
   }
   if (btnUnlock) btnUnlock->Owner()->SetActive(!owned && !dailyOnly && purchasable);
-  if (btnTry) btnTry->Owner()->SetActive(!owned && static_cast<bool>(EconomyLinks::tryHero));
+  if (btnTry) btnTry->Owner()->SetActive(!owned && EconomyLinks::Installed(EconomyLinks::tryHero));
   if (txtPrice) txtPrice->text = CoinManager::Convert(HeroUnlock::Price(character));
   if (priceType)
     priceType->kind = character.TypeUnlock == TYPE_UNLOCK::Gem ? TypeReward::Gem : TypeReward::Gold;
@@ -165,8 +165,8 @@ void UpgradeHeroManager::CheckLock(rf::Object* parent) {
 
 void UpgradeHeroManager::ClickUnlock() {
   HeroUnlock::Request(character, popupParent ? popupParent : Owner(),
-                      EconomyLinks::tryHero
-                          ? std::function<void()>([id = idCharacter] { EconomyLinks::tryHero(id); })
+                      EconomyLinks::Installed(EconomyLinks::tryHero)
+                          ? std::function<void()>([id = idCharacter] { EconomyLinks::tryHero.Invoke(id); })
                           : std::function<void()>(),
                       [this] {
                         GetData();
@@ -174,8 +174,6 @@ void UpgradeHeroManager::ClickUnlock() {
                       });
 }
 
-void UpgradeHeroManager::ClickTry() {
-  if (EconomyLinks::tryHero) EconomyLinks::tryHero(idCharacter);
-}
+void UpgradeHeroManager::ClickTry() { EconomyLinks::tryHero.Invoke(idCharacter); }
 
 }  // namespace game

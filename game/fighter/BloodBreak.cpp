@@ -1,7 +1,7 @@
 #include "game/fighter/BloodBreak.h"
 
 #include "engine/core/Object.h"
-#include "game/battle/BurstEffect.h"
+#include "game/fighter/BurstEffect.h"
 #include "game/shell/TaskUtil.h"
 
 namespace game {

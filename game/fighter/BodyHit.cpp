@@ -11,20 +11,18 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/ai/LogicEnemy.h"
-#include "game/battle/CameraControl.h"
-#include "game/battle/EffectManager.h"
 #include "game/battle/ObjectHit.h"
-#include "game/battle/UIItem.h"
 #include "game/data/ConfigBase.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/BlowRule.h"
 #include "game/fighter/CacheAttack.h"
 #include "game/fighter/CacheCollision.h"
 #include "game/fighter/CacheDefence.h"
 #include "game/fighter/CharacterConfig.h"
 #include "game/fighter/CriticalManager.h"
 #include "game/fighter/DamageTally.h"
-#include "game/fighter/DamageUnit.h"
+#include "game/fighter/FightServices.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/PartBody.h"
 #include "game/fighter/PropertisContact.h"
@@ -133,13 +131,13 @@ void BodyHit::Start() {
     };
     if (bPlayer) {
       if (PropertisContact* contact = PropertisContact::Instance()) {
-        contact->RegisterUpATK([self](float ratio) {
+        onUpATK_ = contact->RegisterUpATK([self](float ratio) {
           if (self) self->UpATK(ratio);
         });
-        contact->RegisterBoosterAtk([self] {
+        onBoosterAtk_ = contact->RegisterBoosterAtk([self] {
           if (self) self->UpBossterAtk();
         });
-        contact->RegisterBoosterDef([self] {
+        onBoosterDef_ = contact->RegisterBoosterDef([self] {
           if (self) self->UpBoosterDef();
         });
       }
@@ -275,15 +273,20 @@ void BodyHit::Blow(const rf::Collision& collision) {
   rf::Vec2 P, N;
   ContactFrame(collision, other, P, N);
   // 6. The part climbs the ladder first: the first blow uses level 1.
-  float crit = cacheDefence->CRITICAL(criticalType);
-  float raw = std::max(0.0f, DamageUnit::DMG(AT->ATK, crit, cacheDefence->DEF));
+  BlowInput in;
+  in.attack = AT->ATK;
+  in.critical = cacheDefence->CRITICAL(criticalType);
+  in.defence = cacheDefence->DEF;
+  in.onPlayer = bPlayer;
+  in.shield = BadLogic::bShield;
+  in.part = bodyType;
+  in.strength = cacheDefence->Strength;
+  in.weapon = weapon;
   // 7.
-  float D = 0;
+  float D = BlowRule::Damage(in);
   if (bPlayer) {
-    D = BadLogic::bShield ? 0 : std::trunc(raw);
     LogicEnemy::DamageOfPlayer(static_cast<int>(D));
   } else {
-    D = std::trunc(raw);
     LogicEnemy::DamageOfEnemy(static_cast<int>(D));
   }
   // 8.
@@ -292,34 +295,35 @@ void BodyHit::Blow(const rf::Collision& collision) {
   if (!bPlayer && healthScript->Check && !healthScript->death)
     DamageTally::AddToEnemy(DamageSource::Blow, std::min(D, healthScript->health));
   bool dead = healthScript->ChangeHealth(D);
-  EffectManager* effects = EffectManager::Instance();
+  BlowOutcome out = BlowRule::Outcome(in, D, dead);
+  FightEffects* effects = FightEffects::Current();
   rf::Object* torso = ragdollCcontrol ? ragdollCcontrol->tBodyT : nullptr;
   // 10. The player's killing blow.
-  if (dead && bPlayer) {
+  if (out.kind == BlowKind::PlayerKilled) {
     if (status->bOver) return;
     if (effects) effects->TextDame(root->Position(), D, true, cacheDefence->bMax);
     OnHit(AT);
-    adForceRagdoll(N * 5);
-    EventDispatcher::Post(EventID::SlowMotion, EventParam("2_0.1"));
+    adForceRagdoll(N * out.victimPush);
+    EventDispatcher::Post(EventID::SlowMotion, EventParam(out.slowMotion));
     status->bOver = true;
     if (effects) effects->GetBloodBreak(Owner(), Owner()->Position());
     return;
   }
   // 11. An enemy's killing blow.
-  if (dead) {
+  if (out.kind == BlowKind::EnemyKilled) {
     if (status->bOver) return;
     if (effects) effects->TextDame(root->Position(), D, false, cacheDefence->bMax);
     OnHit(AT);
-    adForceRagdoll(N * 10);
-    AT->OnAttack(-N * 3);
-    if (effects) effects->PlayBloodA(P);
+    adForceRagdoll(N * out.victimPush);
+    AT->OnAttack(N * out.attackerPush);
+    if (effects && out.blood) effects->PlayBloodA(P);
     if (LogicEnemy::CheckCinematic()) {
       if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
         cinematic->LastHit(
             torso, EnumValue(ragdollCcontrol ? ragdollCcontrol->GetCharacterID() : CharacterID::None));
       }
     } else {
-      EventDispatcher::Post(EventID::SlowMotion, EventParam("1_0.2"));
+      EventDispatcher::Post(EventID::SlowMotion, EventParam(out.slowMotion));
       if (effects) effects->GetBloodBreak(Owner(), Owner()->Position());
       LogicEnemy::OnKillEnemy(torso);
       if (!bBreak) {
@@ -333,19 +337,16 @@ void BodyHit::Blow(const rf::Collision& collision) {
     return;
   }
   // 12. A blow that does not kill.
-  bool heavy = D != 0 && bodyType == BodyType::Semi && cacheDefence->Strength > 2;
-  if (heavy) EventDispatcher::Post(EventID::SlowMotion, EventParam("0.6_0.4"));
-  if (D != 0) {
+  if (!out.slowMotion.empty()) EventDispatcher::Post(EventID::SlowMotion, EventParam(out.slowMotion));
+  if (out.kind == BlowKind::Hurt) {
     OnHit(AT);
-    if (effects) effects->PlayBloodA(P);
-    if (CameraControl* camera = CameraControl::Instance()) camera->ZoomIn(true);
+    if (effects && out.blood) effects->PlayBloodA(P);
+    if (FightCamera* camera = FightCamera::Current(); camera && out.cameraPunch) camera->ZoomIn(true);
   } else {
     PlayKick();
   }
-  float victim = heavy ? (weapon ? 5.0f : 4.0f) : (weapon ? 1.5f : 1.0f);
-  float attacker = weapon ? victim : -victim;
-  adForceRagdoll(N * victim);
-  AT->OnAttack(N * attacker);
+  adForceRagdoll(N * out.victimPush);
+  AT->OnAttack(N * out.attackerPush);
   // No flash clears the attacker after a blow without damage: it waits as long as a flash would
   // take and may strike again (it would otherwise stay blocked for the rest of the fight).
   if (D == 0) StartRoutine(ReleaseAttacker(rf::Ref<CacheAttack>(AT)));
@@ -362,7 +363,7 @@ void BodyHit::Clash(const rf::Collision& collision) {
   if (!otherCollision || otherCollision->bOver) return;
   rf::Vec2 P, N;
   ContactFrame(collision, other, P, N);
-  if (EffectManager* effects = EffectManager::Instance()) effects->PlaySmoke(P);
+  if (FightEffects* effects = FightEffects::Current()) effects->PlaySmoke(P);
   adFroceATK_ATK(N);
   otherCollision->OnCollision(-N);
   PlayKick();

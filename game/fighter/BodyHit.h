@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/data/ContentRecords.h"
@@ -96,6 +97,10 @@ class BodyHit : public rf::Component {
 
   rf::RoutineHandle flash_;
   bool finishedGravity_ = false;
+  // Registrations with the scene's item switchboard (the player's parts).
+  rf::Connection onUpATK_;
+  rf::Connection onBoosterAtk_;
+  rf::Connection onBoosterDef_;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // An on/off settings toggle (music, sound or vibration): shows `tOn` or `tOff`, flips and
 // stores its setting on Click, and posts ChangeSetting.
 #include "engine/core/Component.h"
-#include "game/fighter/FighterEnums.h"
+#include "game/data/Enums.h"
 
 namespace rf {
 class Object;

@@ -6,11 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/ai/LogicEnemy.h"
-#include "game/battle/UIItem.h"
 #include "game/data/CharacterData.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/CharacterSex.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/FightServices.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/StatusDz.h"
 #include "game/weapons/WeaponManager.h"
@@ -59,7 +59,7 @@ bool CharacterConfig::TakeRevivalPower() {
     if (revivalPower_ == 1) {
       rf::Prefs::SetInt("PW50", 0);
       rf::Prefs::Save();
-      if (UIItem* items = UIItem::Instance()) items->Active(UPGRADE_TYPE::ATK);
+      if (FightHud* items = FightHud::Current()) items->Active(UPGRADE_TYPE::ATK);
     }
   }
   return revivalPower_ == 1;

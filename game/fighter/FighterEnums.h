@@ -31,7 +31,6 @@ enum class CriticalType { None = 0, Head = 1, Body = 2, HL = 3 };
 enum class TypeItem { None = 0, HEALTH = 1, SHIELD = 2, STRENGTH = 3, SPEED = 4 };
 enum class DIRECTION { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 enum class TYPEATTACK { T_B = 0, L_R = 1 };
-enum class TypeSetting { None = 0, Music = 1, Sound = 2, Vibrate = 3 };
 
 // Member names ("Head", "FootL", "Attack", "Player"); "" for a value without a member.
 std::string_view BodyIDName(BodyID id);

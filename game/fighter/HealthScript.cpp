@@ -52,10 +52,10 @@ void HealthScript::Start() {
   } else {
     if (PropertisContact* contact = PropertisContact::Instance()) {
       rf::Ref<HealthScript> self(this);
-      contact->RegisterRestoreHealth([self](float ratio) {
+      onRestoreHealth_ = contact->RegisterRestoreHealth([self](float ratio) {
         if (self) self->RestoreHealth(ratio);
       });
-      contact->RegisterBoosterHp([self] {
+      onBoosterHp_ = contact->RegisterBoosterHp([self] {
         if (self) self->UpBoosterHp();
       });
     }

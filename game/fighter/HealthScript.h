@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "game/fighter/FighterEnums.h"
 
 namespace game {
@@ -51,6 +52,9 @@ class HealthScript : public rf::Component {
  private:
   void PostHealth() const;
   void EndPlayer(bool dismember);
+  // Registrations with the scene's item switchboard.
+  rf::Connection onRestoreHealth_;
+  rf::Connection onBoosterHp_;
 };
 
 }  // namespace game

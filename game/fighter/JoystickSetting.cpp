@@ -8,14 +8,7 @@ namespace game {
 void JoystickSetting::Start() {
   // The first-fight tutorial adds its joystick guide here once it exists.
   Show();
-  onChangeSetting_ = MakeEventCallback([this](const EventParam&) { Show(); });
-  EventDispatcher::Register(EventID::ChangeSetting, onChangeSetting_);
-}
-
-void JoystickSetting::OnDestroy() {
-  if (onChangeSetting_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::ChangeSetting, onChangeSetting_);
-  }
+  onChangeSetting_ = EventDispatcher::Listen(EventID::ChangeSetting, [this](const EventParam&) { Show(); });
 }
 
 void JoystickSetting::Show() {

@@ -24,10 +24,9 @@ class JoystickSetting : public rf::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  EventCallback onChangeSetting_;
+  rf::Connection onChangeSetting_;
 };
 
 }  // namespace game

@@ -7,9 +7,9 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/battle/EffectManager.h"
 #include "game/data/ConfigBase.h"
 #include "game/fighter/BodyHit.h"
+#include "game/fighter/FightServices.h"
 #include "game/fighter/RgContainer.h"
 #include "game/fighter/StatusDz.h"
 #include "game/weapons/WeaponPlayerCantro.h"
@@ -103,8 +103,7 @@ void PartBody::ToPoseNormal() {
 void PartBody::OnJointBreak(float) {
   if (!bodyConfig.bBloodBreak) return;
   bBreak = true;
-  if (EffectManager* effects = EffectManager::Instance())
-    effects->GetBloodBreak(Owner(), Owner()->Position());
+  if (FightEffects* effects = FightEffects::Current()) effects->GetBloodBreak(Owner(), Owner()->Position());
   if (hj2d) hj2d->SetEnabled(false);
 }
 

@@ -34,10 +34,10 @@ void PlayerControl::Start() {
   fValueSpeed = config ? config->format.SPD.Value : 0;
   if (PropertisContact* contact = PropertisContact::Instance()) {
     rf::Ref<PlayerControl> self(this);
-    contact->RegisterUpSpeed([self](float ratio) {
+    onUpSpeed_ = contact->RegisterUpSpeed([self](float ratio) {
       if (self) self->UpSpeed(ratio);
     });
-    contact->RegisterBoosterSpeed([self] {
+    onBoosterSpeed_ = contact->RegisterBoosterSpeed([self] {
       if (self) self->UpBoosterSpeed();
     });
   }

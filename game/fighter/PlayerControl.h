@@ -3,6 +3,7 @@
 // axes "Horizontal" and "Vertical": a deflection of 0.25 or more moves the body, 0.67 or more
 // also turns it toward the stick; releasing the stick stops it dead and lets it ease upright.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/ProcessReset.h"
 
 namespace game {
@@ -49,6 +50,9 @@ class PlayerControl : public rf::Component {
 
  private:
   void ApplySpeed();
+  // Registrations with the scene's item switchboard.
+  rf::Connection onUpSpeed_;
+  rf::Connection onBoosterSpeed_;
 };
 
 inline const rf::ProcessReset resetPlayerControl{[] { PlayerControl::curAngleVelocity = 0; }};

@@ -23,13 +23,8 @@ void PlayerManager::Awake() {
   for (rf::Image* bar : {imgFillbar, imgFillbar1, imgFillEffect}) {
     if (bar) bar->fillAmount = 1;
   }
-  _ChangeHealth = MakeEventCallback([this](const EventParam& p) { ChangeHealth(p.Text()); });
-  EventDispatcher::Register(EventID::ChangeHealth, _ChangeHealth);
-}
-
-void PlayerManager::OnDestroy() {
-  if (EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveListener(EventID::ChangeHealth, _ChangeHealth);
+  _ChangeHealth =
+      EventDispatcher::Listen(EventID::ChangeHealth, [this](const EventParam& p) { ChangeHealth(p.Text()); });
 }
 
 void PlayerManager::ChangeHealth(const std::string& health) {

@@ -28,10 +28,9 @@ class PlayerManager : public rf::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
-  EventCallback _ChangeHealth;
+  rf::Connection _ChangeHealth;
   rf::RoutineHandle flash_;
 };
 

@@ -14,7 +14,7 @@ void PlayerShieldContact::Start() {
   bActive = false;
   if (PropertisContact* contact = PropertisContact::Instance()) {
     rf::Ref<PlayerShieldContact> self(this);
-    contact->RegisterActiveShield([self](float duration) {
+    onActiveShield_ = contact->RegisterActiveShield([self](float duration) {
       if (self) self->ActiveShield(duration);
     });
   }

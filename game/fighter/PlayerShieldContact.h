@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 namespace rf {
 class Object;
@@ -30,6 +31,10 @@ class PlayerShieldContact : public rf::Component {
 
  protected:
   void Start() override;
+
+ private:
+  // Registration with the scene's item switchboard.
+  rf::Connection onActiveShield_;
 };
 
 }  // namespace game

@@ -9,17 +9,17 @@ void PropertisContact::Awake() {
 }
 
 void PropertisContact::RestoreHealth() {
-  if (_RestoreHealh) _RestoreHealh(fRateRestoreHP);
+  _RestoreHealh.Invoke(fRateRestoreHP);
   bActived[0] = false;
 }
 
 void PropertisContact::ActiveShield() {
-  if (_ActiveShield) _ActiveShield(fDurationShield);
+  _ActiveShield.Invoke(fDurationShield);
   bActived[1] = true;
 }
 
 void PropertisContact::UpSpeed() {
-  if (_UpSpeed) _UpSpeed(fRateUpSpeed);
+  _UpSpeed.Invoke(fRateUpSpeed);
   bActived[2] = true;
   TaskUtil::ScheduleWithTimeScale(
       this, [this] { DownSpeed(); }, fDurationUpSpeed);
@@ -28,16 +28,13 @@ void PropertisContact::UpSpeed() {
 void PropertisContact::DownSpeed() {
   if (!bActived[2]) return;
   bActived[2] = false;
-  if (_UpSpeed) _UpSpeed(-fRateUpSpeed);
-  if (_DisableUIItem) _DisableUIItem(TypeItem::SPEED);
+  _UpSpeed.Invoke(-fRateUpSpeed);
+  _DisableUIItem.Invoke(TypeItem::SPEED);
 }
 
 void PropertisContact::UpATK() {
-  // A copy: a callback may register more while the list runs.
-  auto callbacks = _UpATK;
-  for (auto& cb : callbacks) {
-    if (cb) cb(fRateUpATK);
-  }
+  // The list as it was when the call began: a callback may register more.
+  _UpATK.Invoke(fRateUpATK);
   bActived[3] = true;
   TaskUtil::ScheduleWithTimeScale(
       this, [this] { DownATK(); }, fDurationUpATK);
@@ -46,33 +43,16 @@ void PropertisContact::UpATK() {
 void PropertisContact::DownATK() {
   if (!bActived[3]) return;
   bActived[3] = false;
-  auto callbacks = _UpATK;
-  for (auto& cb : callbacks) {
-    if (cb) cb(-fRateUpATK);
-  }
-  if (_DisableUIItem) _DisableUIItem(TypeItem::STRENGTH);
+  _UpATK.Invoke(-fRateUpATK);
+  _DisableUIItem.Invoke(TypeItem::STRENGTH);
 }
 
-void PropertisContact::BoosterATK() {
-  auto callbacks = _UpBoosterAtk;
-  for (auto& cb : callbacks) {
-    if (cb) cb();
-  }
-}
+void PropertisContact::BoosterATK() { _UpBoosterAtk.Invoke(); }
 
-void PropertisContact::BoosterDef() {
-  auto callbacks = _UpBoosterDef;
-  for (auto& cb : callbacks) {
-    if (cb) cb();
-  }
-}
+void PropertisContact::BoosterDef() { _UpBoosterDef.Invoke(); }
 
-void PropertisContact::BoosterHp() {
-  if (_UpBoosterHp) _UpBoosterHp();
-}
+void PropertisContact::BoosterHp() { _UpBoosterHp.Invoke(); }
 
-void PropertisContact::BoosterSpeed() {
-  if (_UpBoosterSpeed) _UpBoosterSpeed();
-}
+void PropertisContact::BoosterSpeed() { _UpBoosterSpeed.Invoke(); }
 
 }  // namespace game

@@ -4,10 +4,10 @@
 // here. Timed effects count game time.
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Signal.h"
 #include "game/fighter/FighterEnums.h"
 
 namespace game {
@@ -23,15 +23,15 @@ class PropertisContact : public rf::Component {
   // The first instance to wake; may be null.
   static PropertisContact* Instance() { return instance.Get(); }
 
-  RatioCallback _RestoreHealh;
-  RatioCallback _ActiveShield;
-  RatioCallback _UpSpeed;
-  std::function<void(TypeItem)> _DisableUIItem;
-  std::vector<RatioCallback> _UpATK;
-  std::vector<Callback> _UpBoosterAtk;
-  std::vector<Callback> _UpBoosterDef;
-  Callback _UpBoosterHp;
-  Callback _UpBoosterSpeed;
+  rf::Signal<float> _RestoreHealh;
+  rf::Signal<float> _ActiveShield;
+  rf::Signal<float> _UpSpeed;
+  rf::Signal<TypeItem> _DisableUIItem;
+  rf::Signal<float> _UpATK;
+  rf::Signal<> _UpBoosterAtk;
+  rf::Signal<> _UpBoosterDef;
+  rf::Signal<> _UpBoosterHp;
+  rf::Signal<> _UpBoosterSpeed;
 
   float fRateRestoreHP = 30;
   float fDurationShield = 5;
@@ -42,17 +42,26 @@ class PropertisContact : public rf::Component {
   // Effect running: [0] health, [1] shield, [2] speed, [3] attack.
   std::array<bool, 4> bActived{};
 
-  // Single callbacks: a later registration replaces an earlier one.
-  void RegisterRestoreHealth(RatioCallback a) { _RestoreHealh = std::move(a); }
-  void RegisterActiveShield(RatioCallback a) { _ActiveShield = std::move(a); }
-  void RegisterUpSpeed(RatioCallback a) { _UpSpeed = std::move(a); }
-  void RigisterDisableUIItem(std::function<void(TypeItem)> a) { _DisableUIItem = std::move(a); }
-  void RegisterBoosterHp(Callback a) { _UpBoosterHp = std::move(a); }
-  void RegisterBoosterSpeed(Callback a) { _UpBoosterSpeed = std::move(a); }
+  // Each registration lasts until the returned connection goes; the registering component
+  // keeps it as a member. Single callbacks: a later registration replaces an earlier one.
+  [[nodiscard]] rf::Connection RegisterRestoreHealth(RatioCallback a) {
+    return Replace(_RestoreHealh, std::move(a));
+  }
+  [[nodiscard]] rf::Connection RegisterActiveShield(RatioCallback a) {
+    return Replace(_ActiveShield, std::move(a));
+  }
+  [[nodiscard]] rf::Connection RegisterUpSpeed(RatioCallback a) { return Replace(_UpSpeed, std::move(a)); }
+  [[nodiscard]] rf::Connection RigisterDisableUIItem(std::function<void(TypeItem)> a) {
+    return Replace(_DisableUIItem, std::move(a));
+  }
+  [[nodiscard]] rf::Connection RegisterBoosterHp(Callback a) { return Replace(_UpBoosterHp, std::move(a)); }
+  [[nodiscard]] rf::Connection RegisterBoosterSpeed(Callback a) {
+    return Replace(_UpBoosterSpeed, std::move(a));
+  }
   // Lists: appended.
-  void RegisterUpATK(RatioCallback a) { _UpATK.push_back(std::move(a)); }
-  void RegisterBoosterAtk(Callback a) { _UpBoosterAtk.push_back(std::move(a)); }
-  void RegisterBoosterDef(Callback a) { _UpBoosterDef.push_back(std::move(a)); }
+  [[nodiscard]] rf::Connection RegisterUpATK(RatioCallback a) { return _UpATK.Connect(std::move(a)); }
+  [[nodiscard]] rf::Connection RegisterBoosterAtk(Callback a) { return _UpBoosterAtk.Connect(std::move(a)); }
+  [[nodiscard]] rf::Connection RegisterBoosterDef(Callback a) { return _UpBoosterDef.Connect(std::move(a)); }
 
   // Items.
   void RestoreHealth();
@@ -72,6 +81,11 @@ class PropertisContact : public rf::Component {
   void Awake() override;
 
  private:
+  template <class... Args, class F>
+  static rf::Connection Replace(rf::Signal<Args...>& slot, F callback) {
+    slot.RemoveAllListeners();
+    return slot.Connect(std::move(callback));
+  }
   static inline rf::Ref<PropertisContact> instance;
 };
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/battle/CameraControl.h"
 #include "game/data/ConfigBase.h"
 #include "game/fighter/CharacterConfig.h"
+#include "game/fighter/FightServices.h"
 #include "game/fighter/Movement.h"
 #include "game/fighter/RgContainer.h"
 #include "game/shell/TaskUtil.h"
@@ -16,7 +16,7 @@ void RagdollControl::Awake() { rg2d = Owner()->GetComponent<rf::Rigidbody>(); }
 void RagdollControl::Start() {
   movement = Owner()->GetComponent<Movement>();
   rgContainer = Owner()->GetComponent<RgContainer>();
-  if (CameraControl* camera = CameraControl::Instance()) camera->AddTarget(tBodyT);
+  if (FightCamera* camera = FightCamera::Current()) camera->AddTarget(tBodyT);
   if (rg2d) rg2d->SetBullet(true);
 }
 
@@ -42,7 +42,7 @@ void RagdollControl::OnHit(rf::Vec2 direction, bool realHit) {
 }
 
 void RagdollControl::RemoveTarget() {
-  if (CameraControl* camera = CameraControl::Instance()) camera->ClearTarget(tBodyT);
+  if (FightCamera* camera = FightCamera::Current()) camera->ClearTarget(tBodyT);
 }
 
 CharacterID RagdollControl::GetCharacterID() const {

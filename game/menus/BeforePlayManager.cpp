@@ -206,14 +206,11 @@ void BeforePlayUI::ClickExit() {
 
 void BeforePlayManager::Start() {
   if (!Instance) Instance.Reset(this);
-  EconomyLinks::hideBeforePlay = [this] { HideUIBeforePlay(); };
+  hideBeforePlay_ = EconomyLinks::hideBeforePlay.Connect([this] { HideUIBeforePlay(); });
 }
 
 void BeforePlayManager::OnDestroy() {
-  if (Instance.Get() == this) {
-    Instance.Reset();
-    EconomyLinks::hideBeforePlay = nullptr;
-  }
+  if (Instance.Get() == this) Instance.Reset();
 }
 
 void BeforePlayManager::ShowBeforePlay() {

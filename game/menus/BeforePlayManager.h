@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
 
@@ -91,6 +92,9 @@ class BeforePlayManager : public rf::Component {
  protected:
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  rf::Connection hideBeforePlay_;  // EconomyLinks::hideBeforePlay while the panel is up
 };
 
 }  // namespace game

@@ -197,7 +197,7 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
 
 void ChampionsSelect::Start() {
   if (!instance) instance.Reset(this);
-  EconomyLinks::tryHero = [this](int index) { ClickTry(index); };
+  tryHero_ = EconomyLinks::tryHero.Connect([this](int index) { ClickTry(index); });
   int stored = StoredHeroIndex();
   ID = stored;
   Show();
@@ -205,10 +205,7 @@ void ChampionsSelect::Start() {
 }
 
 void ChampionsSelect::OnDestroy() {
-  if (instance.Get() == this) {
-    instance.Reset();
-    EconomyLinks::tryHero = nullptr;
-  }
+  if (instance.Get() == this) instance.Reset();
 }
 
 void ChampionsSelect::Update() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace rf {
@@ -91,6 +92,7 @@ class ChampionsSelect : public rf::Component {
  private:
   void Show();
   const Character& Hero() const;
+  rf::Connection tryHero_;  // EconomyLinks::tryHero while the carousel is up
 };
 
 }  // namespace game

@@ -22,9 +22,9 @@ void BtnMainMenu::SetClickbtn(bool isClick) {
 
 void MainPanel::Start() {
   if (!instance) instance.Reset(this);
-  EconomyLinks::showBottomBar = [this] {
+  showBottomBar_ = EconomyLinks::showBottomBar.Connect([this] {
     if (UiBottom) UiBottom->SetActive(true);
-  };
+  });
   MovePages(0, kPageWidth, -kPageWidth, btnHome, 0);
   AllInOne& services = AllInOne::Instance();
   if (services.backToSelectLevel) {
@@ -46,10 +46,7 @@ void MainPanel::Start() {
 }
 
 void MainPanel::OnDestroy() {
-  if (instance.Get() == this) {
-    instance.Reset();
-    EconomyLinks::showBottomBar = nullptr;
-  }
+  if (instance.Get() == this) instance.Reset();
 }
 
 void MainPanel::MovePages(float homeX, float settingX, float shopX, BtnMainMenu* pressed, int page) {

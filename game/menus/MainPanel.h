@@ -5,6 +5,7 @@
 // previous scene asked for: the level selection after a won battle's NEXT, the upgrade panel
 // after a lost battle's UPGRADE.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
@@ -61,6 +62,7 @@ class MainPanel : public rf::Component {
  private:
   void MovePages(float homeX, float settingX, float shopX, BtnMainMenu* pressed, int page);
   int page_ = 0;
+  rf::Connection showBottomBar_;  // EconomyLinks::showBottomBar while the menu is up
 };
 
 inline const rf::ProcessReset resetMainPanel{[] { MainPanel::instance.Reset(); }};

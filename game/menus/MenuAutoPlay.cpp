@@ -1,4 +1,5 @@
 #include "game/menus/MenuAutoPlay.h"
+#include "game/offers/RewardAutoPlay.h"
 
 #include <algorithm>
 #include <vector>
@@ -94,6 +95,7 @@ void MenuAutoPlay::Update() {
     return;
   }
   if (now - lastTap_ < kReadSeconds || now - seenMenuSince_ < kReadSeconds) return;
+  if (RewardAutoPlay::Busy()) return;  // the rewards are collected first
   Decide();
 }
 

@@ -39,19 +39,13 @@ bool MenuCantro::TutorialDue() { return ReadyManager::TutorialPending(); }
 void MenuCantro::Awake() {
   if (btnPause) btnPause->onClick.AddListener([this] { ClickPause(); });
   ShowPauseButton(false);
-  onPauseButton_ = MakeEventCallback([this](const EventParam& p) { ShowPauseButton(p.Flag()); });
-  EventDispatcher::Register(EventID::PauseButton, onPauseButton_);
+  onPauseButton_ = EventDispatcher::Listen(EventID::PauseButton,
+                                           [this](const EventParam& p) { ShowPauseButton(p.Flag()); });
   // The ready countdown uses the same rule to decide whether to wait for the tutorial, so the
   // two never disagree (a wait with no tutorial would never start the fight).
   if (rectUI && TutorialDue() && !TutorialManager::Instance()) {
     rf::Object* holder = rectUI->CreateChild(TutorialManager::kObjectName);
     holder->AddComponent<TutorialManager>()->Init(rectUI);
-  }
-}
-
-void MenuCantro::OnDestroy() {
-  if (onPauseButton_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::PauseButton, onPauseButton_);
   }
 }
 

@@ -39,10 +39,9 @@ class MenuCantro : public rf::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
-  EventCallback onPauseButton_;
+  rf::Connection onPauseButton_;
 };
 
 }  // namespace game

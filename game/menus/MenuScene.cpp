@@ -18,6 +18,7 @@
 #include "game/menus/MenuArt.h"
 #include "game/menus/MenuAutoPlay.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuScene.h"
 #include "game/menus/MenuUI.h"
 #include "game/menus/SelectLevelManager.h"
 #include "game/menus/SettingCantro.h"
@@ -25,11 +26,11 @@
 #include "game/menus/StartGameScene.h"
 #include "game/menus/UIRateUS.h"
 #include "game/menus/UIUnlockMode.h"
+#include "game/offers/VipPanels.h"
 #include "game/services/AllInOne.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PopUpKit.h"
-#include "game/menus/MenuScene.h"
 #include "game/shell/RewardIcon.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/TweenControl.h"
@@ -118,6 +119,7 @@ void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object
   menuUI = page->AddComponent<MenuUI>();
   menuUI->goPOp = screen;
   AvatarUI::Build(page, {-470, 232});
+
   ChampionsSelect::Build(page, screen);
 
   MenuUI* ui = menuUI;
@@ -237,6 +239,8 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* bottom = screen->CreateChild("UiBottom");
   bottom->SetLocalPosition({0, -328});
   Piece(bottom, "BarBack", {0, 0}, {3000, 76}, rf::Color{6, 10, 22, 220});
+  // The membership badge in the free corner of the bottom bar.
+  UserVipManager::Build(bottom, {-520, 6}, screen);
   auto* panel = screen->AddComponent<MainPanel>();
   panel->UiBottom = bottom;
   panel->home = home->GetComponent<TweenControl>();

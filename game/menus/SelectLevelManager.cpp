@@ -1,4 +1,5 @@
 #include "game/menus/SelectLevelManager.h"
+#include "game/economy/LevelRewardManager.h"
 
 #include <algorithm>
 
@@ -271,6 +272,9 @@ void SelectLevelManager::Refresh() {
     for (StarShape* star : b.Star) star->Owner()->SetActive(s.unlocked);
     menuart::SetStars(b.Star, s.stars);
   }
+  // Reward boxes of levels passed earlier that have not opened yet open over the page.
+  LevelRewardManager::OpenDueBoxes(idMap, currentMode, LevelRules::MaxLevel(idMap, currentMode) - 1,
+                                   Owner()->Parent());
 }
 
 void SelectLevelManager::ClickLevel(int idLevel) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "game/data/GameData.h"
 #include "game/services/SponsorOverlay.h"
 #include "game/shell/LaunchOptions.h"
 
@@ -15,6 +16,12 @@ AllInOne::Answer ScriptedAnswer() {
   if (LaunchOptions::ads == "skip") return AllInOne::Answer::Skipped;
   if (LaunchOptions::ads == "unavailable") return AllInOne::Answer::Unavailable;
   return AllInOne::Answer::Completed;
+}
+
+// A video watched to the end: counted for the video achievement, then paid.
+void Rewarded(const std::function<void()>& onReward) {
+  GameData::SetCountVideoAllTime(GameData::CountVideoAllTime() + 1);
+  if (onReward) onReward();
 }
 
 }  // namespace
@@ -42,13 +49,13 @@ void AllInOne::ShowRewardedVideo(std::function<void()> onReward) {
   }
   if (LaunchOptions::headless || !LaunchOptions::ads.empty()) {
     lastAnswer = ScriptedAnswer();
-    if (lastAnswer == Answer::Completed && onReward) onReward();
+    if (lastAnswer == Answer::Completed) Rewarded(onReward);
     return;
   }
   // The card may outlive this object (tests reset the services), so it asks for it again.
   auto answer = [onReward = std::move(onReward)](bool completed) {
     Instance().lastAnswer = completed ? Answer::Completed : Answer::Skipped;
-    if (completed && onReward) onReward();
+    if (completed) Rewarded(onReward);
   };
   if (!SponsorOverlay::Show(SponsorOverlay::kRewardedSeconds, true, std::move(answer))) {
     lastAnswer = Answer::Unavailable;

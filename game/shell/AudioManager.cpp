@@ -35,16 +35,11 @@ void AudioManager::Awake() {
     sound.audioSource = source;
   }
   ChangeSetting({});
-  onChangeSetting_ = MakeEventCallback([this](const EventParam& p) { ChangeSetting(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance())
-    bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
+  onChangeSetting_ =
+      EventDispatcher::Listen(EventID::ChangeSetting, [this](const EventParam& p) { ChangeSetting(p); });
 }
 
 void AudioManager::OnDestroy() {
-  if (onChangeSetting_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::ChangeSetting, onChangeSetting_);
-  }
-  onChangeSetting_.reset();
   if (instance.Get() == this) instance.Reset();
 }
 

@@ -46,7 +46,7 @@ class AudioManager : public rf::Component {
   void OnDestroy() override;
 
  private:
-  EventCallback onChangeSetting_;
+  rf::Connection onChangeSetting_;
   static inline rf::Ref<AudioManager> instance;
 };
 

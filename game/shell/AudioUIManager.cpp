@@ -12,16 +12,13 @@ void AudioUIManager::Awake() {
   audioSource = Owner()->AddComponent<rf::AudioSource>();
   audioSource->loop = false;
   ChangeSetting({});
-  onChangeSetting_ = MakeEventCallback([this](const EventParam& p) { ChangeSetting(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance())
-    bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
+  onChangeSetting_ =
+      EventDispatcher::Listen(EventID::ChangeSetting, [this](const EventParam& p) { ChangeSetting(p); });
 }
 
 void AudioUIManager::OnDestroy() {
-  if (onChangeSetting_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::ChangeSetting, onChangeSetting_);
-  }
-  onChangeSetting_.reset();
+  // Its own destruction step, so that a later Instance() makes a fresh player: the base
+  // would mark the process as quitting. The setting listener goes with the member.
 }
 
 void AudioUIManager::ChangeSetting(const EventParam&) {

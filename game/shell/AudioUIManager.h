@@ -34,7 +34,7 @@ class AudioUIManager : public Singleton<AudioUIManager> {
   void OnDestroy() override;
 
  private:
-  EventCallback onChangeSetting_;
+  rf::Connection onChangeSetting_;
 };
 
 }  // namespace game

@@ -14,17 +14,14 @@ void MusicPlayer<T>::Awake() {
   audioData = AudioData::Load(T::kTablePath);
   ads = this->Owner()->template AddComponent<rf::AudioSource>();
   ChangeSetting({});
-  onChangeSetting_ = MakeEventCallback([this](const EventParam& p) { ChangeSetting(p); });
-  if (EventDispatcher* bus = EventDispatcher::Instance())
-    bus->RegisterListener(EventID::ChangeSetting, onChangeSetting_);
+  onChangeSetting_ =
+      EventDispatcher::Listen(EventID::ChangeSetting, [this](const EventParam& p) { ChangeSetting(p); });
 }
 
 template <class T>
 void MusicPlayer<T>::OnDestroy() {
-  if (onChangeSetting_ && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::ChangeSetting, onChangeSetting_);
-  }
-  onChangeSetting_.reset();
+  // Its own destruction step, so that a later Instance() makes a fresh player: the base
+  // would mark the process as quitting. The setting listener goes with the member.
 }
 
 template <class T>

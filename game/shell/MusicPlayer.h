@@ -40,7 +40,7 @@ class MusicPlayer : public Singleton<T> {
   const Sound* FindOrLog(const std::string& name) const;
 
  private:
-  EventCallback onChangeSetting_;
+  rf::Connection onChangeSetting_;
 };
 
 }  // namespace game

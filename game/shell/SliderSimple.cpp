@@ -29,15 +29,9 @@ void SliderSimple::Start() {
   if (slider) {
     // Showing the stored value is not a change: nothing is stored or posted for it.
     slider->SetValueWithoutNotify(fValue);
-    listened_.Reset(slider);
-    listenerId_ = slider->onValueChanged.AddListener([this](float value) { OnValueChanged(value); });
+    onValueChanged_ = slider->onValueChanged.Connect([this](float value) { OnValueChanged(value); });
   }
   ShowValue();
-}
-
-void SliderSimple::OnDestroy() {
-  if (rf::Slider* s = listened_.Get()) s->onValueChanged.RemoveListener(listenerId_);
-  listened_.Reset();
 }
 
 int SliderSimple::Read() const {

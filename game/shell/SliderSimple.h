@@ -3,8 +3,9 @@
 // on a 0..1 slider and a label, and on every change stores the new volume and posts
 // ChangeSetting so the audio players re-read it.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "game/fighter/FighterEnums.h"
+#include "game/data/Enums.h"
 
 namespace rf {
 class Label;
@@ -26,15 +27,13 @@ class SliderSimple : public rf::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   int Read() const;
   void Store(int value) const;
   void ShowValue();
 
-  rf::Ref<rf::Slider> listened_;
-  int listenerId_ = 0;
+  rf::Connection onValueChanged_;
 };
 
 }  // namespace game

@@ -5,9 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "game/ai/LogicEnemy.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/EffectManager.h"
 #include "game/data/CharacterSex.h"
+#include "game/data/ConfigBase.h"
 #include "game/data/TutorialData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/PlayerControl.h"
@@ -15,8 +17,10 @@
 #include "game/fighter/RgContainer.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/EventDispatcher.h"
+#include "game/skills/SkillCatalogue.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
+#include "game/tutorials/TutorialPow.h"
 
 namespace game {
 namespace {
@@ -37,6 +41,13 @@ void CinematicLastHit::Start() {
   if (!HUD) {
     if (rf::Scene* scene = Owner()->GetScene()) HUD.Reset(scene->FindObject("HUD"));
   }
+  // A campaign fight offers the hero's finishing skill after the last blow.
+  LogicEnemy* logic = LogicEnemy::Instance();
+  if (logic && logic->ModeGame_ == ModeGame::Single && !BadLogic::bSurvival) {
+    offerSeconds = ConfigBase::durationWaitLastHit;
+    Type = TYPE_LAST_HIT::SkillA;
+    SkillCatalogue::Prepare(*this);
+  }
 }
 
 const char* CinematicLastHit::FinishHimSound(int r, bool female) {
@@ -51,12 +62,18 @@ void CinematicLastHit::LastHit(rf::Object* t, int ID) {
   PostSlowMotion("F");
   if (CameraControl* camera = CameraControl::Instance()) camera->ZoomOut();
   if (offerSeconds > 0) {
-    CreateUILateHit();
+    rf::Object* tutorialPanel = CreateUILateHit();
     if (UILastHit* overlay = uiLastHit.Get()) {
       overlay->SetUp([this] { ActionLastHit(); });
       overlay->ShowButton();
     }
     CreateFinishHim(ID);
+    if (bTutorial && TutorialPow::Create(HUD.Get(), tutorialPanel)) {
+      // The fight waits under the tutorial; its last page starts the wait (StartTutorialPow).
+      bCooldowned = true;
+      BadLogic::PAUSE();
+      EventDispatcher::Post(EventID::TutorialPow, EventParam("Show"));
+    }
   }
 }
 
@@ -86,7 +103,9 @@ void CinematicLastHit::ActionLastHit() {
   if (auto* control = Owner()->GetComponent<PlayerControl>()) control->Freeze();
   // The skills run the hero's move and call BreakBody when it lands. Without one (type None,
   // or no move for this hero) the blow lands at once, so the fight still ends.
-  bool started = Type != TYPE_LAST_HIT::None && startFinishingMove && startFinishingMove(*this, Type);
+  bool started =
+      Type != TYPE_LAST_HIT::None && (startFinishingMove ? startFinishingMove(*this, Type)
+                                                         : SkillCatalogue::StartFinishingMove(*this, Type));
   if (!started) BreakBody();
   if (callBackFinishHim) callBackFinishHim(true);
 }

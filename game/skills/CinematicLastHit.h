@@ -36,8 +36,8 @@ class CinematicLastHit : public rf::Component {
   // The player's remaining health / maximum, kept by the player's health; 1 at the start of a
   // fight.
   static inline float rateHealth = 1;
-  // Starts the hero's finishing move towards the target (the skill motion or the spinning
-  // charge); returns false when it does not handle that type. Set by the skills.
+  // Replaces the hero's finishing move (the skill motion or the spinning charge) when set;
+  // returns false when it does not handle that type. Unset, the skill catalogue starts it.
   static inline std::function<bool(CinematicLastHit&, TYPE_LAST_HIT)> startFinishingMove;
 
   TYPE_LAST_HIT Type = TYPE_LAST_HIT::Rotate;
@@ -53,7 +53,7 @@ class CinematicLastHit : public rf::Component {
   rf::Ref<rf::Object> target;
   std::function<void(bool)> callBackFinishHim;
   // How long the finishing button is offered after the last blow (real seconds); 0: never, the
-  // enemy collapses on the next frame.
+  // enemy collapses on the next frame. A campaign fight sets ConfigBase::durationWaitLastHit.
   float offerSeconds = 0;
 
   // An enemy took the killing blow and was the last one: `t` is its torso, ID its hero number.

@@ -62,8 +62,8 @@ std::string SlowmotionManager::FormatClock(double seconds) {
 void SlowmotionManager::Start() {
   bFreezeTime = false;
   timeScaleOriginal = timeScale;
-  SlowMotion = MakeEventCallback([this](const EventParam& param) { HandleRequest(param.Text()); });
-  EventDispatcher::Register(EventID::SlowMotion, SlowMotion);
+  SlowMotion = EventDispatcher::Listen(EventID::SlowMotion,
+                                       [this](const EventParam& param) { HandleRequest(param.Text()); });
   timer = 0;
   StartRoutine(CountBattleClock());
 }
@@ -125,9 +125,6 @@ rf::Routine SlowmotionManager::CountBattleClock() {
 void SlowmotionManager::OnDisable() { ++epoch_; }
 
 void SlowmotionManager::OnDestroy() {
-  if (SlowMotion && EventDispatcher::HasInstance()) {
-    EventDispatcher::Instance()->RemoveListener(EventID::SlowMotion, SlowMotion);
-  }
   // The next scene must not inherit a slow motion whose end will never come.
   if (bSlow && !BadLogic::bPause) {
     rf::Time::SetTimeScale(1);

@@ -36,7 +36,7 @@ class SlowmotionManager : public rf::Component {
   rf::Ref<rf::Label> textTime;  // shows the battle clock, may be empty
   // The battle clock in whole seconds of game time, shared by every instance.
   static inline double timer = 0;
-  EventCallback SlowMotion;
+  rf::Connection SlowMotion;
 
   // Handles one request text (the bus handler calls this).
   void HandleRequest(std::string_view text);

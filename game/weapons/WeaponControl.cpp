@@ -90,16 +90,9 @@ void WeaponControl::Start() {
   rg2d = Owner()->GetComponent<rf::Rigidbody>();
   layerP = rf::PhysicsLayers::Define(tagPrefixofP);
   layerE = rf::PhysicsLayers::Define(tagPrefixofE);
-  _BreakWeapon = MakeEventCallback([self](const EventParam&) {
+  _BreakWeapon = EventDispatcher::Listen(EventID::BreakWeapon, [self](const EventParam&) {
     if (self) self->BreakWeapon();
   });
-  EventDispatcher::Register(EventID::BreakWeapon, _BreakWeapon);
-}
-
-void WeaponControl::OnDestroy() {
-  if (_BreakWeapon && EventDispatcher::HasInstance())
-    EventDispatcher::Instance()->RemoveListener(EventID::BreakWeapon, _BreakWeapon);
-  _BreakWeapon = nullptr;
 }
 
 void WeaponControl::Idle() {

@@ -64,7 +64,7 @@ class WeaponControl : public rf::Component {
   bool bReady = false;  // the weld is complete
   std::function<void()> freezeTriggerWeapon;
   WeaponConnect* wConnect = nullptr;  // template: the optional second part
-  EventCallback _BreakWeapon;
+  rf::Connection _BreakWeapon;
   CacheWeapon* cacheWP = nullptr;
   std::string AntiTag;  // the other side's weapon tag while held
   std::function<void(rf::Vec2, bool)> _ragdollCantro;
@@ -97,7 +97,6 @@ class WeaponControl : public rf::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void SetSide(const std::string& tag, int layer, const std::string& antiTag);

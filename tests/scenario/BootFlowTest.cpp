@@ -164,8 +164,9 @@ TEST_F(BootFlowTest, PanelsOpenOnTopOfTheMenuAndCloseByName) {
   for (rf::Button* reachable : rf::Ui::ReachableButtons()) {
     EXPECT_NE(reachable->Owner()->Name(), "btnCampaign");
   }
-  ASSERT_TRUE(rf::Ui::ClickButton("btnClose"));
-  session.StepFrames(1);
+  session.StepSeconds(1);  // the panel has opened
+  ASSERT_TRUE(rf::Ui::ClickButton("btnExitVideo"));
+  session.StepSeconds(0.5);  // it closes with its animation
   EXPECT_FALSE(rf::SceneManager::IsLoaded("Video"));
 }
 

@@ -139,7 +139,12 @@ TEST_F(CampaignBattleTest, MapOneNormalOneIsPlayedToItsEnd) {
 namespace {
 
 TEST_F(CampaignBattleTest, AMemberWinsTheGoldOfTheTableWithTheMembershipBonus) {
-  rf::PrefsStore::Open(dir.File("profile.db"))->SetInt("UserVip", 4);  // rank 4 doubles battle gold
+  {
+    // Rank 4 doubles battle gold; the rank follows the membership total at start.
+    auto profile = rf::PrefsStore::Open(dir.File("profile.db"));
+    profile->SetInt("TotalGemCount", 15000);
+    profile->SetInt("UserVip", 4);
+  }
   Launch("Main", "map1/Normal/1");
   int goldBefore = game::CoinManager::Instance()->coin();
   ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, 120)) << "the bot wins this level";

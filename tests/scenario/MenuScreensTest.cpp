@@ -44,6 +44,7 @@ class MenuScreensTest : public testing::TestWithParam<ScreenSize> {
         store->SetString("PlayerName", "Mira");
       }
       store->SetInt("MaxLevelUnlock_map1_Normal", 6);
+      store->SetInt("GetLevelReward_map1Normal_4", 1);  // its box opened after the win
       store->SetInt("StarLevel_1_map1_Normal", 3);
       store->SetInt("StarLevel_2_map1_Normal", 2);
       store->SetInt("StarLevel_3_map1_Normal", 1);

@@ -25,6 +25,7 @@
 #include "game/data/ProfileIO.h"
 #include "game/data/TutorialData.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/LevelRewardManager.h"
 #include "game/economy/PlayerLevelManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/services/AllInOne.h"
@@ -93,6 +94,9 @@ void UIWin::OnOpen() {
   }
   TaskUtil::Schedule(
       this, [this] { ShowBanner(); }, kBannerDelay);
+  // The reward boxes of levels just passed open over the panel once its stars have landed.
+  TaskUtil::Schedule(
+      this, [this] { LevelRewardManager::OpenAfterWin(BattleLevel(), Owner()->Parent()); }, kBoxDelay);
 }
 
 void UIWin::ShowBanner() {

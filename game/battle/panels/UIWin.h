@@ -26,7 +26,8 @@ class UIWin : public rf::Component {
   static constexpr const char* kTemplatePath = "UI/UIWin";
   static constexpr const char* kTutorialStarPath = "Tutorial/UITutorialStar";
   static constexpr float kBannerDelay = 0.15f;
-  static constexpr float kStarGap = 0.3f;  // seconds between two landing stars
+  static constexpr float kStarGap = 0.3f;   // seconds between two landing stars
+  static constexpr float kBoxDelay = 1.2f;  // real seconds from the opening to a level reward box
   static void RegisterTemplate();
 
   rf::Button* btnReplay = nullptr;

@@ -40,7 +40,7 @@ TEST_F(ProcessStateTest, ResetBringsEveryCrossSceneHolderBackToItsStartValue) {
   SurvivalData::bSkip = true;
   WeaponData::bWeaponAvailaible = true;
   EconomyLinks::backToBuyStamina = true;
-  EconomyLinks::showBottomBar = [] {};
+  EconomyLinks::showBottomBar.Connect([] {}).Release();
   PlayerControl::curAngleVelocity = 3;
   CinematicLastHit::rateHealth = 0.25f;
   SlowmotionManager::timer = 12;
@@ -64,7 +64,7 @@ TEST_F(ProcessStateTest, ResetBringsEveryCrossSceneHolderBackToItsStartValue) {
   EXPECT_FALSE(SurvivalData::bSkip);
   EXPECT_FALSE(WeaponData::bWeaponAvailaible);
   EXPECT_FALSE(EconomyLinks::backToBuyStamina);
-  EXPECT_FALSE(EconomyLinks::showBottomBar);
+  EXPECT_FALSE(EconomyLinks::Installed(EconomyLinks::showBottomBar));
   EXPECT_EQ(PlayerControl::curAngleVelocity, 0);
   EXPECT_EQ(CinematicLastHit::rateHealth, 1);
   EXPECT_EQ(SlowmotionManager::timer, 0);

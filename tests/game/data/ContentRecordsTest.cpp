@@ -35,8 +35,6 @@ TEST(ContentRecordsTest, RandomCharIdNeverRepeatsTheCurrentHero) {
 TEST(ContentRecordsTest, DefaultsOfNewRecords) {
   EXPECT_FLOAT_EQ(BodyConfig{}.dampingRatio, 0.1f);
   EXPECT_FLOAT_EQ(ObjectInfo{}.durationLife, 2.0f);
-  EXPECT_EQ(Target_Reward{}.typeReward, TypeReward::Gem);
-  EXPECT_EQ(DailyConfig{}.listDaily.size(), 7u);
   EXPECT_EQ(ObjectStat{}.listInfo.size(), 4u);
   EXPECT_EQ(ModeWeaponDrop{}.mapWeaponDrop.size(), 5u);
   EXPECT_FALSE(WeaponData::bWeaponAvailaible);
@@ -62,42 +60,19 @@ TEST(ContentRecordsTest, EnumerationsReadByNameOrNumber) {
   EXPECT_EQ(capture.Count("asset \"Enums.json\": \"c\""), 1);
 }
 
-TEST(ContentRecordsTest, LevelRewardsByZeroBasedIndexes) {
-  rf::test::TempResourceRoot root;
-  root.Write("LevelReward/LevelRewardData.json", R"({"mapReward": [
-      {"modeRewards": [{"levelRewards": [{"typeReward": "Gold", "ValueReward": 100},
-                                         {"typeReward": "Gem", "ValueReward": 5},
-                                         {"typeReward": "Stamina", "ValueReward": 10}]},
-                       {}, {}, {"levelRewards": [{}, {}, {"typeReward": "Exp", "ValueReward": 70}]}]},
-      {"modeRewards": [{}, {}, {}, {}]}]})");
-  rf::LogCapture capture;
-  LevelRewardData data = LevelRewardData::Load();
-  EXPECT_TRUE(capture.Lines().empty());
-  ASSERT_EQ(data.mapReward.size(), 2u);
-  LevelReward gem = data.GetCurrentReward(0, 0, 1);
-  EXPECT_EQ(gem.typeReward, TypeReward::Gem);
-  EXPECT_EQ(gem.ValueReward, 5);
-  EXPECT_EQ(data.GetCurrentReward(0, 3, 2).ValueReward, 70);
-  EXPECT_EQ(data.GetCurrentReward(1, 2, 0).typeReward, TypeReward::None);
-  for (auto [map, mode, box] : {std::tuple{2, 0, 0}, {0, 4, 0}, {0, 0, 3}, {-1, 0, 0}}) {
-    EXPECT_EQ(data.GetCurrentReward(map, mode, box).ValueReward, 0);
-  }
-  EXPECT_EQ(capture.Count("LevelRewardData has no reward"), 4);
-}
-
 TEST(ContentRecordsTest, FixedSizeListsOfAnotherLengthAreReported) {
   rf::test::TempResourceRoot root;
-  root.Write("DailyReward/W2.json", R"({"listDaily": [{"typeReward": "Gold", "ValueReward": 50},
-      {"typeReward": "Hero", "ValueReward": 1}, {"typeReward": "Gemm", "ValueReward": 3}]})");
+  root.Write("Object/ObjectConfig.json", R"({"list": [{"listInfo": [{"damageRate": 5}, {"damageRate": 6},
+      {"damageRate": "x"}]}]})");
   rf::LogCapture capture;
-  DailyConfig week = DailyConfig::Load(2);
-  EXPECT_EQ(week.listDaily[0].ValueReward, 50);
-  EXPECT_EQ(week.listDaily[1].typeReward, TypeReward::Hero);
-  EXPECT_EQ(week.listDaily[2].typeReward, TypeReward::None);  // unknown name: default
-  EXPECT_EQ(week.listDaily[2].ValueReward, 3);
-  EXPECT_EQ(week.listDaily[6].ValueReward, 0);
-  EXPECT_EQ(capture.Count("\"DailyReward/W2.json\": \"listDaily\" should be an array of 7"), 1);
-  EXPECT_EQ(capture.Count("\"listDaily[2].typeReward\""), 1);
+  ObjectConfig config = ObjectConfig::Load();
+  ASSERT_EQ(config.list.size(), 1u);
+  EXPECT_EQ(config.list[0].listInfo[0].damageRate, 5);
+  EXPECT_EQ(config.list[0].listInfo[1].damageRate, 6);
+  EXPECT_EQ(config.list[0].listInfo[2].damageRate, 0);  // wrong kind: default
+  EXPECT_EQ(config.list[0].listInfo[3].durationLife, 2);
+  EXPECT_EQ(capture.Count("\"Object/ObjectConfig.json\": \"list[0].listInfo\" should be an array of 4"), 1);
+  EXPECT_EQ(capture.Count("\"list[0].listInfo[2].damageRate\""), 1);
   EXPECT_EQ(capture.Lines().size(), 2u);
 }
 

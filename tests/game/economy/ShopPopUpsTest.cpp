@@ -59,7 +59,7 @@ TEST_F(ShopPopUpsTest, NotEnoughGemsLeadsToTheShopAndClosesTheSurvivalLobby) {
   Frames(1);
   ASSERT_TRUE(rf::SceneManager::IsLoaded("SurvivalReady"));
   bool barShown = false;
-  EconomyLinks::showBottomBar = [&] { barShown = true; };
+  rf::Connection bar = EconomyLinks::showBottomBar.Connect([&] { barShown = true; });
   EXPECT_FALSE(CoinManager::Instance()->CheckGem(30));
   Frames(20);
   auto* popup = Find("UINotEnoughCoin")->GetComponent<UINotEnoughCoin>();
@@ -77,7 +77,7 @@ TEST_F(ShopPopUpsTest, NotEnoughGemsLeadsToTheShopAndClosesTheSurvivalLobby) {
 
 TEST_F(ShopPopUpsTest, NotEnoughStaminaInTheMenuOpensTheStaminaShop) {
   bool beforePlayHidden = false;
-  EconomyLinks::hideBeforePlay = [&] { beforePlayHidden = true; };
+  rf::Connection beforePlay = EconomyLinks::hideBeforePlay.Connect([&] { beforePlayHidden = true; });
   StaminaManager::Instance()->currentStamina = 3;
   EXPECT_FALSE(StaminaManager::Instance()->Play(5));
   Frames(20);
@@ -93,7 +93,7 @@ TEST_F(ShopPopUpsTest, NotEnoughStaminaInTheMenuOpensTheStaminaShop) {
 TEST_F(ShopPopUpsTest, PacksPayFromTheGemsAndTheShopClosesWithItsSound) {
   rf::Prefs::SetInt("GEM", 60);
   int cardsShown = 0;
-  EconomyLinks::showCardSelect = [&] { ++cardsShown; };
+  rf::Connection cards = EconomyLinks::showCardSelect.Connect([&] { ++cardsShown; });
   ASSERT_TRUE(rf::Ui::ClickButton("btnPlusStamina"));
   Frames(20);
   ASSERT_TRUE(rf::Ui::ClickButton("btnStamina2"));  // 100 for 30 gems

@@ -25,7 +25,7 @@ class BuffsTest : public FighterTest {
     BuildArena();
     contact = game::PropertisContact::Instance();
     ASSERT_NE(contact, nullptr);
-    contact->RigisterDisableUIItem([this](game::TypeItem item) { ended.push_back(item); });
+    itemEnded = contact->RigisterDisableUIItem([this](game::TypeItem item) { ended.push_back(item); });
   }
   float Speed() const { return Player()->GetComponent<game::PlayerControl>()->fValueSpeed; }
   float MoveSpeed() const { return Player()->GetComponent<game::Movement>()->moveSpeed; }
@@ -33,6 +33,7 @@ class BuffsTest : public FighterTest {
 
   game::PropertisContact* contact = nullptr;
   std::vector<game::TypeItem> ended;
+  rf::Connection itemEnded;
 };
 
 TEST_F(BuffsTest, SpeedBoostEndsAt91PercentOfTheSpeedBeforeIt) {
@@ -62,7 +63,7 @@ TEST_F(BuffsTest, AttackBoostEndsAt96PercentOnEveryStrikingPartOnly) {
   EXPECT_NEAR(Attack(BodyID::LegTL), leg * 0.96f, 1e-3);
   EXPECT_EQ(ended, (std::vector<game::TypeItem>{game::TypeItem::STRENGTH}));
   // 10 striking parts of 13: hands, feet, arms and legs; the head and the torso only defend.
-  EXPECT_EQ(contact->_UpATK.size(), 10u);
+  EXPECT_EQ(contact->_UpATK.ListenerCount(), 10);
 }
 
 TEST_F(BuffsTest, ASecondSpeedItemStacksAndOnlyTheFirstEndLowersIt) {

@@ -103,6 +103,7 @@ TEST(CinematicLastHitSound, TheBannerCallsKillForHighDrawsAndFinishOtherwiseInTh
 TEST_F(CinematicLastHitTest, AnOfferedFinishingButtonBreaksTheBodyAndWinsHalfASecondLaterThenCelebrates) {
   cinematic->offerSeconds = 3;
   cinematic->bTutorial = false;
+  cinematic->Type = game::TYPE_LAST_HIT::None;  // no skill: the blow lands as the button is pressed
   rf::AudioSystem::ClearPlayLog();
   cinematic->LastHit(Torso(), kFemaleHero);
   ASSERT_NE(Overlay(), nullptr);

@@ -1,4 +1,4 @@
-#include "game/battle/BurstEffect.h"
+#include "game/fighter/BurstEffect.h"
 
 #include <cmath>
 

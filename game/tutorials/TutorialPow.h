@@ -1,0 +1,45 @@
+#pragma once
+// The skill tutorial: the first time the finishing action is offered, the fight pauses under a
+// two-page overlay ("Tutorial/UITutorialPow") that explains the finishing button; its last
+// page hands over to the finishing action. The tutorial counts as done ("bPowCompleted") when
+// this component goes with its battle.
+#include "engine/core/Component.h"
+#include "engine/core/Connection.h"
+
+namespace rf {
+class Object;
+}
+
+namespace game {
+
+class TutorialPow : public rf::Component {
+ public:
+  static constexpr const char* kOverlayPath = "Tutorial/UITutorialPow";
+
+  rf::Object* panelBlock = nullptr;
+  rf::Object* UI = nullptr;
+
+  // A tutorial object in `hud`'s scene, initialised with `block`.
+  static TutorialPow* Create(rf::Object* hud, rf::Object* block);
+  // Hides the blocking panel and keeps it; places the overlay under `hud`, hidden.
+  void Init(rf::Object* hud, rf::Object* block);
+  static void RegisterTemplate();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnEvent(const std::string& text);
+  rf::Connection listener_;
+};
+
+// The overlay's two pages.
+class UITutorialPow : public rf::Component {
+ public:
+  rf::Object* pages[2] = {nullptr, nullptr};
+  void Next();
+  void End();
+};
+
+}  // namespace game

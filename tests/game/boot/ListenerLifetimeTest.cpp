@@ -1,0 +1,136 @@
+// Every registry of the game hands out a scoped connection that a listener keeps as a member:
+// once the listener's object is destroyed it is never called again, and what it held (a
+// wallet's one listener per kind, a replaced single callback) is free for the next one.
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/core/Component.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Signal.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/fighter/PropertisContact.h"
+#include "game/shell/EventDispatcher.h"
+#include "tests/support/FreshGameTest.h"
+
+namespace game {
+namespace {
+
+// A listener that connects in Awake (given what to connect to) and counts its calls.
+class Probe : public rf::Component {
+ public:
+  std::function<rf::Connection(Probe&)> connect;
+  int calls = 0;
+  rf::Connection connection;
+
+ protected:
+  void Awake() override {
+    if (connect) connection = connect(*this);
+  }
+};
+
+class ListenerLifetimeTest : public testsupport::FreshGameTest {
+ protected:
+  // A live probe and one whose object is destroyed again; the registry then fires.
+  void MakeProbes(std::function<rf::Connection(Probe&)> connect) {
+    live = Make("Live", connect);
+    Probe* doomed = Make("Doomed", connect);
+    rf::Object::DestroyImmediate(doomed->Owner());
+  }
+  Probe* Make(const char* name, std::function<rf::Connection(Probe&)> connect) {
+    rf::Object* object = rf::SceneManager::ActiveScene()->CreateObject(name);
+    object->SetActive(false);
+    auto* probe = object->AddComponent<Probe>();
+    probe->connect = std::move(connect);
+    object->SetActive(true);  // wakes it: Awake connects
+    return probe;
+  }
+  Probe* live = nullptr;
+};
+
+TEST_F(ListenerLifetimeTest, BusDoesNotCallADestroyedListener) {
+  int doomedCalls = 0;
+  live = Make("Live", [](Probe& p) {
+    return EventDispatcher::Listen(EventID::OpenDoor, [&p](const EventParam&) { ++p.calls; });
+  });
+  Probe* doomed = Make("Doomed", [&doomedCalls](Probe&) {
+    return EventDispatcher::Listen(EventID::OpenDoor, [&doomedCalls](const EventParam&) { ++doomedCalls; });
+  });
+  rf::Object::DestroyImmediate(doomed->Owner());
+  EventDispatcher::Post(EventID::OpenDoor);
+  EXPECT_EQ(live->calls, 1);
+  EXPECT_EQ(doomedCalls, 0);
+}
+
+TEST_F(ListenerLifetimeTest, SignalOfAnotherObjectDoesNotCallADestroyedListener) {
+  rf::Signal<float> changed;
+  int doomedCalls = 0;
+  live = Make("Live", [&changed](Probe& p) { return changed.Connect([&p](float) { ++p.calls; }); });
+  Probe* doomed =
+      Make("Doomed", [&](Probe&) { return changed.Connect([&doomedCalls](float) { ++doomedCalls; }); });
+  rf::Object::DestroyImmediate(doomed->Owner());
+  changed.Invoke(0.5f);
+  EXPECT_EQ(live->calls, 1);
+  EXPECT_EQ(doomedCalls, 0);
+  EXPECT_EQ(changed.ListenerCount(), 1);
+}
+
+TEST_F(ListenerLifetimeTest, WalletFreesTheKindOfADestroyedBalanceListener) {
+  CoinManager* wallet = CoinManager::Instance();
+  ASSERT_NE(wallet, nullptr);
+  int doomedCalls = 0;
+  Probe* doomed = Make("Doomed", [&](Probe&) {
+    return wallet->ListenBalance(TypePurchase::Coin, [&doomedCalls](const std::any&) { ++doomedCalls; });
+  });
+  ASSERT_TRUE(doomed->connection.Connected());
+  rf::Object::DestroyImmediate(doomed->Owner());
+  // The kind is free again: the next counter gets it, the destroyed one hears nothing.
+  live = Make("Live", [wallet](Probe& p) {
+    return wallet->ListenBalance(TypePurchase::Coin, [&p](const std::any&) { ++p.calls; });
+  });
+  EXPECT_TRUE(live->connection.Connected());
+  wallet->PurchaseCoin(10);
+  EXPECT_EQ(live->calls, 1);
+  EXPECT_EQ(doomedCalls, 0);
+}
+
+TEST_F(ListenerLifetimeTest, ItemSwitchboardDoesNotCallADestroyedFighterPart) {
+  rf::Object* board = rf::SceneManager::ActiveScene()->CreateObject("Contact");
+  auto* contact = board->AddComponent<PropertisContact>();
+  ASSERT_EQ(PropertisContact::Instance(), contact);
+  MakeProbes([contact](Probe& p) { return contact->RegisterUpATK([&p](float) { ++p.calls; }); });
+  EXPECT_EQ(contact->_UpATK.ListenerCount(), 1);
+  contact->UpATK();
+  EXPECT_EQ(live->calls, 1);
+  // A single callback: a later registration replaces an earlier one, and the replaced holder's
+  // destruction leaves the replacement in place.
+  int replacedCalls = 0;
+  Probe* replaced =
+      Make("Replaced", [&](Probe&) { return contact->RegisterBoosterHp([&] { ++replacedCalls; }); });
+  Probe* holder =
+      Make("Holder", [contact](Probe& p) { return contact->RegisterBoosterHp([&p] { ++p.calls; }); });
+  rf::Object::DestroyImmediate(replaced->Owner());
+  contact->BoosterHp();
+  EXPECT_EQ(holder->calls, 1);
+  EXPECT_EQ(replacedCalls, 0);
+  rf::Object::DestroyImmediate(holder->Owner());
+  contact->BoosterHp();
+  EXPECT_EQ(contact->_UpBoosterHp.ListenerCount(), 0);
+  EXPECT_EQ(contact->_UpATK.ListenerCount(), 1);
+}
+
+TEST_F(ListenerLifetimeTest, EconomyLinkOfADestroyedScreenIsNotInstalled) {
+  MakeProbes([](Probe& p) { return EconomyLinks::openShop.Connect([&p](ShopPage) { ++p.calls; }); });
+  EXPECT_EQ(EconomyLinks::openShop.ListenerCount(), 1);
+  EconomyLinks::openShop.Invoke(ShopPage::Gold);
+  EXPECT_EQ(live->calls, 1);
+  rf::Object::DestroyImmediate(live->Owner());
+  EXPECT_FALSE(EconomyLinks::Installed(EconomyLinks::openShop));
+  EconomyLinks::openShop.Invoke(ShopPage::Stamina);  // no screen: skipped
+}
+
+}  // namespace
+}  // namespace game
