@@ -1,6 +1,7 @@
 #pragma once
 // What the frame loop runs on: a window, or nothing (headless). The runner calls, per frame:
-//   if (!PumpEvents()) break;  rf::Engine::Tick(FrameSeconds());  RenderFrame();
+//   if (!PumpEvents()) break;  session.Tick(FrameSeconds());  RenderFrame();
+// where the session's tick is one rf::GameFrame (input edges, UI routing, the engine).
 // and SaveScreenshot at the end when asked to.
 #include <string>
 
@@ -11,8 +12,8 @@ class FrontEnd {
   virtual ~FrontEnd() = default;
   // False with a logged reason.
   virtual bool Open() = 0;
-  // Feeds rf::Input with this frame's events and routes them to the UI; false when the
-  // player closed the window.
+  // Queues this frame's events in rf::Input (the frame applies and routes them); false when
+  // the player closed the window.
   virtual bool PumpEvents() = 0;
   // Draws the loaded scenes (rf::RenderPass) and presents.
   virtual void RenderFrame() = 0;

@@ -1,8 +1,10 @@
 #include "app/GameSession.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "app/ProfilePath.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
+#include "engine/ui/GameFrame.h"
 #include "game/boot/GameSetup.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
@@ -51,6 +54,8 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
     rf::DeviceClock::Set(*now);
   }
   rf::UrlOpener::SetHeadless(options.headless);
+  // Headless runs are silent: no audio device is opened, so none is waited for at exit.
+  rf::AudioSystem::SetDeviceAllowed(!options.headless);
 
   if (!options.tracePath.empty()) {
     rf::LogCapture why;  // one line for the run, not the trace's and ours
@@ -61,16 +66,19 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   }
 
   std::string profilePath = options.profilePath.empty() ? DefaultProfilePath() : options.profilePath;
+  std::vector<std::string> openLines;
   {
     // The store's own line says why it cannot open; the run's one line repeats it, not more.
     rf::LogCapture why;
     profile_ = rf::PrefsStore::Open(profilePath, rf::PrefsAccess::Owner);
-    if (!profile_) {
-      error = why.Lines().empty() ? "cannot open or create the profile " + profilePath : why.Lines().back();
-      return false;
-    }
-    for (const std::string& line : why.Lines()) rf::Log::Error(line);
+    openLines = why.Lines();
   }
+  if (!profile_) {
+    error = openLines.empty() ? "cannot open or create the profile " + profilePath : openLines.back();
+    return false;
+  }
+  // A profile kept aside, a newer one, another copy of the game: the player hears of it.
+  for (const std::string& line : openLines) rf::Log::Error(line);
   rf::Prefs::SetCurrent(profile_.get());
   // Rows are stamped with the game's device clock, so a run with --now is repeatable.
   analytics_ =
@@ -108,7 +116,7 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
 }
 
 void GameSession::Tick(double realSeconds) {
-  if (running_) rf::Engine::Tick(realSeconds);
+  if (running_) rf::GameFrame::Run(realSeconds);
 }
 
 void GameSession::StepFrames(int frames) {
@@ -129,6 +137,7 @@ void GameSession::Stop() {
   rf::Prefs::SetCurrent(nullptr);
   profile_.reset();
   rf::Trace::Close();
+  rf::AudioSystem::SetDeviceAllowed(true);
 }
 
 }  // namespace app

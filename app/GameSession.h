@@ -26,7 +26,8 @@ class GameSession {
   bool Start(const CommandLine& options, std::string& error);
   // The last Start failed because of the command line (exit status 2), not the machine.
   bool StartFailedOnUsage() const { return usageError_; }
-  // Runs `frames` frames of 1/60 s each (headless timing).
+  // Runs `frames` frames of 1/60 s each (headless timing). Every frame is one rf::GameFrame:
+  // input queued before it (a test's or the bot's tap) is routed to the UI in it.
   void StepFrames(int frames);
   void StepSeconds(double seconds);
   // One frame of `realSeconds` (the windowed loop).

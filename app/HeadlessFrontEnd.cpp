@@ -11,8 +11,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 
 namespace app {
 
@@ -48,8 +46,7 @@ bool HeadlessFrontEnd::Open() {
 
 bool HeadlessFrontEnd::PumpEvents() {
   if (StopSignals::Received()) return false;
-  rf::Input::BeginFrame();
-  rf::UiRouter::Process();
+  // Nothing else comes from outside: whatever tests or the bot queued applies in the frame.
   return true;
 }
 

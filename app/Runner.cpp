@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ExitStatus.h"
 #include "app/GameSession.h"
@@ -87,9 +89,19 @@ int RunGame(const CommandLine& options) {
     std::cerr << "ragfight: stopped by " << StopSignals::Name(signal) << " after " << frames << " frames\n";
     status = kExitSignalBase + signal;
   }
-  if (!run.screenshotPath.empty() && !frontEnd->SaveScreenshot(run.screenshotPath)) {
-    std::cerr << "ragfight: the screenshot " << run.screenshotPath << " could not be saved\n";
-    if (status == kExitNormal) status = kExitFailure;
+  if (!run.screenshotPath.empty()) {
+    std::vector<std::string> why;
+    bool saved;
+    {
+      rf::LogCapture capture;  // the reason joins the run's one line
+      saved = frontEnd->SaveScreenshot(run.screenshotPath);
+      why = capture.Lines();
+    }
+    if (!saved) {
+      std::cerr << "ragfight: the screenshot " << run.screenshotPath << " could not be saved"
+                << (why.empty() ? "" : " (" + why.back() + ")") << "\n";
+      if (status == kExitNormal) status = kExitFailure;
+    }
   }
   // A last try for writes that failed; what is still not in the file is lost with this run. The
   // store said so when saving first failed, so no second line here.

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/SystemAllocations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 
 namespace app {
 namespace {
@@ -33,6 +33,8 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 struct WindowFrontEnd::Impl {
+  // First member, so it outlives the display's teardown too.
+  SystemAllocations displayLibraries;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<rf::SdlRenderDevice> device;
@@ -197,8 +199,6 @@ bool WindowFrontEnd::PumpEvents() {
   int w = 0, h = 0;
   impl_->OutputSize(w, h);
   rf::Screen::SetSize(w, h);
-  rf::Input::BeginFrame();
-  rf::UiRouter::Process();
   return open;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the game and its tests need on a fresh Debian 12 machine.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: apt-get skips what is already there. Extra package names given as arguments
+# are installed too (scripts/fuzz.sh asks for clang and libFuzzer this way).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -8,6 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth imagemagick clang-format
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

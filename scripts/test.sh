@@ -14,7 +14,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   cmake --build "$build" -j "$jobs"
   cd "$build"
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j "$jobs"
   exit 0

@@ -1,16 +1,28 @@
 #include "engine/audio/AudioClip.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 
 #include "engine/audio/WavFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
+#ifndef RAGFIGHT_GENERATED_SOUNDS
+#define RAGFIGHT_GENERATED_SOUNDS "sounds"
+#endif
+
 namespace rf {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ClipRegistry {
   std::map<std::string, AudioClip::Generator, std::less<>> generators;
@@ -20,6 +32,31 @@ struct ClipRegistry {
 ClipRegistry& Registry() {
   static ClipRegistry registry;
   return registry;
+}
+
+std::string DiscoverGeneratedFolder() {
+  if (const char* fromEnv = std::getenv("RAGFIGHT_SOUNDS"); fromEnv && *fromEnv) return fromEnv;
+  char buffer[4096];
+  ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (length > 0) {
+    fs::path beside = fs::path(std::string(buffer, static_cast<size_t>(length))).parent_path() / "sounds";
+    std::error_code error;
+    if (fs::is_directory(beside, error)) return beside.string();
+  }
+  return RAGFIGHT_GENERATED_SOUNDS;
+}
+
+std::string& GeneratedFolderSetting() {
+  static std::string folder = DiscoverGeneratedFolder();
+  return folder;
+}
+
+std::optional<std::string> ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 }  // namespace
@@ -68,6 +105,19 @@ std::shared_ptr<AudioClip> AudioClip::Generate(std::string_view path) {
   return FromFloats(std::string(path), kSynthRate, found->second());
 }
 
+void AudioClip::SetGeneratedFolder(std::string folder) { GeneratedFolderSetting() = std::move(folder); }
+
+const std::string& AudioClip::GeneratedFolder() { return GeneratedFolderSetting(); }
+
+std::string AudioClip::GeneratedFile(std::string_view path) {
+  fs::path relative{std::string(path) + ".wav"};
+  if (path.empty() || relative.is_absolute()) return "";
+  for (const fs::path& part : relative) {
+    if (part == "..") return "";
+  }
+  return (fs::path(GeneratedFolder()) / relative).string();
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   ClipRegistry& r = Registry();
   auto cached = r.cache.find(path);
@@ -82,6 +132,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     if (!clip) {
       Log::Error("AudioClip " + Resources::FullPath(path, "wav") + ": " +
                  (error.empty() ? "unreadable" : error));
+    }
+  }
+  // The build wrote the synthesized sounds once; reading one is far cheaper than making it.
+  // A file that cannot be read or decoded is logged and the sound is made again.
+  if (!clip && HasGenerator(path)) {
+    std::string file = GeneratedFile(path);
+    if (std::optional<std::string> bytes = file.empty() ? std::nullopt : ReadFile(file)) {
+      std::string error;
+      clip = WavFile::Decode(*bytes, std::string(path), error);
+      if (!clip) Log::Error("AudioClip " + file + ": " + error);
     }
   }
   if (!clip) clip = Generate(path);

@@ -1,7 +1,8 @@
 #pragma once
 // A sound as mono 16-bit samples. Clips are loaded by resource path: "<path>.wav" from the
-// resources when that file exists, otherwise from a generator registered for the path (the
-// game synthesizes its sounds at load time). Loaded clips are shared and cached by path.
+// resources when that file exists (a recorded sound), else "<path>.wav" from the generated
+// sounds folder (the game's synthesized sounds, written once by the build), else from the
+// generator registered for the path. Loaded clips are shared and cached by path.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,7 +41,15 @@ class AudioClip {
   // Every path with a generator, sorted.
   static std::vector<std::string> GeneratorPaths();
 
-  // "<path>.wav" if present, else the generator; null (with one log line) when neither works.
+  // The folder the build writes synthesized sounds to. Found at first use: $RAGFIGHT_SOUNDS,
+  // then "sounds" beside the executable, then the build tree's folder.
+  static void SetGeneratedFolder(std::string folder);
+  static const std::string& GeneratedFolder();
+  // The generated file of a clip path ("" for a path that would leave the folder).
+  static std::string GeneratedFile(std::string_view path);
+
+  // A recorded "<path>.wav", else the generated file, else the generator; null (with one log
+  // line) when none works.
   static std::shared_ptr<AudioClip> Load(std::string_view path);
   // A fresh clip from the generator alone, bypassing the cache and any file (tools, tests).
   static std::shared_ptr<AudioClip> Generate(std::string_view path);

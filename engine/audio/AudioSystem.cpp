@@ -46,6 +46,7 @@ struct AudioState {
   bool attempted = false;
   bool device = false;
   bool exitHook = false;
+  bool allowed = true;
   std::vector<Voice> voices;
   AudioSystem::VoiceId nextId = 1;
   std::vector<PlayRecord> log;
@@ -176,6 +177,7 @@ void CloseAtExit() { AudioSystem::Close(); }
 bool AudioSystem::Open() {
   AudioState& s = State();
   if (s.attempted) return s.device;
+  if (!s.allowed) return false;
   s.attempted = true;
   if (!s.exitHook) {
     // The mixer's thread must stop before the cached samples are destroyed at exit; State()
@@ -202,6 +204,14 @@ bool AudioSystem::Open() {
 }
 
 bool AudioSystem::IsOpen() { return State().attempted; }
+
+void AudioSystem::SetDeviceAllowed(bool allowed) {
+  AudioState& s = State();
+  if (!allowed && s.device) Close();
+  s.allowed = allowed;
+}
+
+bool AudioSystem::DeviceAllowed() { return State().allowed; }
 
 bool AudioSystem::HasDevice() { return State().device; }
 

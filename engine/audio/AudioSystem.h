@@ -37,6 +37,11 @@ class AudioSystem {
   static bool IsOpen();
   // Whether a device is open (false: silent, or not opened yet).
   static bool HasDevice();
+  // Whether a device may be opened at all (default true). Headless runs say no: they play
+  // silently from the start, never open SDL audio and never wait for its thread at exit.
+  // Saying no closes a device that is open.
+  static void SetDeviceAllowed(bool allowed);
+  static bool DeviceAllowed();
   // Stops every voice and closes the device; the next play opens it again.
   static void Close();
   // Stops every voice and clears the log (a new process, for tests). Keeps the device.

@@ -5,7 +5,10 @@
 
 namespace rf {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+  life_->alive = false;
+  StructureVersion::NoteFree();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && owner_ && !IsDestroyed() && owner_->ActiveInHierarchy();

@@ -3,6 +3,7 @@
 // object is first active), OnEnable, Start (before its first Update), Update, FixedUpdate,
 // LateUpdate, OnDisable, OnDestroy. Routines started by a component die with it, and stop when
 // its object is deactivated.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,23 @@ class Component {
   void SetFrameCallsNeeded(bool needed);
   bool FrameCallsNeeded() const { return frameCallsNeeded_; }
 
+  // Which of Update, FixedUpdate, LateUpdate and the stay calls the component's type overrides
+  // (see Object::AddComponent): the frame loop calls each pass only on the components that
+  // have one, and the physics bridge sends stay only where someone listens.
+  enum FramePhase : uint8_t {
+    kUpdatePhase = 1,
+    kFixedUpdatePhase = 2,
+    kLateUpdatePhase = 4,
+    kCollisionStayCall = 8,
+    kTriggerStayCall = 16,
+  };
+  uint8_t FramePhases() const { return framePhases_; }
+
+  // Whether this is an rf::Drawable (set by its constructor): the render pass and the UI's
+  // raycasts walk every component of the screen each frame, and a flag is far cheaper to read
+  // than a dynamic_cast.
+  bool IsDrawable() const { return drawable_; }
+
   // Physics notifications (delivered after the step).
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionStay(const Collision&) {}
@@ -55,6 +73,8 @@ class Component {
   virtual void OnJointBreak(float /*breakForce*/) {}
 
  protected:
+  void MarkDrawable() { drawable_ = true; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -83,6 +103,9 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool pendingDestroy_ = false;
   bool frameCallsNeeded_ = true;
+  bool drawable_ = false;
+  uint8_t framePhases_ =
+      kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase | kCollisionStayCall | kTriggerStayCall;
 };
 
 }  // namespace rf

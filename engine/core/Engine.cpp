@@ -11,67 +11,12 @@
 #include "engine/core/Time.h"
 
 namespace rf {
-namespace {
-
-using Snapshot = std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>>;
-
-struct EngineState {
-  Engine::FixedStepHook physicsStep;
-  double fixedAccumulator = 0;
-  // The components of the last collection, kept while the structure version stands still.
-  std::shared_ptr<const Snapshot> snapshot;
-  uint64_t snapshotVersion = 0;
-};
-
-EngineState& State() {
-  static EngineState state;
-  return state;
-}
-
-// Started components that said they need no frame calls are left out: they would only be
-// handed empty Update, FixedUpdate and LateUpdate calls. (Not started ones stay in, for Start.)
-bool WantsFrame(const Component& c);
-
-// `object` is known to be active in the hierarchy when its parent was: only its own flag is
-// left to look at (rf::Object::ActiveInHierarchy would walk to the root again for each object).
-void Collect(const Object& object, Snapshot& out) {
-  if (!object.ActiveSelf() || object.IsDestroyed() || object.IsPendingDestroy()) return;
-  for (const auto& c : object.Components()) {
-    // The component's own flags first: a passed-by component costs no look at its life token.
-    if (WantsFrame(*c) && c->Enabled() && !c->IsDestroyed()) out.emplace_back(c.get(), c->LifeTokenPtr());
-  }
-  for (const auto& child : object.Children()) Collect(*child, out);
-}
-
-// Every call still checks each entry (Runs) before calling it, so a kept list can only miss
-// components, never call dead ones; and anything that could add one moves the version.
-std::shared_ptr<const Snapshot> CollectAll() {
-  EngineState& s = State();
-  if (s.snapshot && s.snapshotVersion == StructureVersion::Current()) return s.snapshot;
-  auto snapshot = std::make_shared<Snapshot>();
-  for (Scene* scene : SceneManager::LoadedScenes()) {
-    for (const auto& root : scene->Roots()) {
-      if (root->ActiveInHierarchy()) Collect(*root, *snapshot);
-    }
-  }
-  // Collecting may create the persistent scene, which moves the version: read it afterwards.
-  s.snapshotVersion = StructureVersion::Current();
-  s.snapshot = snapshot;
-  return snapshot;
-}
-
-bool Runs(const std::pair<Component*, std::weak_ptr<LifeToken>>& entry) {
-  auto token = entry.second.lock();
-  return token && token->alive && entry.first->IsActiveAndEnabled();
-}
-
-}  // namespace
 
 // Friend access to the lifecycle entry points.
 class EngineAccess {
  public:
   static void Start(Component* c) { c->DoStart(); }
-  static bool Started(Component* c) { return c->started_; }
+  static bool Started(const Component* c) { return c->started_; }
   static void Update(Component* c) { c->Update(); }
   static void FixedUpdate(Component* c) { c->FixedUpdate(); }
   static void LateUpdate(Component* c) { c->LateUpdate(); }
@@ -79,8 +24,97 @@ class EngineAccess {
 
 namespace {
 
-bool WantsFrame(const Component& c) {
-  return c.FrameCallsNeeded() || !EngineAccess::Started(const_cast<Component*>(&c));
+struct Entry {
+  Component* component;
+  // Read only when a component was freed since the lists were made (a DestroyImmediate in a
+  // callback); otherwise every pointer in the lists is known to be alive memory.
+  std::weak_ptr<LifeToken> token;
+};
+
+// Per pass, the components it may call, in hierarchy order: those not started yet (Start), and
+// those whose type overrides the call and that did not say they need no frame calls.
+struct FrameLists {
+  std::vector<Entry> start;
+  std::vector<Entry> update;
+  std::vector<Entry> fixedUpdate;
+  std::vector<Entry> lateUpdate;
+  uint64_t version = 0;  // StructureVersion when made; 0: never made
+  uint64_t frees = 0;    // StructureVersion::Frees when made
+
+  void Clear() {
+    start.clear();
+    update.clear();
+    fixedUpdate.clear();
+    lateUpdate.clear();
+  }
+};
+
+struct EngineState {
+  Engine::FixedStepHook physicsStep;
+  double fixedAccumulator = 0;
+  // Shared with a pass that is running when the lists are made again, so it keeps its own.
+  std::shared_ptr<FrameLists> lists;
+};
+
+EngineState& State() {
+  static EngineState state;
+  return state;
+}
+
+// `object` is known to be active in the hierarchy when its parent was: only its own flag is
+// left to look at.
+void Collect(const Object& object, FrameLists& out) {
+  if (!object.ActiveSelf() || object.IsDestroyed() || object.IsPendingDestroy()) return;
+  for (const auto& owned : object.Components()) {
+    Component* c = owned.get();
+    if (!c->Enabled() || c->IsDestroyed()) continue;
+    bool started = EngineAccess::Started(c);
+    bool frames = c->FrameCallsNeeded();
+    uint8_t phases = c->FramePhases();
+    if (!started) out.start.push_back({c, c->LifeTokenPtr()});
+    if (!frames) continue;
+    if (phases & Component::kUpdatePhase) out.update.push_back({c, c->LifeTokenPtr()});
+    if (phases & Component::kFixedUpdatePhase) out.fixedUpdate.push_back({c, c->LifeTokenPtr()});
+    if (phases & Component::kLateUpdatePhase) out.lateUpdate.push_back({c, c->LifeTokenPtr()});
+  }
+  for (const auto& child : object.Children()) Collect(*child, out);
+}
+
+// Every call still checks each entry (Runs) before calling it, so kept lists can only miss
+// components, never call dead ones; and anything that could add one moves the version.
+std::shared_ptr<const FrameLists> CollectAll() {
+  EngineState& s = State();
+  if (s.lists && s.lists->version == StructureVersion::Current()) return s.lists;
+  // The old lists' storage is reused unless a running pass still holds them.
+  std::shared_ptr<FrameLists> lists =
+      s.lists && s.lists.use_count() == 1 ? std::move(s.lists) : std::make_shared<FrameLists>();
+  lists->Clear();
+  for (Scene* scene : SceneManager::LoadedScenes()) {
+    for (const auto& root : scene->Roots()) {
+      if (root->ActiveInHierarchy()) Collect(*root, *lists);
+    }
+  }
+  // Collecting may create the persistent scene, which moves the version: read it afterwards.
+  lists->version = StructureVersion::Current();
+  lists->frees = StructureVersion::Frees();
+  s.lists = lists;
+  return lists;
+}
+
+bool Runs(const Entry& entry, uint64_t frees) {
+  if (frees != StructureVersion::Frees()) {
+    auto token = entry.token.lock();
+    if (!token || !token->alive) return false;
+  }
+  return entry.component->IsActiveAndEnabled();
+}
+
+template <class Call>
+void RunPass(const std::vector<Entry> FrameLists::*list, Call call) {
+  std::shared_ptr<const FrameLists> lists = CollectAll();
+  for (const Entry& entry : (*lists).*list) {
+    if (Runs(entry, lists->frees) && EngineAccess::Started(entry.component)) call(entry.component);
+  }
 }
 
 }  // namespace
@@ -89,16 +123,16 @@ void Engine::Tick(double realSeconds) {
   EngineState& s = State();
   Time::BeginFrame(realSeconds);
 
-  std::shared_ptr<const Snapshot> components = CollectAll();
-  for (auto& entry : *components) {
-    if (Runs(entry) && !EngineAccess::Started(entry.first)) EngineAccess::Start(entry.first);
+  {
+    std::shared_ptr<const FrameLists> lists = CollectAll();
+    for (const Entry& entry : lists->start) {
+      if (Runs(entry, lists->frees) && !EngineAccess::Started(entry.component))
+        EngineAccess::Start(entry.component);
+    }
   }
-  // Again: starting changes who wants frame calls. Components that Start created wait for the
-  // next frame, where they start first.
-  components = CollectAll();
-  for (auto& entry : *components) {
-    if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::Update(entry.first);
-  }
+  // Starting changes who wants frame calls, so the lists are looked at again. Components that
+  // Start created wait for the next frame, where they start first.
+  RunPass(&FrameLists::update, EngineAccess::Update);
 
   RoutineRunner::ResumeAll();
 
@@ -109,19 +143,13 @@ void Engine::Tick(double realSeconds) {
     s.fixedAccumulator -= step;
     ++steps;
     Time::BeginFixedStep();
-    std::shared_ptr<const Snapshot> fixed = CollectAll();
-    for (auto& entry : *fixed) {
-      if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::FixedUpdate(entry.first);
-    }
+    RunPass(&FrameLists::fixedUpdate, EngineAccess::FixedUpdate);
     if (s.physicsStep) s.physicsStep(step);
     Time::EndFixedStep();
   }
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;
 
-  std::shared_ptr<const Snapshot> late = CollectAll();
-  for (auto& entry : *late) {
-    if (Runs(entry) && EngineAccess::Started(entry.first)) EngineAccess::LateUpdate(entry.first);
-  }
+  RunPass(&FrameLists::lateUpdate, EngineAccess::LateUpdate);
 
   Destruction::Flush();
   SceneManager::ProcessLoads();
@@ -136,7 +164,7 @@ void Engine::Reset() {
   RoutineRunner::Clear();
   Time::Reset();
   State().fixedAccumulator = 0;
-  State().snapshot.reset();
+  State().lists.reset();
 }
 
 }  // namespace rf

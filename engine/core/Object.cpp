@@ -48,47 +48,79 @@ Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() {
   // Children and components go with their owner; make sure handles read empty.
   life_->alive = false;
+  ActivityChanged();
   components_.clear();
   children_.clear();
 }
 
-bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
+bool Object::ChainActive() const {
+  if (chainActiveVersion_ != activityVersion_) {
+    chainActive_ = activeSelf_ && (!parent_ || parent_->ChainActive());
+    chainActiveVersion_ = activityVersion_;
   }
-  return life_->alive;
+  return chainActive_;
 }
 
+bool Object::ActiveInHierarchy() const { return ChainActive() && life_->alive; }
+
 void Object::SetActive(bool active) {
-  StructureVersion::Bump();
+  // Setting the flag it already has changes nothing: no list or cache is dropped.
   if (activeSelf_ == active) return;
+  StructureVersion::Bump();
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  ActivityChanged();
   bool now = ActiveInHierarchy();
   if (was != now) PropagateActivation(now);
 }
 
+// The snapshots below go on one stack kept from call to call (activation nests: a child's
+// propagation, or an OnEnable that switches another object): each call reads its own range by
+// index, so a nested call that grows the stack moves nothing it uses, and no call allocates
+// once the stack has grown.
+namespace {
+
+struct ActivationStack {
+  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+  std::vector<std::pair<Object*, std::weak_ptr<LifeToken>>> children;
+};
+
+ActivationStack& Activations() {
+  static ActivationStack stack;
+  return stack;
+}
+
+}  // namespace
+
 void Object::PropagateActivation(bool nowActive) {
   // Snapshot: callbacks may add components or children.
-  std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> components;
+  auto& components = Activations().components;
+  size_t from = components.size();
   for (auto& c : components_) components.emplace_back(c.get(), c->LifeTokenPtr());
+  size_t to = components.size();
   bool constructing = Wake().constructionDepth > 0;
-  for (auto& [c, token] : components) {
-    if (!Alive(token)) continue;
+  for (size_t i = from; i < to; ++i) {
+    Component* c = components[i].first;
+    if (!Alive(components[i].second)) continue;
     if (nowActive) {
       if (constructing && !c->awoken_) continue;  // the scope wakes it
       c->DoAwake();
-      if (Alive(token) && ActiveInHierarchy()) c->DoEnable();
+      if (Alive(components[i].second) && ActiveInHierarchy()) c->DoEnable();
     } else {
       c->DoDisable();
       c->StopAllRoutines();
     }
   }
-  std::vector<std::pair<Object*, std::weak_ptr<LifeToken>>> children;
+  components.resize(from);
+  auto& children = Activations().children;
+  size_t first = children.size();
   for (auto& child : children_) children.emplace_back(child.get(), child->LifeTokenPtr());
-  for (auto& [child, token] : children) {
-    if (Alive(token) && child->activeSelf_) child->PropagateActivation(nowActive);
+  size_t last = children.size();
+  for (size_t i = first; i < last; ++i) {
+    Object* child = children[i].first;
+    if (Alive(children[i].second) && child->activeSelf_) child->PropagateActivation(nowActive);
   }
+  children.resize(first);
 }
 
 Object* Object::Child(int index) const {
@@ -115,6 +147,7 @@ std::unique_ptr<Object> Object::DetachFromOwner() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    ActivityChanged();
     return self;
   }
   assert(scene_);
@@ -141,6 +174,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   } else {
     targetScene->AdoptRoot(std::move(self));
   }
+  ActivityChanged();
   SetSceneRecursive(targetScene);
   if (keepWorld) {
     SetPosition(worldPosition);
@@ -270,6 +304,7 @@ void Object::TearDown() {
     c->DoDestroy();
   }
   life_->alive = false;
+  ActivityChanged();
 }
 
 void Object::DestroyImmediate(Object* object) {

@@ -79,6 +79,7 @@ class Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->framePhases_ = FramePhasesOf<T>();
     Attach(std::move(component));
     return raw;
   }
@@ -138,6 +139,47 @@ class Object {
   friend class Engine;
   friend class SceneManager;
 
+  // Whether some class from Component down to T declares the call again: `&T::Update` then
+  // names that class's function, otherwise Component's. An override this code may not name
+  // (private) counts as one.
+  template <class T>
+  static constexpr uint8_t FramePhasesOf() {
+    uint8_t phases = 0;
+    if constexpr (!requires { &T::Update; }) {
+      phases |= Component::kUpdatePhase;
+    } else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+      phases |= Component::kUpdatePhase;
+    }
+    if constexpr (!requires { &T::FixedUpdate; }) {
+      phases |= Component::kFixedUpdatePhase;
+    } else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+      phases |= Component::kFixedUpdatePhase;
+    }
+    if constexpr (!requires { &T::LateUpdate; }) {
+      phases |= Component::kLateUpdatePhase;
+    } else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+      phases |= Component::kLateUpdatePhase;
+    }
+    if constexpr (!requires { &T::OnCollisionStay; }) {
+      phases |= Component::kCollisionStayCall;
+    } else if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay),
+                                         void (Component::*)(const Collision&)>) {
+      phases |= Component::kCollisionStayCall;
+    }
+    if constexpr (!requires { &T::OnTriggerStay; }) {
+      phases |= Component::kTriggerStayCall;
+    } else if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider*)>) {
+      phases |= Component::kTriggerStayCall;
+    }
+    return phases;
+  }
+
+  // Active in the hierarchy as far as the own and the parents' flags go, kept until the
+  // activity version moves (an active flag that changed, a new parent, a teardown).
+  bool ChainActive() const;
+  static void ActivityChanged() { ++activityVersion_; }
+  static inline uint64_t activityVersion_ = 1;
+
   void Attach(std::unique_ptr<Component> component);
   void SetSceneRecursive(Scene* scene);
   // Lifecycle delivery when the object's effective activity changes.
@@ -159,6 +201,8 @@ class Object {
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
   std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+  mutable uint64_t chainActiveVersion_ = 0;
+  mutable bool chainActive_ = false;
 };
 
 }  // namespace rf

@@ -12,8 +12,14 @@ class StructureVersion {
   static uint64_t Current() { return value_; }
   static void Bump() { ++value_; }
 
+  // Moves whenever a component's memory is released (its destructor ran). A list of raw
+  // component pointers taken while this stood still holds no dangling one.
+  static uint64_t Frees() { return frees_; }
+  static void NoteFree() { ++frees_; }
+
  private:
   static inline uint64_t value_ = 1;
+  static inline uint64_t frees_ = 0;
 };
 
 }  // namespace rf

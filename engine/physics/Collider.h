@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The base of every collider: a shape on the Rigidbody of its object or of the nearest parent
 // object that has one; without any Rigidbody above it the collider makes a static body of its
 // own. The shape is built from the collider's object transform (position, rotation, scale)
@@ -79,6 +80,9 @@ class Collider : public Component {
   b2Fixture* fixture_ = nullptr;
   b2Body* ownBody_ = nullptr;
   BodyLink ownLink_;
+  // Whether the stay calls have a listener (PhysicsWorld::HearsStay), and when that was seen.
+  uint64_t stayListenersVersion_ = 0;
+  uint8_t stayListeners_ = 0;
   int filterLayer_ = 0;
   bool warnedDegenerate_ = false;
 };

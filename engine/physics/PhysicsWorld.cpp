@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -48,6 +48,10 @@ int Depth(const Object* object) {
 // walk to the root for every question. The bridge compares what it wrote with what it reads
 // through this same cache, so its own rounding never looks like a move. Valid while no
 // transform changes, except those written through Place.
+//
+// The parents' frames sit in a flat list kept from pass to pass (no allocation once it has
+// grown): a fight has few distinct parents (a fighter's root holds all its parts), and bodies
+// come in their fighter's order, so the last frame used is nearly always the one asked for.
 class PoseCache {
  public:
   struct Pose {
@@ -56,7 +60,10 @@ class PoseCache {
     Vec2 scale{1, 1};
   };
 
-  void Clear() { parents_.clear(); }
+  void Clear() {
+    frames_.clear();
+    last_ = 0;
+  }
 
   Pose Of(const Object* o) {
     const Object* parent = o->Parent();
@@ -81,7 +88,11 @@ class PoseCache {
       o->SetLocalPosition(world);
       o->SetLocalRotation(worldDegrees);
     }
-    parents_.erase(o);  // its children must see where it is now
+    // Its children must see where it is now.
+    if (o->ChildCount() > 0) {
+      std::erase_if(frames_, [o](const Entry& e) { return e.parent == o; });
+      last_ = 0;
+    }
     return Of(o);
   }
 
@@ -92,17 +103,32 @@ class PoseCache {
     float cos = 1;
     float sin = 0;
   };
+  struct Entry {
+    const Object* parent;
+    Frame frame;
+  };
   const Frame& FrameOf(const Object* parent) {
-    auto it = parents_.find(parent);
-    if (it != parents_.end()) return it->second;
+    if (last_ < frames_.size() && frames_[last_].parent == parent) return frames_[last_].frame;
+    for (size_t i = frames_.size(); i-- > 0;) {
+      if (frames_[i].parent == parent) {
+        last_ = i;
+        return frames_[i].frame;
+      }
+    }
     Frame f;
-    f.pose = Of(parent);
-    f.cos = std::cos(f.pose.rotation * kDegToRad);
-    f.sin = std::sin(f.pose.rotation * kDegToRad);
-    return parents_.emplace(parent, f).first->second;
+    f.pose = Of(parent);  // may add the frames above it first
+    // An unturned parent (most are) needs no trigonometry: cos 0 and sin 0 are exactly 1 and 0.
+    if (f.pose.rotation != 0) {
+      f.cos = std::cos(f.pose.rotation * kDegToRad);
+      f.sin = std::sin(f.pose.rotation * kDegToRad);
+    }
+    frames_.push_back({parent, f});
+    last_ = frames_.size() - 1;
+    return frames_.back().frame;
   }
 
-  std::unordered_map<const Object*, Frame> parents_;
+  std::vector<Entry> frames_;
+  size_t last_ = 0;
 };
 
 enum class ContactKind { Enter, Stay, Exit };
@@ -158,6 +184,25 @@ struct BreakEvent {
 
 }  // namespace
 
+// Whether an enabled component on the collider's object, or on its body's object, overrides
+// the stay call of this kind. Kept on the collider until the structure version moves
+// (components added, removed, enabled or disabled).
+bool PhysicsWorld::HearsStay(Collider& collider, bool trigger) {
+  if (collider.stayListenersVersion_ != StructureVersion::Current()) {
+    uint8_t heard = 0;
+    Rigidbody* body = collider.AttachedRigidbody();
+    for (const Object* recipient : {collider.Owner(), body ? body->Owner() : nullptr}) {
+      if (!recipient) continue;
+      for (const auto& c : recipient->Components()) {
+        if (!c->IsDestroyed() && c->Enabled()) heard |= c->FramePhases();
+      }
+    }
+    collider.stayListeners_ = heard & (Component::kCollisionStayCall | Component::kTriggerStayCall);
+    collider.stayListenersVersion_ = StructureVersion::Current();
+  }
+  return collider.stayListeners_ & (trigger ? Component::kTriggerStayCall : Component::kCollisionStayCall);
+}
+
 struct PhysicsWorld::Impl {
   // Records contacts; Box2D is locked here, so it only writes down what happened.
   class Listener : public b2ContactListener {
@@ -166,7 +211,7 @@ struct PhysicsWorld::Impl {
     void BeginContact(b2Contact* contact) override {
       if (!ColliderOf(contact->GetFixtureA()) || !ColliderOf(contact->GetFixtureB())) return;
       impl_.events.push_back(Capture(contact, ContactKind::Enter));
-      impl_.begun.emplace(contact->GetFixtureA(), contact->GetFixtureB());
+      impl_.begun.emplace_back(contact->GetFixtureA(), contact->GetFixtureB());
     }
     void EndContact(b2Contact* contact) override {
       if (!ColliderOf(contact->GetFixtureA()) || !ColliderOf(contact->GetFixtureB())) return;
@@ -251,8 +296,9 @@ struct PhysicsWorld::Impl {
   float lastStep = 0;
 
   std::vector<ContactEvent> events;
-  // Fixture pairs that began since the last delivery: they get Enter, not Stay. Looked up only.
-  std::set<std::pair<b2Fixture*, b2Fixture*>> begun;
+  // Fixture pairs that began since the last delivery: they get Enter, not Stay. Sorted before
+  // it is looked in; the storage is kept from step to step.
+  std::vector<std::pair<b2Fixture*, b2Fixture*>> begun;
   std::vector<Ref<Collider>> rebuilds;
   std::vector<std::pair<int, BodyLink*>> writeOrder;  // scratch, kept to avoid reallocations
   PoseCache poses;
@@ -391,7 +437,10 @@ void PhysicsWorld::Step(float seconds) {
   for (b2Joint* j = s.world.GetJointList(); j;) {
     b2Joint* next = j->GetNext();
     Joint* owner = JointOf(j);
-    if (owner && j->GetBodyA()->IsEnabled() && j->GetBodyB()->IsEnabled()) {
+    // Most joints cannot break (infinite limits): their reaction is not worth computing.
+    bool breakable =
+        owner && (owner->breakForce_ != Joint::kUnbreakable || owner->breakTorque_ != Joint::kUnbreakable);
+    if (breakable && j->GetBodyA()->IsEnabled() && j->GetBodyB()->IsEnabled()) {
       float force = j->GetReactionForce(inverseStep).Length();
       float torque = std::fabs(j->GetReactionTorque(inverseStep));
       bool broke = false;
@@ -413,14 +462,20 @@ void PhysicsWorld::Step(float seconds) {
     j = next;
   }
 
-  // 5. Contacts that go on: Stay, unless they began in this step or both bodies sleep.
+  // 5. Contacts that go on: Stay, unless they began in this step or both bodies sleep, and
+  // only where a component on either side listens for it.
+  std::sort(s.begun.begin(), s.begun.end());
   for (b2Contact* c = s.world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     b2Fixture* fa = c->GetFixtureA();
     b2Fixture* fb = c->GetFixtureB();
-    if (!ColliderOf(fa) || !ColliderOf(fb)) continue;
+    Collider* ca = ColliderOf(fa);
+    Collider* cb = ColliderOf(fb);
+    if (!ca || !cb) continue;
     if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
-    if (s.begun.count({fa, fb})) continue;
+    bool trigger = fa->IsSensor() || fb->IsSensor();
+    if (!HearsStay(*ca, trigger) && !HearsStay(*cb, trigger)) continue;
+    if (std::binary_search(s.begun.begin(), s.begun.end(), std::make_pair(fa, fb))) continue;
     s.events.push_back(Capture(c, ContactKind::Stay));
   }
   s.begun.clear();

@@ -10,9 +10,9 @@
 // Box2D callbacks only record; nothing is created or destroyed inside them.
 // Delivery: each side of a contact goes to the enabled components of the collider's object and,
 // when it is another object, of its Rigidbody's object. Stay is not sent while both bodies
-// sleep. An event whose collider was destroyed before delivery is dropped (a contact ended by a
-// destroyed collider gives the survivor no Exit). Contacts that end outside a step (a collider
-// disabled in Update) are delivered after the next step.
+// sleep, nor for a contact where no component on either side overrides the stay call. An event whose collider
+// was destroyed before delivery is dropped (a contact ended by a destroyed collider gives the survivor no
+// Exit). Contacts that end outside a step (a collider disabled in Update) are delivered after the next step.
 // Units: metres, kilograms, seconds, newtons; angles in degrees at this interface.
 #include <memory>
 
@@ -22,6 +22,8 @@ class b2World;
 class b2Body;
 
 namespace rf {
+
+class Collider;
 
 class PhysicsWorld {
  public:
@@ -65,6 +67,7 @@ class PhysicsWorld {
  private:
   PhysicsWorld();
   ~PhysicsWorld();
+  static bool HearsStay(Collider& collider, bool trigger);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -16,6 +16,7 @@ enum class DrawSpace { World, Screen };
 
 class Drawable : public Component {
  public:
+  Drawable() { MarkDrawable(); }
   // Called with the device's transform set to DrawTransform() and its opacity to
   // DrawOpacity(): draw in the owner's local units.
   virtual void Draw(RenderDevice& device) const = 0;

@@ -28,8 +28,9 @@ struct Collector {
   void Visit(const Object& object, int screenLayer, int screenOrder) {
     if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
     for (const auto& component : object.Components()) {
-      auto* drawable = dynamic_cast<Drawable*>(component.get());
-      if (!drawable || !drawable->Enabled() || drawable->IsDestroyed()) continue;
+      if (!component->IsDrawable()) continue;
+      auto* drawable = static_cast<Drawable*>(component.get());
+      if (!drawable->Enabled() || drawable->IsDestroyed()) continue;
       if (drawable->space == DrawSpace::World) {
         if (world) {
           world->push_back(

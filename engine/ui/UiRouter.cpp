@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StructureVersion.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderPass.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerHandler.h"
@@ -17,6 +19,13 @@ namespace {
 struct RouterState {
   std::map<int, Ref<Component>> pressed;  // pointer id -> handler it went down on
   Ref<Component> hovered;
+  // The screen's widgets in drawing order, as last collected: kept for the rest of the frame
+  // while the structure stands still, so the many raycasts of one frame (a bot looking at
+  // every button) walk the scenes once. Positions and flags are read live at each raycast.
+  std::vector<Widget*> widgets;
+  uint64_t widgetsVersion = 0;
+  uint64_t widgetsFrees = 0;
+  int64_t widgetsFrame = -1;
 };
 
 RouterState& State() {
@@ -84,11 +93,24 @@ PointerHandler* UiRouter::AsHandler(Component* component) {
 }
 
 Widget* UiRouter::RaycastWidget(Vec2 canvas) {
-  std::vector<Drawable*> screen;
-  RenderPass::CollectScreen(screen);
-  for (auto it = screen.rbegin(); it != screen.rend(); ++it) {
-    auto* widget = dynamic_cast<Widget*>(*it);
-    if (widget && widget->IsRaycastable() && widget->ContainsCanvasPoint(canvas)) return widget;
+  RouterState& s = State();
+  if (s.widgetsFrame != Time::FrameCount() || s.widgetsVersion != StructureVersion::Current() ||
+      s.widgetsFrees != StructureVersion::Frees()) {
+    std::vector<Drawable*> screen;
+    RenderPass::CollectScreen(screen);
+    s.widgets.clear();
+    for (Drawable* drawable : screen) {
+      if (auto* widget = dynamic_cast<Widget*>(drawable)) s.widgets.push_back(widget);
+    }
+    s.widgetsFrame = Time::FrameCount();
+    s.widgetsVersion = StructureVersion::Current();
+    s.widgetsFrees = StructureVersion::Frees();
+  }
+  for (auto it = s.widgets.rbegin(); it != s.widgets.rend(); ++it) {
+    Widget* widget = *it;
+    if (widget->Enabled() && !widget->IsDestroyed() && widget->IsRaycastable() &&
+        widget->ContainsCanvasPoint(canvas))
+      return widget;
   }
   return nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Routes this frame's pointer events (rf::Input) to the UI of the loaded scenes. The front
-// end calls Process once per frame after Input::BeginFrame and before rf::Engine::Tick, so
-// clicks are handled before the frame's Update.
+// Routes this frame's pointer events (rf::Input) to the UI of the loaded scenes. rf::GameFrame
+// calls Process once per frame after Input::BeginFrame and before rf::Engine::Tick, so clicks
+// are handled before the frame's Update.
 //
 // A press picks the topmost raycast widget under the pointer (reverse draw order; inactive
 // objects and disabled widgets are skipped; a raycast widget without a handler, such as a

@@ -35,10 +35,8 @@ void AInguvkl::StartSweep(float direction, std::function<void()> a) {
 void AInguvkl::Update() {
   // A keyboard restarts the sweep by hand (development runs only: players steer with A and D);
   // the pending callback is kept.
-  if (LaunchOptions::developerKeys) {
-    if (rf::Input::GetKeyDown("A")) StartSweep(1, std::move(cb));
-    if (rf::Input::GetKeyDown("D")) StartSweep(-1, std::move(cb));
-  }
+  if (LaunchOptions::DeveloperKeyDown("A")) StartSweep(1, std::move(cb));
+  if (LaunchOptions::DeveloperKeyDown("D")) StartSweep(-1, std::move(cb));
   Step();
 }
 

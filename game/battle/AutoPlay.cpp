@@ -9,10 +9,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiRouter.h"
 #include "game/battle/EnemyManager.h"
 #include "game/fighter/BadLogic.h"
-#include "game/fighter/PlayerButtonConnect.h"
 #include "game/fighter/StatusDz.h"
 #include "game/skills/FinishingTapper.h"
 #include "game/survival/SurvivalBot.h"
@@ -27,8 +28,7 @@ void AutoPlay::Awake() {
 }
 
 rf::Object* AutoPlay::Player() const {
-  rf::Scene* scene = Owner()->GetScene();
-  rf::Object* player = scene ? scene->FindWithTag("Player") : nullptr;
+  rf::Object* player = lookups_.Player(Owner()->GetScene());
   if (!player) return nullptr;
   auto* status = player->GetComponent<StatusDz>();
   return status && status->bOver ? nullptr : player;
@@ -43,8 +43,7 @@ rf::Object* AutoPlay::SteeringTarget() const {
     if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->CurrentEnemy();
     return nullptr;
   }
-  rf::Scene* scene = Owner()->GetScene();
-  return scene ? scene->FindObject("MyTarget") : nullptr;
+  return lookups_.Target(Owner()->GetScene());
 }
 
 rf::Vec2 AutoPlay::SteerToward(rf::Vec2 from, rf::Vec2 to) {
@@ -66,11 +65,21 @@ void AutoPlay::Update() {
   rf::Vec2 to = target->Position();
   rf::Joystick::SetSimulatedAxes(SteerToward(from, to));
   if (BadLogic::bReady && rf::Vec2::Distance(from, to) < kSwingRange) {
-    rf::Scene* scene = Owner()->GetScene();
-    std::vector<PlayerButtonConnect*> connects;
-    if (scene) scene->FindComponents(connects);
-    for (PlayerButtonConnect* connect : connects) connect->ClickAttackWeapon();
+    for (rf::Button* b : lookups_.Buttons()) {
+      if (b->Owner()->Name() == kSwingButton) Tap(b, kSwingFinger);
+    }
   }
+}
+
+bool AutoPlay::Tap(rf::Button* button, int finger) {
+  // A finger lands where the player sees the button: its centre, routed like every touch, so
+  // whatever covers the button takes the tap instead and a dead button stays dead.
+  if (!button->IsInteractable()) return false;
+  rf::Vec2 at = button->Owner()->Position();
+  rf::Component* handler = rf::UiRouter::HandlerAt(at);
+  if (!handler || handler->Owner() != button->Owner()) return false;
+  rf::Input::QueueTap(at, finger);
+  return true;
 }
 
 bool AutoPlay::Matches(const std::string& name, const std::string& pattern) const {
@@ -81,8 +90,7 @@ bool AutoPlay::Matches(const std::string& name, const std::string& pattern) cons
 
 void AutoPlay::TapButtons() {
   double now = rf::Time::RealTime();
-  std::vector<rf::Button*> buttons;
-  for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) scene->FindComponents(buttons);
+  const std::vector<rf::Button*>& buttons = lookups_.Buttons();
   std::map<const rf::Button*, double> seen;
   for (rf::Button* b : buttons) {
     auto it = seenSince_.find(b);
@@ -98,7 +106,7 @@ void AutoPlay::TapButtons() {
       std::string name = b->Owner()->Name();
       auto longer = readSecondsOf.find(name);
       if (now - seenSince_[b] < (longer == readSecondsOf.end() ? kReadSeconds : longer->second)) continue;
-      if (b->Click()) {
+      if (Tap(b, kTapFinger)) {
         rf::Log::Info("AutoPlay taps " + name);
         lastTap_ = now;
         lastProgress_ = now;

@@ -2,13 +2,15 @@
 // The autoplay bot (--autoplay): plays a battle as a decent new player would. It steers the
 // player's fighter through the virtual joystick axes toward the current enemy (or the tutorial's
 // target marker), swings when close, and taps through the ready screen, the tutorial pages, the
-// revival offer and the result panels by their buttons' names.
+// revival offer and the result panels by their buttons' names. Every press is a tap at the
+// button's centre, routed as a finger's would be.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/battle/AutoPlayLookups.h"
 
 namespace rf {
 class Button;
@@ -22,6 +24,10 @@ class AutoPlay : public rf::Component {
   // A button is tapped once it has been on screen this long (real seconds): panels get to show.
   static constexpr float kReadSeconds = 0.8f;
   static constexpr float kSwingRange = 4.5f;
+  static constexpr const char* kSwingButton = "btnSwing";
+  // The bot's fingers: pointer ids no real touch uses.
+  static constexpr int kTapFinger = 97;
+  static constexpr int kSwingFinger = 98;
 
   // Buttons the bot taps, best first. Names ending in '*' match any name with that prefix.
   // The tutorial's pages, the revival offer's video, the win panel's next, the lose panel's way
@@ -50,10 +56,14 @@ class AutoPlay : public rf::Component {
 
  private:
   void TapButtons();
+  // Queues a tap at the button's centre for the next frame, when the button is interactable and
+  // nothing covers that point; false otherwise.
+  static bool Tap(rf::Button* button, int finger);
   bool Matches(const std::string& name, const std::string& pattern) const;
   std::map<const rf::Button*, double> seenSince_;
   double lastTap_ = -10;
   double lastProgress_ = 0;
+  mutable AutoPlayLookups lookups_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/panels/UIEnemyStatus.h"
 #include "game/data/AchievementData.h"
+#include "game/data/LevelData.h"
 #include "game/economy/CharacterUI.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/StatusDz.h"
@@ -59,6 +60,9 @@ bool EnemyManager::CheckCinematic() {
 }
 
 bool EnemyManager::RemoveEnemy() {
+  // The queue is closed: a late report of the last one (its parts loosened by the finishing
+  // move) must not count again nor call another enemy.
+  if (countEnemy <= 0) return false;
   --countEnemy;
   if (countEnemy <= 0) {
     DisableLateEnemy();
@@ -132,6 +136,11 @@ LEVEL& EnemyManager::getCurrentLevel() {
 }
 
 LEVEL& EnemyManager::getLevelReplay() { return getCurrentLevel(); }
+
+LEVEL EnemyManager::PlayedLevel() const {
+  if (enemySpawner) return enemySpawner->PlayedLevel();
+  return LevelData::CurrentLevel.value_or(LEVEL{});
+}
 
 void EnemyManager::OnEndLevel(bool win) {
   if (!win) return;

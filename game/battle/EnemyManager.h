@@ -44,7 +44,8 @@ class EnemyManager : public rf::Component {
   CharacterStat GetStat(const std::string& ID) const;
   // Counts a kill; true when the enemy being killed is the last one.
   bool CheckCinematic();
-  // An enemy that was not the last died; true when another one follows (2 s of real time later).
+  // An enemy died (the last one too, which closes the queue); true when another one follows
+  // (2 s of real time later).
   bool RemoveEnemy();
   void SendHealthEnemy(const std::string& text, float ratio);
   void SetCount(int count, const std::vector<std::string>& ids);
@@ -53,6 +54,8 @@ class EnemyManager : public rf::Component {
   void CreateEnemy();
   LEVEL& getCurrentLevel();
   LEVEL& getLevelReplay();
+  // The level this battle plays (not the record the campaign advanced to after a win).
+  LEVEL PlayedLevel() const;
   void OnEndLevel(bool win);
 
   // The enemy fighting now; null between enemies.

@@ -48,6 +48,7 @@ void EnemySpawner::ChooseLevel() {
 void EnemySpawner::Awake() {
   ChooseLevel();
   if (!LevelData::CurrentLevel) return;
+  played_ = *LevelData::CurrentLevel;
   if (!LoadLevelOrRefuse()) return;
   std::vector<std::string>& queue = levelTemp.levelConfig.listEnemy;
   if (BadLogic::bTryLevel && !queue.empty()) {

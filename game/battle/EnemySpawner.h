@@ -39,6 +39,9 @@ class EnemySpawner : public rf::Component {
   static void AdvanceCampaign(LEVEL& record, double battleSeconds);
   LEVEL& getCurrentData();
   LEVEL& getLevelReplay() { return getCurrentData(); }
+  // The level this battle plays, as it was chosen: the shared record moves on after a win, the
+  // battle fought does not.
+  const LEVEL& PlayedLevel() const { return played_; }
 
   // The level this battle plays, chosen when the spawner is created (also with no record).
   static void ChooseLevel();
@@ -48,6 +51,9 @@ class EnemySpawner : public rf::Component {
   // Loads the current level's record; false (the battle refused) when it gives no battle.
   bool LoadLevelOrRefuse();
   void Start() override;
+
+ private:
+  LEVEL played_;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/data/LevelData.h"
 #include "game/economy/GoldExp.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MusicManager.h"
@@ -58,8 +59,9 @@ void INFOGAME::Start() {
 
 void INFOGAME::Update() {
   // A development shortcut: the A key wins the battle at once.
-  if (bEnd || !LaunchOptions::developerKeys || !rf::Input::GetKeyDown("A")) return;
+  if (bEnd || !LaunchOptions::DeveloperKeyDown("A")) return;
   GameData::Reset();
+  BattlePhase::Decide(CinematicLastHit::rateHealth);
   PlayerLogic::bEndWeapon = true;
   bEnd = true;
   bWin = true;
@@ -126,7 +128,7 @@ void INFOGAME::CreateWin() {
   // Stars, gold and experience of the win reach the profile together.
   rf::PrefsTransaction payout;
   EnemyManager* enemies = EnemyManager::Instance();
-  LEVEL level = enemies ? enemies->getCurrentLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
+  LEVEL level = enemies ? enemies->PlayedLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
   GoldExpMap reward;
   if (auto entry = GoldExp::Load(level.iIDMap, level.Mode).Level(level.Level)) reward = *entry;
   int stars = GetStarLevel(level.Mode);
@@ -140,14 +142,16 @@ void INFOGAME::TakeLevel() {
 }
 
 int INFOGAME::GetStarLevel(MODE mode) const {
-  return StarsFor(mode, SlowmotionManager::timer, CinematicLastHit::rateHealth);
+  return StarsFor(mode, SlowmotionManager::timer,
+                  BattlePhase::HealthRatioForStars(CinematicLastHit::rateHealth));
 }
 
 int INFOGAME::StarsFor(MODE mode, double seconds, float healthRatio) {
   StarRule rule = RuleFor(mode);
   int stars = 2;
+  // The clock counts whole seconds: 120.6 s is still 120.
   long long t = static_cast<long long>(seconds);
-  if (seconds > rule.timeLimit) {
+  if (static_cast<double>(t) > rule.timeLimit) {
     rf::Log::Info("Time sai " + std::to_string(t) + "?" + std::to_string(static_cast<int>(rule.timeLimit)));
     stars = 1;
   }

@@ -21,6 +21,7 @@
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/services/AllInOne.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
 
@@ -226,8 +227,9 @@ void ItemManager::Update() {
     watching_ = false;
     StartSpawn();
   }
-  if (rf::Input::GetKeyDown("J")) StartSpawn();
-  if (rf::Input::GetKeyDown("R")) ChooseItemSpawn();
+  // Development shortcuts: a capsule now, the items picked again.
+  if (LaunchOptions::DeveloperKeyDown("J")) StartSpawn();
+  if (LaunchOptions::DeveloperKeyDown("R")) ChooseItemSpawn();
 }
 
 rf::Object* ItemManager::Player() const {

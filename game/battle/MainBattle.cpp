@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ai/LogicEnemy.h"
+#include "game/battle/ArenaWatch.h"
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/BattleHud.h"
@@ -26,6 +27,7 @@
 #include "game/battle/ReadyManager.h"
 #include "game/data/LevelData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/fighter/FighterLayers.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/menus/MenuCantro.h"
@@ -120,6 +122,8 @@ void MainBattle::Build(rf::Scene& scene) {
 
   // The battle's services, in the order they wake: the level is chosen before the map is drawn.
   rf::Object* battle = scene.CreateObject("Battle");
+  battle->AddComponent<BattlePhase>();
+  battle->AddComponent<ArenaWatch>();
   auto* logic = battle->AddComponent<LogicEnemy>();
   logic->ModeGame_ = ModeGame::Single;
   auto* spawner = battle->AddComponent<EnemySpawner>();

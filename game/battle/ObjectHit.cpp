@@ -14,6 +14,7 @@
 #include "game/ai/LogicEnemy.h"
 #include "game/battle/CacheObject.h"
 #include "game/battle/EffectManager.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/fighter/DamageTally.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/RagdollControl.h"
@@ -65,6 +66,8 @@ void ObjectHit::Touch(const rf::Collision& collision) {
   rf::Object* other = OtherSide(collision);
   if (hited || !other || !other->CompareTag("Object")) return;
   if (!healthScript || healthScript->death) return;  // remains on a hazard are not hurt again
+  // Hazards hurt from the start of the fight until the battle is decided.
+  if (!BattlePhase::FightStarted() || BattlePhase::Decided()) return;
   auto* cache = other->GetComponent<CacheObject>();
   if (!cache) return;
   hited = true;
@@ -87,13 +90,12 @@ void ObjectHit::Touch(const rf::Collision& collision) {
 }
 
 void ObjectHit::Finish() {
-  auto* status = healthScript->Owner()->GetComponent<StatusDz>();
-  if (!status || status->bOver) return;
-  status->bOver = true;
-  if (bPlayer) return;  // the player's end is the health's own (the end of the battle)
-  LogicEnemy::OnKillEnemy(tBody);
-  if (auto* container = healthScript->Owner()->GetComponent<RgContainer>()) container->DealthNormal();
-  healthScript->RemoveEnemy();
+  if (bPlayer) {
+    // The player's end is the health's own (the revival offer, the end of the battle).
+    if (auto* status = healthScript->Owner()->GetComponent<StatusDz>()) status->bOver = true;
+    return;
+  }
+  healthScript->KnockOutEnemy(tBody ? tBody : healthScript->Owner());
 }
 
 void ObjectHit::OnHit() {

@@ -134,12 +134,13 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
   if (options.hud) director->BuildHud(scene);
 
   std::string heroPath = FighterTemplates::HeroTemplatePath(options.hero);
-  director->player.Reset(SpawnFighter(scene, heroPath, -7));
-  int count = std::max(1, options.enemies);
+  director->player.Reset(SpawnFighter(scene, heroPath, options.playerX));
+  int count = options.enemyX ? static_cast<int>(options.enemyX->size()) : std::max(1, options.enemies);
   for (int i = 0; i < count; ++i) {
     // Dummies stand in a row from the right; more than a few overlap in pairs, which keeps a
     // crowd on screen.
-    float x = 7 - 2.6f * static_cast<float>(i % 8) + (i >= 8 ? 1.3f : 0);
+    float x = options.enemyX ? (*options.enemyX)[static_cast<size_t>(i)]
+                             : 7 - 2.6f * static_cast<float>(i % 8) + (i >= 8 ? 1.3f : 0);
     director->spawnX_.push_back(x);
     director->enemies.emplace_back(
         SpawnFighter(scene, FighterTemplates::EnemyTemplatePath(options.enemy), x));
@@ -254,7 +255,7 @@ rf::Routine PracticeArena::RespawnPlayer() {
   if (rf::Object* old = player.Get()) rf::Object::Destroy(old);
   // Gone first, so the new hero's services (the weapon swing) are the scene's again.
   co_await rf::NextFrame{};
-  player.Reset(SpawnFighter(*scene, FighterTemplates::HeroTemplatePath(options.hero), -7));
+  player.Reset(SpawnFighter(*scene, FighterTemplates::HeroTemplatePath(options.hero), options.playerX));
   playerRespawning_ = false;
 }
 

@@ -5,6 +5,7 @@
 // button and buttons to try each item). The development scene "Practice" (build index 20) is
 // this arena; tests and benchmarks build it directly, with more dummies if they like.
 //   ragfight --scene Practice --hero C5
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct ArenaOptions {
   int enemies = 1;      // dummies standing side by side
   bool hud = true;      // the UI canvas; tests of the fight alone may leave it out
   bool respawn = true;  // a dead dummy (or hero) is replaced 3 s of real time later
+  float playerX = -7;
+  // Where each enemy stands (world x); when given, it replaces the row of `enemies` and may be
+  // empty (the hero alone).
+  std::optional<std::vector<float>> enemyX;
 };
 
 class PracticeArena : public rf::Component {

@@ -9,6 +9,7 @@
 #include "game/battle/panels/BattlePanels.h"
 #include "game/boot/Registration.h"
 #include "game/economy/EconomyTemplates.h"
+#include "game/economy/PlayerLevelManager.h"
 #include "game/economy/PopupManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
@@ -18,6 +19,7 @@
 #include "game/offers/RewardAutoPlay.h"
 #include "game/offers/RewardScenes.h"
 #include "game/offers/VipContainer.h"
+#include "game/services/QelRemote.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SaveNotice.h"
@@ -63,6 +65,12 @@ void StartProcessServices() {
   StaminaManager::Instance();
   if (LaunchOptions::autoplay) RewardAutoPlay::Create();
   SaveNotice::Create();
+  // Every run that can pay experience (a won battle, survival, reward boxes) pays it through
+  // the player level, so the level follows the experience.
+  PlayerLevelManager::Instance();
+  // The remote switches (the zombie look, the pause between interstitials, ...) hold in every
+  // run, also one started directly in a scene.
+  QelRemote::StartForProcess();
 }
 
 void ResetProcessState() { rf::ProcessReset::RunAll(); }

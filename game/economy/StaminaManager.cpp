@@ -18,6 +18,7 @@
 #include "game/data/VipMemberData.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/TimeManager.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 
 namespace game {
@@ -165,8 +166,8 @@ void StaminaManager::Update() {
       UpdateStamina(1);
     }
   }
-  // Development shortcut: spend one battle's stamina.
-  if (rf::Input::GetKeyDown("S")) Play(GameData::PriceStamina);
+  // Development shortcut: spend one battle's stamina (S also steers: never in a player's run).
+  if (LaunchOptions::DeveloperKeyDown("S")) Play(GameData::PriceStamina);
 }
 
 bool StaminaManager::Play(int price) {

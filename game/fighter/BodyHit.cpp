@@ -15,6 +15,7 @@
 #include "game/data/ConfigBase.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/fighter/BlowRule.h"
 #include "game/fighter/CacheAttack.h"
 #include "game/fighter/CacheCollision.h"
@@ -259,6 +260,8 @@ void BodyHit::Blow(const rf::Collision& collision) {
     }
     return;
   }
+  // Once the battle is decided no blow lands.
+  if (BattlePhase::Decided()) return;
   // 2. One flash at a time per fighter.
   if (hited || status->bHiting) return;
   // 3. Only the other side's striking parts and weapons land blows.
@@ -317,22 +320,12 @@ void BodyHit::Blow(const rf::Collision& collision) {
     adForceRagdoll(N * out.victimPush);
     AT->OnAttack(N * out.attackerPush);
     if (effects && out.blood) effects->PlayBloodA(P);
-    if (LogicEnemy::CheckCinematic()) {
-      if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
-        cinematic->LastHit(
-            torso, EnumValue(ragdollCcontrol ? ragdollCcontrol->GetCharacterID() : CharacterID::None));
-      }
-    } else {
+    // The last enemy's end starts the last-hit sequence; any other comes apart at once.
+    if (!healthScript->KnockOutEnemy(torso ? torso : root)) {
       EventDispatcher::Post(EventID::SlowMotion, EventParam(out.slowMotion));
       if (effects) effects->GetBloodBreak(Owner(), Owner()->Position());
-      LogicEnemy::OnKillEnemy(torso);
-      if (!bBreak) {
-        bBreak = true;
-        if (auto* container = root->GetComponent<RgContainer>()) container->DealthNormal();
-        healthScript->RemoveEnemy();
-      }
+      bBreak = true;
     }
-    status->bOver = true;
     Over();
     return;
   }

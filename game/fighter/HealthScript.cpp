@@ -12,6 +12,7 @@
 #include "game/battle/CampaignManager.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/fighter/DamageTally.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/PropertisContact.h"
@@ -40,6 +41,12 @@ float HealthScript::Ratio() const {
 std::string HealthScript::HealthText() const { return NumberText(health) + "_" + NumberText(Ratio()); }
 
 void HealthScript::PostHealth() const {
+  // Every change of the player's health (a blow, a hazard, a capsule, a revival) goes through
+  // here, so the stars never read a stale ratio.
+  if (classChar != ClassChar::Enemy) {
+    CinematicLastHit::rateHealth = Ratio();
+    BattlePhase::NotePlayerHealth(Ratio());
+  }
   EventDispatcher::Post(EventID::ChangeHealth, EventParam(HealthText()));
 }
 
@@ -72,6 +79,8 @@ void HealthScript::Start() {
 
 bool HealthScript::ChangeHealth(float dame) {
   if (death || !Check || bCheckRevival) return true;
+  // Once the battle is decided nothing changes its outcome.
+  if (BattlePhase::Decided()) return false;
   health -= dame;
   if (health <= 0) {
     death = true;
@@ -89,37 +98,9 @@ bool HealthScript::ChangeHealth(float dame) {
     }
     PostHealth();
     if (death) {
-      GameData::Reset();
-      std::string endText;
-      rf::Ref<HealthScript> self(this);
-      auto answer = [self](bool b) {
-        if (self) self->CallbackRevival(b);
-      };
-      if (BadLogic::bSurvival) {
-        SurvivalManager* survival = SurvivalManager::Instance();
-        if (survival && survival->CheckRevival()) {
-          bCheckRevival = true;
-          PlayerLogic::bAvailaible = false;
-          survival->cbRevival = answer;
-          return false;
-        }
-        rf::Log::Info("Not Revival");
-        endText = "SURVIVAL";
-      } else {
-        CampaignManager* campaign = CampaignManager::Instance();
-        if (campaign && campaign->CheckRevival()) {
-          bCheckRevival = true;
-          PlayerLogic::bAvailaible = false;
-          campaign->cbRevival = answer;
-          return false;
-        }
-        endText = "L";
-      }
-      EventDispatcher::Post(EventID::OnEndGame, EventParam(endText));
-      EndPlayer(true);
-      PlayerLogic::bAvailaible = false;
+      PlayerDown(true);
+      return !bCheckRevival;
     }
-    CinematicLastHit::rateHealth = ratio;
   } else {
     LogicEnemy::SendHealthEnemy(NumberText(health), ratio);
     if (death) {
@@ -127,6 +108,38 @@ bool HealthScript::ChangeHealth(float dame) {
     }
   }
   return death;
+}
+
+void HealthScript::PlayerDown(bool offerRevival) {
+  GameData::Reset();
+  std::string endText;
+  rf::Ref<HealthScript> self(this);
+  auto answer = [self](bool b) {
+    if (self) self->CallbackRevival(b);
+  };
+  if (BadLogic::bSurvival) {
+    SurvivalManager* survival = SurvivalManager::Instance();
+    if (offerRevival && survival && survival->CheckRevival()) {
+      bCheckRevival = true;
+      PlayerLogic::bAvailaible = false;
+      survival->cbRevival = answer;
+      return;
+    }
+    rf::Log::Info("Not Revival");
+    endText = "SURVIVAL";
+  } else {
+    CampaignManager* campaign = CampaignManager::Instance();
+    if (offerRevival && campaign && campaign->CheckRevival()) {
+      bCheckRevival = true;
+      PlayerLogic::bAvailaible = false;
+      campaign->cbRevival = answer;
+      return;
+    }
+    endText = "L";
+  }
+  EventDispatcher::Post(EventID::OnEndGame, EventParam(endText));
+  EndPlayer(true);
+  PlayerLogic::bAvailaible = false;
 }
 
 void HealthScript::EndPlayer(bool dismember) {
@@ -137,6 +150,7 @@ void HealthScript::EndPlayer(bool dismember) {
 }
 
 void HealthScript::RestoreHealth(float ratio) {
+  if (BattlePhase::Decided()) return;
   health += std::trunc(maxHealth * ratio / 100);
   health = std::clamp(health, 0.0f, std::max(0.0f, maxHealth));
   PostHealth();
@@ -169,6 +183,9 @@ void HealthScript::CallbackRevival(bool b) {
         kRevivalDelay);
     return;
   }
+  // Refused: the battle is lost now, although the outcome is posted a moment later; nothing
+  // that happens in between (an enemy falling on a hazard) may turn it into a win.
+  BattlePhase::Decide(CinematicLastHit::rateHealth);
   TaskUtil::Schedule(
       this,
       [this] {
@@ -194,6 +211,54 @@ void HealthScript::RemoveEnemy() {
         kRemoveDelay);
   }
   if (auto* ragdoll = Owner()->GetComponent<RagdollControl>()) ragdoll->RemoveTarget();
+}
+
+}  // namespace game
+
+namespace game {
+
+bool HealthScript::KnockOutEnemy(rf::Object* torso) {
+  auto* status = Owner()->GetComponent<StatusDz>();
+  if (!status || status->bOver) return false;
+  status->bOver = true;
+  death = true;
+  if (auto* ai = Owner()->GetComponent<AIMovement>()) ai->SetEnabled(false);
+  if (LogicEnemy::CheckCinematic()) {
+    // The queue closes (no one follows, the last icon shows defeated) and the battle is won:
+    // whatever hurts the player from now on changes nothing.
+    LogicEnemy::RemoveEnemy();
+    BattlePhase::Decide(CinematicLastHit::rateHealth);
+    auto* ragdoll = Owner()->GetComponent<RagdollControl>();
+    int hero = EnumValue(ragdoll ? ragdoll->GetCharacterID() : CharacterID::None);
+    if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
+      cinematic->LastHit(torso, hero);
+    } else {
+      EventDispatcher::Post(EventID::OnEndGame, EventParam("W"));
+    }
+    return true;
+  }
+  LogicEnemy::OnKillEnemy(torso);
+  if (auto* container = Owner()->GetComponent<RgContainer>()) container->DealthNormal();
+  RemoveEnemy();
+  return false;
+}
+
+void HealthScript::LeaveArena() {
+  auto* status = Owner()->GetComponent<StatusDz>();
+  if ((status && status->bOver) || bCheckRevival || BattlePhase::Decided()) return;
+  if (classChar == ClassChar::Enemy) {
+    if (death) return;
+    health = 0;
+    LogicEnemy::SendHealthEnemy(NumberText(health), 0);
+    auto* ragdoll = Owner()->GetComponent<RagdollControl>();
+    KnockOutEnemy(ragdoll && ragdoll->tBodyT ? ragdoll->tBodyT : Owner());
+    return;
+  }
+  if (status) status->bOver = true;
+  health = 0;
+  death = true;
+  PostHealth();
+  PlayerDown(false);
 }
 
 }  // namespace game

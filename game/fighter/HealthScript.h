@@ -7,6 +7,10 @@
 #include "engine/core/Connection.h"
 #include "game/fighter/FighterEnums.h"
 
+namespace rf {
+class Object;
+}
+
 namespace game {
 
 class HealthScript : public rf::Component {
@@ -39,6 +43,14 @@ class HealthScript : public rf::Component {
   // The fighter leaves the fight: its body goes 2.5 s of game time later when the bookkeeping
   // says so; its torso leaves the camera's targets at once.
   void RemoveEnemy();
+  // The enemy is out of the fight, however it went (a killing blow, a hazard, leaving the
+  // arena, a skill): the kill is counted; the last enemy's end settles the battle and starts
+  // the last-hit sequence that wins it, any other's makes way for the next enemy. Once per
+  // fighter; true when it was the last one. `torso` is the fighter's torso.
+  bool KnockOutEnemy(rf::Object* torso);
+  // The fighter is far outside the arena (flung out, or through the floor): it is out of the
+  // fight as if killed, with no revival (there is nothing left to revive). Once.
+  void LeaveArena();
 
   float Ratio() const;
   // "90_0.6": the health, "_", the ratio.
@@ -50,8 +62,12 @@ class HealthScript : public rf::Component {
   void Start() override;
 
  private:
+  // Posts the health; the player's also becomes the ratio the stars read.
   void PostHealth() const;
   void EndPlayer(bool dismember);
+  // The player's fighter is down: the revival offer when `offerRevival` and one is left,
+  // else the end of the fight.
+  void PlayerDown(bool offerRevival);
   // Registrations with the scene's item switchboard.
   rf::Connection onRestoreHealth_;
   rf::Connection onBoosterHp_;

@@ -50,8 +50,21 @@ void RgContainer::ResetVelocity() {
   }
 }
 
-void RgContainer::EndBody() {
+void RgContainer::StopRoot() {
+  // "onlyGround" was the root's only collider and the torso's hinge is torn: left dynamic, the
+  // root would fall through the floor for good, carrying the fighter's position (what the
+  // camera, the enemies and the arena's bounds read) out of the world.
   if (rf::Object* only = OnlyGround()) only->SetActive(false);
+  if (auto* root = Owner()->GetComponent<rf::Rigidbody>();
+      root && root->BodyType() == rf::RigidbodyType::Dynamic) {
+    root->SetBodyType(rf::RigidbodyType::Kinematic);
+    root->SetVelocity({});
+    root->SetAngularVelocity(0);
+  }
+}
+
+void RgContainer::EndBody() {
+  StopRoot();
   for (const Entry& e : container) {
     if (e.id != BodyID::None && e.part) e.part->BreakBody({0, -1});
   }
@@ -61,11 +74,11 @@ void RgContainer::DealthNormal() {
   for (const Entry& e : container) {
     if (e.id != BodyID::None) EndBody();
   }
-  if (rf::Object* only = OnlyGround()) only->SetActive(false);
+  StopRoot();
 }
 
 void RgContainer::BreakBody(rf::Vec2 direction) {
-  if (rf::Object* only = OnlyGround()) only->SetActive(false);
+  StopRoot();
   for (const Entry& e : container) {
     if (e.id != BodyID::None && e.part) e.part->BreakBody(direction);
   }

@@ -38,11 +38,13 @@ class RgContainer : public rf::Component {
   // Linear velocity 0 on every body, the root's too; spins are kept.
   void ResetVelocity();
   // The normal death: EndBody once per part entry (so every part is pushed once per part of
-  // the body, all in this step), then "onlyGround" off.
+  // the body, all in this step), then the root stopped.
   void DealthNormal();
-  // "onlyGround" off, then every part torn off with a downward direction.
+  // "onlyGround" off and the root held where it is (nothing carries it any more).
+  void StopRoot();
+  // The root stopped, then every part torn off with a downward direction.
   void EndBody();
-  // "onlyGround" off, then every part torn off.
+  // The root stopped, then every part torn off.
   void BreakBody(rf::Vec2 direction);
   // The root and every part static, the parts back in their rest pose (a skill animates them).
   void ActiveSkill();

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/data/GameData.h"
+#include "game/services/QelRemote.h"
 #include "game/services/SponsorOverlay.h"
 #include "game/shell/LaunchOptions.h"
 
@@ -64,10 +67,26 @@ void AllInOne::ShowRewardedVideo(std::function<void()> onReward) {
 
 void AllInOne::ShowInterstitial() { ShowInterstitial(nullptr); }
 
+bool AllInOne::InterstitialDue() const {
+  return lastInterstitial_ < 0 || rf::Time::RealTime() - lastInterstitial_ >= QelRemote::TimeResetADS;
+}
+
+void AllInOne::InterstitialShown() {
+  lastInterstitial_ = rf::Time::RealTime();
+  // The advertising counter is written without a flush of its own.
+  rf::Prefs::SetInt("CountADS", rf::Prefs::GetInt("CountADS", 0) + 1);
+}
+
 void AllInOne::ShowInterstitial(std::function<void()> onClosed) {
+  if (!InterstitialDue()) {
+    lastAnswer = Answer::TooSoon;
+    if (onClosed) onClosed();
+    return;
+  }
   if (LaunchOptions::headless || !LaunchOptions::ads.empty() || SponsorOverlay::Current()) {
     lastAnswer = LaunchOptions::ads == "unavailable" || SponsorOverlay::Current() ? Answer::Unavailable
                                                                                   : ScriptedAnswer();
+    if (lastAnswer != Answer::Unavailable) InterstitialShown();
     if (onClosed) onClosed();
     return;
   }
@@ -75,7 +94,9 @@ void AllInOne::ShowInterstitial(std::function<void()> onClosed) {
     Instance().lastAnswer = completed ? Answer::Completed : Answer::Skipped;
     if (onClosed) onClosed();
   };
-  if (!SponsorOverlay::Show(SponsorOverlay::kInterstitialSeconds, false, answer)) {
+  if (SponsorOverlay::Show(SponsorOverlay::kInterstitialSeconds, false, answer)) {
+    InterstitialShown();
+  } else {
     answer(false);
     lastAnswer = Answer::Unavailable;
   }

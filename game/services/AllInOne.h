@@ -15,7 +15,8 @@ class AllInOne {
   bool ShopReady = false;          // the shop page has started
 
   // How a request was answered (the last one, for tools and tests).
-  enum class Answer { None, Completed, Skipped, Unavailable };
+  // TooSoon: an interstitial within the remote pause after the last one is not shown.
+  enum class Answer { None, Completed, Skipped, Unavailable, TooSoon };
   Answer lastAnswer = Answer::None;
 
   // Whether a rewarded video can be shown now.
@@ -24,7 +25,9 @@ class AllInOne {
   // window the sponsor card shows for a few seconds of real time (skippable); headless, or
   // while another card is showing, it answers at once.
   void ShowRewardedVideo(std::function<void()> onReward);
-  // Shows an interstitial (no reward); `onClosed`, if given, runs when it is gone whichever way.
+  // Shows an interstitial (no reward), unless the last one was shown less than the remote
+  // pause ("TimeResetADS_AD", seconds of real time) ago; each one shown counts in "CountADS".
+  // `onClosed`, if given, runs when it is gone whichever way (at once when none is shown).
   void ShowInterstitial();
   void ShowInterstitial(std::function<void()> onClosed);
   // Shows the leaderboard.
@@ -32,6 +35,12 @@ class AllInOne {
 
   // Back to the start of a run (tests).
   static void Reset();
+
+ private:
+  // Whether the pause since the last interstitial shown has run out.
+  bool InterstitialDue() const;
+  void InterstitialShown();
+  double lastInterstitial_ = -1;  // real seconds; -1: none shown yet
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/RemoteSettings.h"
 #include "game/fighter/BadLogic.h"
@@ -21,6 +23,12 @@ int QelRemote::GetNumbleOnStringVS(std::string_view nameVs) {
     return 0;
   }
   return value;
+}
+
+void QelRemote::StartForProcess() {
+  if (BadLogic::GameStared) return;
+  rf::Object* object = rf::SceneManager::Persistent().CreateObject("QelRemote");
+  object->AddComponent<QelRemote>();
 }
 
 void QelRemote::Awake() {

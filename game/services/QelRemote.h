@@ -23,6 +23,9 @@ class QelRemote : public rf::Component {
   static inline bool UpdateVersion = false;
   static inline std::string InfoUpdate;
 
+  // The process's switches, read the same way whatever scene the run starts in: a persistent
+  // object carries the component (a later one, such as the loading scene's, changes nothing).
+  static void StartForProcess();
   // The handler for arrived remote values.
   static void Complete();
   // "1.2.3" -> 123: the text without its dots, as a whole number (0 and a log line when it is

@@ -2,6 +2,7 @@
 // What the command line asked of this run, for the scenes that honour it (development
 // scenes, the battle started directly, the autoplay bot, the local advertising service).
 #include <string>
+#include <string_view>
 
 #include "engine/core/ProcessReset.h"
 
@@ -13,11 +14,15 @@ struct LaunchOptions {
   static inline std::string hero;   // "C5"; "" = the profile's choice
   static inline std::string level;  // "map1/Normal/1"; "" = none
   static inline std::string ads;    // "complete", "skip", "unavailable"; "" = the default
-  // Development keys (A wins a battle, A/D restart an enemy's sweep): only in runs started in a
+  // Development keys (A wins a battle, A/D restart an enemy's sweep, S spends a battle's
+  // stamina, J drops an item capsule, R picks the items again): only in runs started in a
   // named scene, because a player steers with the same keys.
   static inline bool developerKeys = false;
   // --battles N: the run ends after N battle results (0 = no limit).
   static inline int battles = 0;
+
+  // Whether the development key `name` went down this frame (never in a player's run).
+  static bool DeveloperKeyDown(std::string_view name);
 
   static void Reset() {
     headless = autoplay = developerKeys = false;

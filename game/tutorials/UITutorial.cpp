@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "game/data/SettingData.h"
+#include "game/fighter/BattlePhase.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiSound.h"
 #include "game/tutorials/TutorialManager.h"
@@ -66,6 +67,8 @@ void UITutorial::PlaceHands() {
 }
 
 void UITutorial::SkipStep1() {
+  // The lesson that asks the player to move starts the fight: hazards hurt from now on.
+  BattlePhase::StartFight();
   HidePage(0);
   UiSound::Play("UI_Tutorial_Click");
   PlaceHands();

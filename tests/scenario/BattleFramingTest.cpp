@@ -33,13 +33,19 @@ struct Framing {
   int endLines = 0;  // state lines written in the frame of the fight's end
 };
 
-// Counts the state lines before the fight's end in which every living fighter is framed.
+// Counts the state lines before the fight's end in which every living fighter is framed. The
+// fight is over at its outcome, or earlier when the last enemy falls: the finishing sequence
+// ("SlowMotion" "F") frames the beaten enemy, not the fight.
 Framing Measure(const std::vector<nlohmann::json>& trace) {
   Framing f;
   long long endFrame = -1;
+  long long decidedFrame = -1;
   for (const nlohmann::json& line : trace) {
     if (line["kind"] == "event" && line["name"] == "OnEndGame" && endFrame < 0) endFrame = line["frame"];
+    if (line["kind"] == "event" && line["name"] == "SlowMotion" && line["payload"] == "F" && decidedFrame < 0)
+      decidedFrame = line["frame"];
     if (line["kind"] != "state") continue;
+    if (decidedFrame >= 0 && endFrame < 0) continue;
     if (endFrame >= 0) {
       if (line["frame"] == endFrame) ++f.endLines;
       continue;

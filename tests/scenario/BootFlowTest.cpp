@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
@@ -67,6 +68,19 @@ TEST_F(BootFlowTest, FirstLaunchGoesToTheTutorialFightAndRecordsTheVersion) {
   EXPECT_EQ(game::GameData::LateVersion(), "1.0");
   EXPECT_TRUE(game::GameData::SyncData());
   EXPECT_EQ(rf::Prefs::GetInt("SyncDataQel1.0", 0), 1);
+}
+
+TEST_F(BootFlowTest, HeadlessRunPlaysItsSoundsSilentlyWithoutOpeningADevice) {
+  rf::AudioSystem::ClearPlayLog();
+  Launch();
+  ASSERT_GT(FramesUntil("Main"), 0);
+  session.StepFrames(120);
+  EXPECT_FALSE(rf::AudioSystem::PlayLog().empty()) << "the fight's music and sounds still play";
+  EXPECT_FALSE(rf::AudioSystem::IsOpen());
+  EXPECT_FALSE(rf::AudioSystem::HasDevice());
+  session.Stop();
+  // A later windowed run in the same process may open one again.
+  EXPECT_TRUE(rf::AudioSystem::DeviceAllowed());
 }
 
 TEST_F(BootFlowTest, FinishedTutorialLeadsToTheMenuThroughTheLoadingBar) {

@@ -13,12 +13,15 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
+#include "game/battle/EnemyManager.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/GoldExp.h"
 #include "game/economy/StaminaManager.h"
+#include "game/fighter/BadLogic.h"
 #include "game/skills/SlowmotionManager.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -106,11 +109,9 @@ TEST_F(CampaignBattleTest, MapOneNormalOneIsPlayedToItsEnd) {
   int expBefore = game::GameData::PlayerExp();
   ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\""}, 300)) << "the battle did not end";
   std::vector<std::string> trace = Trace();
-  bool won = Find(trace, {"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}) >= 0;
-  if (!won) {
-    EXPECT_EQ(Count(trace, "Create Revival Done"), 1) << "a lost battle offers one revival";
-    return;
-  }
+  // The first level is one a decent new player wins: a bot that loses it plays badly.
+  ASSERT_GE(Find(trace, {"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}), 0) << "the bot lost map1/Normal/1";
+  EXPECT_EQ(Count(trace, "\"name\":\"OnEndGame\""), 1);
   // The K.O. banner, then the win panel; the replay is pressed before the bot goes on.
   rf::Button* replay = nullptr;
   for (int frame = 0; frame < 60 * 8 && !replay; ++frame) {
@@ -127,7 +128,7 @@ TEST_F(CampaignBattleTest, MapOneNormalOneIsPlayedToItsEnd) {
   EXPECT_EQ(game::GameData::PlayerExp() - expBefore, reward->exp) << "no level-up this early";
 
   int staminaBefore = game::StaminaManager::Instance()->currentStamina;
-  ASSERT_TRUE(replay->Click());
+  ASSERT_TRUE(testsupport::TapButton("btnReplay"));
   session.StepSeconds(3);
   EXPECT_EQ(game::StaminaManager::Instance()->currentStamina, staminaBefore - 5);
   std::vector<std::string> after = Trace();
@@ -166,7 +167,7 @@ TEST_F(CampaignBattleTest, ThePauseButtonAppearsWithTheOpenDoorsAndPausesTheFigh
   session.StepFrames(1);
   rf::Button* pause = ActiveButton("btnPause");
   ASSERT_NE(pause, nullptr);
-  ASSERT_TRUE(pause->Click());
+  ASSERT_TRUE(testsupport::TapButton("btnPause"));
   session.StepSeconds(1);
   EXPECT_EQ(rf::Time::TimeScale(), 0) << "the fight stands still under the pause panel";
   double clock = game::SlowmotionManager::timer;
@@ -174,10 +175,40 @@ TEST_F(CampaignBattleTest, ThePauseButtonAppearsWithTheOpenDoorsAndPausesTheFigh
   EXPECT_EQ(game::SlowmotionManager::timer, clock);
   rf::Button* resume = ActiveButton("btnContine");
   ASSERT_NE(resume, nullptr);
-  ASSERT_TRUE(resume->Click());
+  ASSERT_TRUE(testsupport::TapButton("btnContine"));
   session.StepSeconds(1.5);
   EXPECT_GT(rf::Time::TimeScale(), 0);
   EXPECT_EQ(ActiveButton("btnContine"), nullptr) << "the panel is gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignBattleTest, FourWonBattlesFromAFreshProfileRaiseThePlayerLevel) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    Launch("Main", "map1/Normal/" + std::to_string(level));
+    ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, 200)) << "the bot wins it";
+    session.StepSeconds(6);  // the win panel pays
+    session.Stop();
+  }
+  auto profile = rf::PrefsStore::Open(dir.File("profile.db"));
+  EXPECT_GE(profile->GetInt("PlayerLevel", 1), 2);
+  float progress = profile->GetFloat("ProcessingLevel_Player", -1);
+  EXPECT_GE(progress, 0);
+  EXPECT_LE(progress, 1);
+}
+
+TEST_F(CampaignBattleTest, ARunStartedInTheBattleReadsTheRemoteSettings) {
+  testsupport::WriteFile(dir.File("remote_settings.json"), R"({"ShowZombie": false})");
+  Launch("Main", "map1/Normal/1");
+  session.StepSeconds(1);
+  game::EnemyManager* enemies = game::EnemyManager::Instance();
+  ASSERT_NE(enemies, nullptr);
+  rf::Object* enemy = enemies->CurrentEnemy();
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->Name().find("_Zombie"), std::string::npos) << enemy->Name();
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST(CommandLineRun, EveryUsageErrorIsStatusTwoWithOneShortLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.substr(0, 60));
     testsupport::TempDir dir;
-    testsupport::GameRun run = RunGame(c.arguments + " --profile " + dir.File("p.db"));
+    // A limit that never comes would run for ever: the timeout turns that into status 124.
+    testsupport::GameRun run = RunGame(c.arguments + " --profile " + dir.File("p.db"), "timeout 60");
     EXPECT_EQ(run.status, 2) << run.output.substr(0, 300);
     EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output.substr(0, 300);
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output.substr(0, 300);

@@ -15,7 +15,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Joystick.h"
-#include "engine/ui/UiRouter.h"
 #include "game/battle/PracticeArena.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/RgContainer.h"
@@ -48,12 +47,7 @@ class FighterPracticeTest : public testing::Test {
     ASSERT_TRUE(session.Start(options, error)) << error;
     Frame();
   }
-  // One frame as the headless front end runs it: input, UI routing, then the engine.
-  void Frame() {
-    rf::Input::BeginFrame();
-    rf::UiRouter::Process();
-    session.StepFrames(1);
-  }
+  void Frame() { session.StepFrames(1); }
   game::PracticeArena* Arena() const {
     rf::Object* o = rf::SceneManager::ActiveScene()->FindObject("PracticeArena");
     return o ? o->GetComponent<game::PracticeArena>() : nullptr;

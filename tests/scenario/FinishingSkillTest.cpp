@@ -8,7 +8,6 @@
 #include "app/GameSession.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 #include "game/skills/SkillCatalogue.h"
 #include "tests/support/TempDir.h"
 
@@ -33,8 +32,6 @@ class FinishingSkillTest : public testing::TestWithParam<int> {
   // Frames as the front ends run them, so the bot's taps go through the input routing.
   void Seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
       session.StepFrames(1);
     }
   }

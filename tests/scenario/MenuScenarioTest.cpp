@@ -16,7 +16,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiRouter.h"
 #include "engine/ui/Widget.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
@@ -63,13 +62,8 @@ class MenuScenarioTest : public testing::Test {
     ASSERT_TRUE(session.Start(options, error)) << error;
   }
   // Frames as the front ends run them: input and the UI routing, then the frame.
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
-      session.StepFrames(1);
-    }
-  }
+  // Each frame is the game's one frame: queued input, UI routing, then the engine.
+  void Step(int frames) { session.StepFrames(frames); }
   bool StepUntilScene(const char* name, int limit = 900) {
     for (int i = 0; i < limit; ++i) {
       Step(1);
@@ -120,7 +114,16 @@ class MenuScenarioTest : public testing::Test {
     Step(1);
     rf::Input::QueueKeyUp("A");
     Step(90);  // the result is taken half a second after the win
-    ASSERT_TRUE(Tap("btnNext", 1200));
+    // A level that carries a reward box opens it over the win panel: the player takes it first.
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (TapButton("btnOkLevelReward")) Step(30);
+      if (TapButton("btnNext")) {
+        Step(30);
+        return;
+      }
+      Step(1);
+    }
+    FAIL() << "no reachable btnNext after the win";
   }
 
   testsupport::TempDir dir;

@@ -136,6 +136,8 @@ TEST_P(MenuScreensTest, TheFirstStartOpensTheNameScreenOverTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreensTest,
-                         testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080}, ScreenSize{1024, 768}, ScreenSize{800, 480}), SizeName);
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080}, ScreenSize{1024, 768},
+                                         ScreenSize{800, 480}),
+                         SizeName);
 
 }  // namespace

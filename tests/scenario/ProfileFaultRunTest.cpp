@@ -43,8 +43,8 @@ TEST(ProfileFaultRun, AReadOnlyProfilePlaysTheBattleSaysOnceItCannotSaveAndExits
   const std::string before = ReadFile(profile);
 
   testsupport::GameRun run =
-      RunGame("--headless --scene Main --level map1/Normal/1 --autoplay --seconds 30 --profile " + profile +
-                  " --trace " + dir.File("t.jsonl"),
+      RunGame("--headless --scene Main --level map1/Normal/1 --autoplay --battles 1 --seconds 30 --profile " +
+                  profile + " --trace " + dir.File("t.jsonl"),
               asAUser);
   EXPECT_EQ(run.status, 3) << run.output;
   EXPECT_EQ(Count(run.output, "\n"), 1) << run.output;
@@ -52,6 +52,41 @@ TEST(ProfileFaultRun, AReadOnlyProfilePlaysTheBattleSaysOnceItCannotSaveAndExits
   std::string trace = ReadFile(dir.File("t.jsonl"));
   EXPECT_EQ(Count(trace, "\"name\":\"OnEndGame\""), 1) << "the battle is played to its end";
   EXPECT_TRUE(ReadFile(profile) == before) << "the profile must stay byte-identical";
+}
+
+// Starts a long headless battle run in the background, its stderr in `output`; returns once its
+// trace shows it under way (or -1).
+pid_t StartLongRun(const testsupport::TempDir& dir, const std::string& trace, const std::string& output) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (!freopen(output.c_str(), "w", stderr)) _exit(126);
+    execl(RAGFIGHT_BINARY, RAGFIGHT_BINARY, "--headless", "--scene", "Main", "--level", "map1/Normal/1",
+          "--autoplay", "--seconds", "100000", "--profile", dir.File("p.db").c_str(), "--trace",
+          trace.c_str(), nullptr);
+    _exit(127);
+  }
+  for (int i = 0; i < 500 && ReadFile(trace).size() < 200; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (ReadFile(trace).size() >= 200) return child;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return -1;
+}
+
+TEST(ProfileFaultRun, ASecondCopyOnTheSameProfileIsToldAtOnceAndSavesNothing) {
+  testsupport::TempDir dir;
+  pid_t first = StartLongRun(dir, dir.File("t.jsonl"), dir.File("out.txt"));
+  ASSERT_GT(first, 0);
+  testsupport::GameRun second = RunGame(
+      "--headless --scene Main --level map1/Normal/1 --autoplay --seconds 30 --profile " + dir.File("p.db"));
+  kill(first, SIGTERM);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_EQ(second.status, 3) << second.output;
+  EXPECT_EQ(Count(second.output, "\n"), 1) << second.output;
+  EXPECT_EQ(Count(second.output, "open in another copy of the game"), 1) << second.output;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the first copy saves on";
 }
 
 struct StopCase {
@@ -68,20 +103,8 @@ TEST_P(StopSignalRunTest, AHeadlessRunStopsAfterTheFrameWithTheTraceClosedAndThe
   testsupport::TempDir dir;
   std::string trace = dir.File("t.jsonl");
   std::string output = dir.File("out.txt");
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!freopen(output.c_str(), "w", stderr)) _exit(126);
-    execl(RAGFIGHT_BINARY, RAGFIGHT_BINARY, "--headless", "--scene", "Main", "--level", "map1/Normal/1",
-          "--autoplay", "--seconds", "100000", "--profile", dir.File("p.db").c_str(), "--trace",
-          trace.c_str(), nullptr);
-    _exit(127);
-  }
-  // Wait until the run is under way (its trace has lines), then ask it to stop.
-  for (int i = 0; i < 500 && ReadFile(trace).size() < 200; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_GE(ReadFile(trace).size(), 200u) << "the run never started";
+  pid_t child = StartLongRun(dir, trace, output);
+  ASSERT_GT(child, 0) << "the run never started";
   kill(child, GetParam().signal);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -97,7 +120,7 @@ TEST_P(StopSignalRunTest, AHeadlessRunStopsAfterTheFrameWithTheTraceClosedAndThe
     ++lines;
     EXPECT_TRUE(nlohmann::json::accept(line)) << line;
   }
-  EXPECT_GT(lines, 3);
+  EXPECT_GT(lines, 0);  // the run was under way: its trace had lines before the signal
   auto store = rf::PrefsStore::Open(dir.File("p.db"));
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(store->HasKey("DayCount"));

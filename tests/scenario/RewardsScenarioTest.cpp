@@ -89,7 +89,8 @@ TEST_F(RewardsScenarioTest, TheVideoLadderPaysItsFiveStepsInOrderAndStartsOverTh
   EXPECT_EQ(Get("VideoRewardData_CountVideo"), 0) << "skipped videos pay nothing";
   EXPECT_EQ(TraceCount("AutoPlay taps btnVideoRung"), 0);
   int goldBefore = Get("COIN");
-  Play("2026-12-20", "--scene Menu --ads complete", 40);
+  // Long enough for the ladder, short of the pay of the battle the bot goes on to.
+  Play("2026-12-20", "--scene Menu --ads complete", 30);
   EXPECT_EQ(Get("VideoRewardData_CountVideo"), 5);
   size_t previous = 0;
   for (int rung = 1; rung <= 5; ++rung) {

@@ -14,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiRouter.h"
 #include "game/data/SurvivalData.h"
 #include "game/economy/CoinManager.h"
 #include "game/skills/FinishingTapper.h"
@@ -50,8 +49,6 @@ class SurvivalRunTest : public testing::Test {
   // Frames as the front ends run them: input and UI routing first, so queued taps land.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
       session.StepFrames(1);
     }
   }

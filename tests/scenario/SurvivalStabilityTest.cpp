@@ -12,7 +12,6 @@
 #include "engine/physics/PhysicsHealth.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 #include "game/data/Enums.h"
 #include "game/fighter/BadLogic.h"
 #include "game/survival/SurvivalManager.h"
@@ -36,8 +35,6 @@ TEST(SurvivalStability, ElevenArmedFightersKeepEveryBodyFiniteInsideThePitAndEve
   ASSERT_TRUE(session.Start(options, error)) << error;
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
       session.StepFrames(1);
     }
   };

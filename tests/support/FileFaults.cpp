@@ -1,5 +1,6 @@
 #include "tests/support/FileFaults.h"
 
+#include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -59,6 +60,17 @@ FullDisk::~FullDisk() {
   limit.rlim_cur = savedSoft_;
   setrlimit(RLIMIT_FSIZE, &limit);
   signal(SIGXFSZ, SIG_DFL);
+}
+
+void RunSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  std::string message = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
 HeldWriteLock::HeldWriteLock(const std::string& path) {

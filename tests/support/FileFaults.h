@@ -33,6 +33,10 @@ class FullDisk {
   unsigned long savedSoft_ = 0;
 };
 
+// Runs `sql` on the file with a plain connection, as another program would (a failed statement
+// fails the test).
+void RunSql(const std::string& path, const std::string& sql);
+
 // While it lives, another connection holds the database's write lock.
 class HeldWriteLock {
  public:

@@ -8,8 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/GameFrame.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 #include "game/boot/GameSetup.h"
 
 namespace testsupport {
@@ -28,11 +28,7 @@ class FreshGameTest : public ::testing::Test {
     rf::Prefs::SetCurrent(nullptr);
   }
   static void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
-      rf::Engine::Tick(1.0 / 60.0);
-    }
+    for (int i = 0; i < n; ++i) rf::GameFrame::Run(1.0 / 60.0);
   }
 
  private:

@@ -166,7 +166,7 @@ void UIWin::AddStar() {
 
 LEVEL UIWin::BattleLevel() const {
   // The record of the battle just fought, not the one the campaign moves on to.
-  if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->getLevelReplay();
+  if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->PlayedLevel();
   return LevelData::CurrentLevel.value_or(LEVEL{});
 }
 

@@ -95,20 +95,29 @@ class AudioClipLoadTest : public testing::Test {
  protected:
   void SetUp() override {
     savedRoot = Resources::Root();
-    Resources::SetRoot(dir.Path().string());
+    savedSounds = AudioClip::GeneratedFolder();
+    Resources::SetRoot((dir.Path() / "resources").string());
+    AudioClip::SetGeneratedFolder((dir.Path() / "sounds").string());
     AudioClip::Reset();
   }
   void TearDown() override {
     AudioClip::Reset();
     Resources::SetRoot(savedRoot);
+    AudioClip::SetGeneratedFolder(savedSounds);
   }
   void WriteResource(const std::string& path, const std::string& bytes) {
-    std::filesystem::path file = dir.Path() / path;
+    WriteFile(dir.Path() / "resources" / path, bytes);
+  }
+  void WriteGenerated(const std::string& path, const std::string& bytes) {
+    WriteFile(dir.Path() / "sounds" / path, bytes);
+  }
+  static void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     testsupport::WriteFile(file.string(), bytes);
   }
   testsupport::TempDir dir;
   std::string savedRoot;
+  std::string savedSounds;
 };
 
 TEST_F(AudioClipLoadTest, GeneratorMakesTheClipOnceAndCachesIt) {
@@ -145,6 +154,49 @@ TEST_F(AudioClipLoadTest, RecordedFileReplacesTheGeneratorAndBadFileFallsBackWit
   ASSERT_NE(broken, nullptr);
   EXPECT_EQ(broken->Samples().size(), 7u);
   EXPECT_EQ(log.Count("Broken.wav: not a RIFF/WAVE file"), 1);
+}
+
+TEST_F(AudioClipLoadTest, GeneratedFileIsReadInsteadOfSynthesizingAndRecordedFileStillWins) {
+  int calls = 0;
+  auto counted = [&calls] {
+    ++calls;
+    return std::vector<float>(5, 0.5f);
+  };
+  AudioClip::RegisterGenerator("Sfx/Made", counted);
+  AudioClip::RegisterGenerator("Sfx/Recorded", counted);
+  AudioClip::RegisterGenerator("Sfx/Garbled", counted);
+  WriteGenerated("Sfx/Made.wav", WavFile::Encode(AudioClip("x", AudioClip::kSynthRate, {4, 5, 6})));
+  WriteGenerated("Sfx/Recorded.wav", WavFile::Encode(AudioClip("x", AudioClip::kSynthRate, {4})));
+  WriteResource("Sfx/Recorded.wav", WavFile::Encode(AudioClip("x", 8000, {9, 9})));
+  WriteGenerated("Sfx/Garbled.wav", "RIFF....junk");
+  // A file for a path nothing generates is not a sound of the game: it is never read.
+  WriteGenerated("Sfx/Orphan.wav", WavFile::Encode(AudioClip("x", 8000, {1})));
+  LogCapture log;
+
+  auto made = AudioClip::Load("Sfx/Made");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Name(), "Sfx/Made");
+  EXPECT_EQ(made->Samples(), (std::vector<int16_t>{4, 5, 6}));
+  auto recorded = AudioClip::Load("Sfx/Recorded");
+  ASSERT_NE(recorded, nullptr);
+  EXPECT_EQ(recorded->Samples(), (std::vector<int16_t>{9, 9}));
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(log.Lines().empty());
+
+  auto garbled = AudioClip::Load("Sfx/Garbled");
+  ASSERT_NE(garbled, nullptr);
+  EXPECT_EQ(garbled->Samples().size(), 5u);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(log.Count("sounds/Sfx/Garbled.wav: not a RIFF/WAVE file"), 1);
+  EXPECT_EQ(AudioClip::Load("Sfx/Orphan"), nullptr);
+}
+
+TEST_F(AudioClipLoadTest, GeneratedFilePathsStayInsideTheFolder) {
+  EXPECT_EQ(AudioClip::GeneratedFile("Sfx/Made"), (dir.Path() / "sounds" / "Sfx/Made.wav").string());
+  EXPECT_EQ(AudioClip::GeneratedFile("../outside"), "");
+  EXPECT_EQ(AudioClip::GeneratedFile("Sfx/../../outside"), "");
+  EXPECT_EQ(AudioClip::GeneratedFile("/etc/passwd"), "");
+  EXPECT_EQ(AudioClip::GeneratedFile(""), "");
 }
 
 TEST_F(AudioClipLoadTest, MissingClipLogsItsPathAndLoadsNothing) {

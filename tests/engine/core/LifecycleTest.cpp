@@ -8,7 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -111,6 +113,89 @@ TEST_F(LifecycleTest, ChangesDuringAFrameReachTheLaterPhasesOfThatFrame) {
   calls.clear();
   rf::Engine::Tick(1.0 / 60);
   EXPECT_EQ(calls, (std::vector<std::string>{"s.Update", "s.LateUpdate"}));
+}
+
+// The frame loop calls each pass only on types that override it; an override anywhere between
+// Component and the type counts, a private one too.
+class UpdatesInBase : public rf::Component {
+ protected:
+  void Update() override { calls.push_back("base.Update"); }
+};
+class InheritsUpdate : public UpdatesInBase {};
+class LateOnly : public rf::Component {
+ protected:
+  void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+};
+class PrivateFixed : public rf::Component {
+  void FixedUpdate() override { calls.push_back("fixed.FixedUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachPassReachesEveryOverrideWhereverItIsDeclared) {
+  rf::Scene& scene = rf::SceneManager::Persistent();
+  scene.CreateObject("inherits")->AddComponent<InheritsUpdate>();
+  scene.CreateObject("late")->AddComponent<LateOnly>();
+  scene.CreateObject("fixed")->AddComponent<PrivateFixed>();
+  rf::Engine::Tick(rf::Time::FixedDeltaTime());
+  calls.clear();
+  rf::Engine::Tick(rf::Time::FixedDeltaTime());
+  EXPECT_EQ(calls, (std::vector<std::string>{"base.Update", "fixed.FixedUpdate", "late.LateUpdate"}));
+}
+
+// Destroys another object's component at once from its Update (tests and unloads do).
+class Remover : public rf::Component {
+ public:
+  rf::Component* victim = nullptr;
+
+ protected:
+  void Update() override {
+    if (victim) rf::Object::DestroyImmediate(victim);
+    victim = nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, AComponentFreedEarlierInAPassIsNotCalledLaterInIt) {
+  rf::Scene& scene = rf::SceneManager::Persistent();
+  auto* remover = scene.CreateObject("remover")->AddComponent<Remover>();
+  rf::Object* target = scene.CreateObject("target");
+  auto* victim = target->AddComponent<Probe>("v");
+  target->AddComponent<Probe>("w");
+  rf::Engine::Tick(1.0 / 60);
+  calls.clear();
+  remover->victim = victim;
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"v.OnDisable", "v.OnDestroy", "w.Update", "w.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryAncestorAndNewParents) {
+  rf::Scene& scene = rf::SceneManager::Persistent();
+  rf::Object* top = scene.CreateObject("top");
+  rf::Object* middle = top->CreateChild("middle");
+  rf::Object* leaf = middle->CreateChild("leaf");
+  rf::Object* off = scene.CreateObject("off");
+  off->SetActive(false);
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  top->SetActive(false);
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  EXPECT_FALSE(middle->ActiveInHierarchy());
+  top->SetActive(true);
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  leaf->SetParent(off);
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  leaf->SetParent(nullptr);
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  leaf->SetParent(off);  // from a root, too
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  leaf->SetParent(nullptr);
+  middle->SetActive(false);
+  middle->SetActive(false);
+  EXPECT_FALSE(middle->ActiveInHierarchy());
+  // Setting the flag an object already has is no change: the frame loop keeps its lists.
+  uint64_t version = rf::StructureVersion::Current();
+  top->SetActive(true);
+  middle->SetActive(false);
+  EXPECT_EQ(rf::StructureVersion::Current(), version);
+  rf::Object::DestroyImmediate(top);
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
 }
 
 TEST_F(LifecycleTest, TransformHierarchyComposesPositionRotationAndScale) {

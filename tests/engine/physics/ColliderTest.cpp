@@ -1,4 +1,5 @@
 // Collider shapes and which body they end up on.
+#include <ostream>
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace physics_test {
@@ -14,6 +15,8 @@ struct ShapeCase {
   Vec2 scale;
   float restHeight;  // of the object's origin above the ground's top
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ColliderShapeTest : public PhysicsTest, public testing::WithParamInterface<ShapeCase> {};
 

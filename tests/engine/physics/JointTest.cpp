@@ -1,5 +1,6 @@
 // Hinge and fixed joints: break forces, limits, motor, frames, and the weld spring.
 #include <cmath>
+#include <ostream>
 
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
@@ -18,6 +19,8 @@ struct BreakCase {
   float breakForce;
   bool breaks;
 };
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 
 class JointBreakTest : public PhysicsTest, public testing::WithParamInterface<BreakCase> {};
 
@@ -75,6 +78,8 @@ struct LimitCase {
   bool useLimits;
   float expectedAngle;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class HingeLimitTest : public PhysicsTest, public testing::WithParamInterface<LimitCase> {};
 
@@ -182,6 +187,8 @@ struct WeldCase {
   float expectedSag;  // degrees
   float tolerance;
 };
+
+void PrintTo(const WeldCase& c, std::ostream* os) { *os << c.name; }
 
 class WeldSpringTest : public PhysicsTest, public testing::WithParamInterface<WeldCase> {};
 

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -78,6 +79,21 @@ TEST_F(PhysicsTest, ContactEnterOnceWithWorldPointThenExitWhenMovedAway) {
   EXPECT_TRUE(probe->triggerEnters.empty());
 }
 
+TEST_F(PhysicsTest, StayReachesAListenerAddedToAContactThatHadNone) {
+  rf::Object* ground = Ground();
+  rf::Object* box = DynamicBox("box", {0, 1.1f});
+  RunSeconds(0.3);  // landed, not yet asleep, with nobody on either side listening
+  auto* groundProbe = ground->AddComponent<ContactProbe>();
+  RunFrames(3);
+  EXPECT_TRUE(groundProbe->enters.empty());
+  ASSERT_FALSE(groundProbe->stays.empty());
+  EXPECT_EQ(groundProbe->stays.back().object, box);
+  // A listener on the other side hears its own stays too, once it is there.
+  auto* boxProbe = box->AddComponent<ContactProbe>();
+  RunFrames(3);
+  EXPECT_FALSE(boxProbe->stays.empty());
+}
+
 TEST_F(PhysicsTest, TriggerReportsEnterAndExitToBothSidesAndStopsNothing) {
   Ground({0, -10});
   rf::Object* sensor = Create("sensor", {0, 0});
@@ -110,6 +126,8 @@ struct FilterCase {
   int groupGround;
   bool collide;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class LayerFilterTest : public PhysicsTest, public testing::WithParamInterface<FilterCase> {};
 

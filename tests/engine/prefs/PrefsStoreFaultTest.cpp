@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::ReadFile;
+using testsupport::RunSql;
 
 // The connection SQLite opened last in this process: the store's own, right after Open.
 sqlite3* lastConnection = nullptr;
@@ -39,17 +40,6 @@ std::string PragmaText(sqlite3* db, const char* pragma) {
   }
   sqlite3_finalize(statement);
   return text;
-}
-
-void RunSql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
 // What the file itself holds for `key`, read past any store.

@@ -1,9 +1,13 @@
 // The SQLite preferences store: typed round trips, durability, bad values and unreadable files.
 #include <gtest/gtest.h>
+
+#include <cctype>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <ostream>
 
 #include <bit>
 #include <cfloat>
@@ -19,11 +23,13 @@
 #include "engine/platform/Analytics.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/ProfileAnalytics.h"
+#include "tests/support/FileFaults.h"
 
 namespace rf {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::RunSql;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,18 +39,6 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
-}
-
-// Runs SQL on a file with a plain connection, as another program would.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
 class PrefsStoreTest : public testing::Test {
@@ -181,7 +175,18 @@ struct WrongTypeCase {
   const char* stored;  // "int", "float" or "string"
   const char* read;
   const char* line;  // after "profile <path>: "
+
+  // "StringReadAsInt"
+  std::string Name() const {
+    auto word = [](std::string w) {
+      if (!w.empty()) w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+      return w;
+    };
+    return word(stored) + "ReadAs" + word(read);
+  }
 };
+
+void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << c.Name(); }
 
 class PrefsStoreWrongTypeTest : public PrefsStoreTest, public testing::WithParamInterface<WrongTypeCase> {};
 
@@ -224,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTypeCase{"float", "int", "key \"COIN\" holds a float, expected int; reading default 0"},
         WrongTypeCase{"int", "float", "key \"COIN\" holds an int, expected float; reading default 2.5"},
         WrongTypeCase{"int", "string",
-                      "key \"COIN\" holds an int, expected string; reading default \"dflt\""}));
+                      "key \"COIN\" holds an int, expected string; reading default \"dflt\""}),
+    [](const testing::TestParamInfo<WrongTypeCase>& info) { return info.param.Name(); });
 
 // Values written into the file by another program: read as defaults with a line, never a crash.
 TEST_F(PrefsStoreTest, HandWrittenMalformedValuesReadAsDefaults) {
@@ -263,6 +269,8 @@ struct UnreadableCase {
   void (*make)(const std::string& path);
   const char* reason;  // part of the log line
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
 void MakeText(const std::string& path) { WriteBytes(path, "COIN=100\nGEM=5\n"); }
 

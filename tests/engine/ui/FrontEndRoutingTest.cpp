@@ -1,10 +1,11 @@
-// The headless front end routes queued input to the UI before the frame's Update.
+// A frame of the headless runner (the front end, then one game frame) routes queued input to
+// the UI before the frame's Update.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessFrontEnd.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/ui/GameFrame.h"
 #include "engine/ui/Input.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -37,7 +38,7 @@ TEST_F(FrontEndRoutingTest, TapIsHandledBeforeTheUpdateOfItsFrame) {
   for (int frame = 0; frame < 3; ++frame) {
     if (frame == 1) Input::QueueTap({0, -200});
     ASSERT_TRUE(frontEnd.PumpEvents());
-    Engine::Tick(frontEnd.FrameSeconds());
+    GameFrame::Run(frontEnd.FrameSeconds());
     frontEnd.RenderFrame();
   }
   EXPECT_TRUE(clicked);

@@ -1,5 +1,6 @@
 // The on-screen joystick and the two virtual axes it drives.
 #include <cmath>
+#include <ostream>
 
 #include "engine/ui/Joystick.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -32,6 +33,8 @@ struct DragCase {
   Vec2 offset;    // canvas units from the pad's centre (radius 110)
   Vec2 expected;  // the axes
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class JoystickDragTest : public JoystickTest, public ::testing::WithParamInterface<DragCase> {};
 

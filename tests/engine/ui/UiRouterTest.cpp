@@ -189,6 +189,19 @@ TEST_F(UiRouterTest, TwoFingersPressTwoButtonsIndependently) {
   EXPECT_EQ(clicksA, 1);
 }
 
+TEST_F(UiRouterTest, RaycastsWithinOneFrameSeeChangesMadeBetweenThem) {
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), b);
+  a->Owner()->SetAsLastSibling();  // A now drawn last, on top
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), a);
+  a->Owner()->SetActive(false);
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), b);
+  b->Owner()->SetLocalPosition({400, 0});  // moved: read where it is now
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), nullptr);
+  int clicks = 0;
+  Button* c = MakeButton(Root("C"), {0, 0}, &clicks);
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), c);
+}
+
 TEST_F(UiRouterTest, PressOnAChildWidgetReachesItsButton) {
   int clicks = 0;
   Object* parent = Root("Panel");

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GameFrame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiRouter.h"
@@ -45,11 +46,7 @@ class UiTest : public ::testing::Test {
     return button;
   }
   // One frame as the front ends run it: input, UI routing, then the engine.
-  void Frame() {
-    Input::BeginFrame();
-    UiRouter::Process();
-    Engine::Tick(1.0 / 60.0);
-  }
+  void Frame() { GameFrame::Run(1.0 / 60.0); }
   void Tap(Vec2 at, int pointer = 7) {
     Input::QueuePointerDown(pointer, at);
     Input::QueuePointerUp(pointer, at);

@@ -17,6 +17,7 @@
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/Movement.h"
 #include "tests/game/fighter/FighterTestScene.h"
+#include "tests/support/Printers.h"
 
 namespace ai_test {
 namespace {
@@ -116,8 +117,24 @@ TEST_P(EnemyAIModeTest, StartAppliesTheModesProfileAndOnlyHardModesGetASpinDrive
   EXPECT_EQ(ai->tCachePlayer.Get(), Player());
 }
 
+TEST_P(EnemyAIModeTest, FliesStraightAtThePointItsProfileRaisesAboveThePlayer) {
+  MODE mode = GetParam();
+  Build(mode);
+  Fight();
+  ai->MoveTarget(false);
+  rf::Vec2 aim = Player()->Position() + rf::Vec2{0, AIContainer::ForMode(mode)[1]};
+  rf::Vec2 expected = (aim - ai->tCenter->Position()).Normalized();
+  rf::Vec2 velocity = Enemy()->GetComponent<rf::Rigidbody>()->Velocity();
+  ASSERT_GT(velocity.Length(), 0.1f);
+  rf::Vec2 heading = velocity.Normalized();
+  EXPECT_NEAR(heading.x, expected.x, 1e-3f);
+  EXPECT_NEAR(heading.y, expected.y, 1e-3f);
+  EXPECT_GE(AIContainer::ForMode(mode)[1], 0) << "never below the player";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, EnemyAIModeTest,
-                         testing::Values(MODE::Normal, MODE::Hard, MODE::SrazyHard, MODE::Nightmare));
+                         testing::Values(MODE::Normal, MODE::Hard, MODE::SrazyHard, MODE::Nightmare),
+                         testsupport::EnumParamName{});
 
 TEST_F(EnemyAITest, SurvivalFightsLikeNormalWithoutASpinDriver) {
   game::BadLogic::bSurvival = true;

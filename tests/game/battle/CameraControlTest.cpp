@@ -2,6 +2,8 @@
 // dying out on real time, the glide of late targets and the arena bounds.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -81,6 +83,8 @@ struct ZoomCase {
   float sizeOr, sizeZoom, speedIn, speedOut, timeScale;
   int inSteps, outSteps, holdFrames;
 };
+
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraZoomTest : public CameraControlTest, public testing::WithParamInterface<ZoomCase> {};
 

@@ -2,6 +2,9 @@
 // the shared level record moves, and the stars of the battle.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/INFOGAME.h"
 #include "game/battle/MainBattle.h"
@@ -89,7 +92,19 @@ TEST_F(CampaignProgressTest, NightmareOnAnEarlierMapOnlyGoesToTheNextMap) {
   LevelData::SetMaxLevelUnlock("map3", MODE::Nightmare, 15);
   EXPECT_EQ(Win({"map3", 3, MODE::Nightmare, 15}), (LEVEL{"map4", 4, MODE::Nightmare, 1}));
   EXPECT_EQ(Max("map4", MODE::Nightmare), 1);
+  EXPECT_EQ(LevelData::GetCurrentMode("map4"), "Nightmare") << "the new map opens at the mode played";
   EXPECT_FALSE(LevelData::BUnlockNewMode);
+}
+
+TEST_F(CampaignProgressTest, AMapOpenedOnAHarderModeTakesThatModeAsItsCurrentOne) {
+  // Map 2 Hard won to its end, map 3 never played: SrazyHard opens on map 2 and the record
+  // moves on to map 3 at Hard, which becomes map 3's mode.
+  LevelData::SetMaxLevelUnlock("map2", MODE::Hard, 15);
+  EXPECT_EQ(Win({"map2", 2, MODE::Hard, 15}), (LEVEL{"map3", 3, MODE::Hard, 1}));
+  EXPECT_EQ(Max("map3", MODE::Hard), 1);
+  EXPECT_EQ(LevelData::GetCurrentMode("map3"), "Hard");
+  EXPECT_EQ(LevelData::GetCurrentMode("map2"), "SrazyHard");
+  EXPECT_EQ(LevelData::sub1, "Map 3 - Hard");
 }
 
 TEST_F(CampaignProgressTest, TheTutorialOnlyReports) {
@@ -98,23 +113,47 @@ TEST_F(CampaignProgressTest, TheTutorialOnlyReports) {
   EXPECT_EQ(Max("map3", MODE::Normal), 0);
 }
 
-TEST(StarRatingTest, TimeAndHealthEachGiveAStar) {
-  struct Case {
-    MODE mode;
-    double seconds;
-    float health;
-    int stars;
-  } cases[] = {
-      {MODE::Normal, 100, 0.35f, 3},    {MODE::Normal, 130, 0.35f, 2},    {MODE::Normal, 130, 0.20f, 1},
-      {MODE::Normal, 120, 0.30f, 3},  // both limits are inclusive
-      {MODE::Hard, 150, 0.25f, 3},      {MODE::Hard, 151, 0.25f, 2},      {MODE::SrazyHard, 170, 0.19f, 2},
-      {MODE::Nightmare, 200, 0.10f, 3}, {MODE::Nightmare, 211, 0.09f, 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(INFOGAME::StarsFor(c.mode, c.seconds, c.health), c.stars)
-        << EnumName(c.mode) << " " << c.seconds << " s at " << c.health;
-  }
+struct StarCase {
+  const char* name;
+  MODE mode;
+  double seconds;  // the battle clock, whole seconds
+  float health;    // the player's health ratio at the win
+  int stars;
+};
+
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << EnumName(c.mode) << " " << c.seconds << " s at " << c.health << ": " << c.stars;
 }
+
+class StarLimitTest : public testing::TestWithParam<StarCase> {};
+
+TEST_P(StarLimitTest, TimeAndHealthEachGiveAStarUpToTheirLimits) {
+  const StarCase& c = GetParam();
+  EXPECT_EQ(INFOGAME::StarsFor(c.mode, c.seconds, c.health), c.stars);
+}
+
+// Each mode at its time limit and one second past it, at its health threshold and just under.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, StarLimitTest,
+    testing::Values(StarCase{"NormalExamples", MODE::Normal, 100, 0.35f, 3},
+                    StarCase{"NormalLateHealthy", MODE::Normal, 130, 0.35f, 2},
+                    StarCase{"NormalLateHurt", MODE::Normal, 130, 0.20f, 1},
+                    StarCase{"NormalAtBoth", MODE::Normal, 120, 0.30f, 3},
+                    StarCase{"NormalPastTime", MODE::Normal, 121, 0.30f, 2},
+                    StarCase{"NormalUnderHealth", MODE::Normal, 120, 0.299f, 2},
+                    StarCase{"NormalPartOfASecondPast", MODE::Normal, 120.9, 0.30f, 3},
+                    StarCase{"HardAtBoth", MODE::Hard, 150, 0.25f, 3},
+                    StarCase{"HardPastTime", MODE::Hard, 151, 0.25f, 2},
+                    StarCase{"HardUnderHealth", MODE::Hard, 150, 0.249f, 2},
+                    StarCase{"SrazyHardAtBoth", MODE::SrazyHard, 180, 0.20f, 3},
+                    StarCase{"SrazyHardPastTime", MODE::SrazyHard, 181, 0.20f, 2},
+                    StarCase{"SrazyHardUnderHealth", MODE::SrazyHard, 180, 0.199f, 2},
+                    StarCase{"NightmareAtBoth", MODE::Nightmare, 210, 0.10f, 3},
+                    StarCase{"NightmarePastTime", MODE::Nightmare, 211, 0.10f, 2},
+                    StarCase{"NightmareUnderHealth", MODE::Nightmare, 210, 0.099f, 2},
+                    StarCase{"NightmarePastBoth", MODE::Nightmare, 211, 0.09f, 1},
+                    StarCase{"UnknownModeIsNormal", static_cast<MODE>(0), 121, 0.29f, 1}),
+    [](const testing::TestParamInfo<StarCase>& info) { return std::string(info.param.name); });
 
 TEST(LaunchLevelTest, ParsesOnlyWholeLevelNames) {
   EXPECT_EQ(MainBattle::ParseLevel("map2/Hard/7"), (LEVEL{"map2", 2, MODE::Hard, 7}));

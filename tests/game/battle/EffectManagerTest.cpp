@@ -1,6 +1,7 @@
 // The battle's effects: the damage numbers (texts, colours, the two pools, the rise and fade on
 // real time), the victory and hero celebrations, the critical ladder's sounds, and that none of
 // it changes the fight.
+#include <ostream>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -59,6 +60,8 @@ struct NumberCase {
   rf::Color color;
   const char* text;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class EffectNumberTest : public EffectManagerTest, public testing::WithParamInterface<NumberCase> {};
 

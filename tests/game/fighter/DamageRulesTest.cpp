@@ -1,6 +1,8 @@
 // The damage formula and the critical ladder as numbers.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -18,6 +20,8 @@ struct DamageCase {
   float def;
   float expected;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamageLadderTest : public testing::TestWithParam<DamageCase> {};
 

@@ -1,6 +1,7 @@
 // What the fighters ask of the battle's services, with the least behaviour the fight needs:
 // the start weapon, the camera's targets and punch-in, the finishing blow, the enemy books and
 // the severed-limb spurt.
+#include <ostream>
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Camera.h"
 #include "game/ai/LogicEnemy.h"
@@ -27,6 +28,8 @@ struct WeaponCase {
   bool tutorial;
   game::WeaponID expected;
 };
+
+void PrintTo(const WeaponCase& c, std::ostream* os) { *os << c.name; }
 
 class StartWeaponTest : public FightServicesTest, public testing::WithParamInterface<WeaponCase> {};
 

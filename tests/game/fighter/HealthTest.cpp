@@ -118,6 +118,7 @@ TEST_F(HealthTest, AcceptedRevivalComesBackWithHalfTheMaximumAndStoresTheBonus) 
   EXPECT_TRUE(game::PlayerLogic::bAvailaible);
   EXPECT_FALSE(Player()->GetComponent<game::StatusDz>()->bOver);
   EXPECT_EQ(bus.Of(EventID::ChangeHealth).back(), "100_0.5");
+  EXPECT_FLOAT_EQ(game::CinematicLastHit::rateHealth, 0.5f) << "the stars read the revived health";
   EXPECT_EQ(rf::Prefs::GetInt("PW50", 0), 1);
   // A second death in the same battle gets no offer.
   EXPECT_TRUE(health->ChangeHealth(500));

@@ -1,6 +1,7 @@
 // Blows on body parts, landed with crafted contacts on two fighters of the practice arena: the
 // ladder and the damage, flashes, shields, pushes, clashes and deaths.
 #include <cmath>
+#include <ostream>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -59,6 +60,8 @@ struct LadderCase {
   int blowsBefore;  // earlier blows on the same part (each climbs one rung)
   float expected;
 };
+
+void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
 
 class HitLadderTest : public HitRulesTest, public testing::WithParamInterface<LadderCase> {};
 
@@ -180,6 +183,8 @@ struct PushCase {
   bool weapon;
   rf::Vec2 attackerPush;  // N = (1, 0)
 };
+
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 
 class HitPushTest : public HitRulesTest, public testing::WithParamInterface<PushCase> {};
 

@@ -1,6 +1,7 @@
 // The motor, the player's joystick steering, arm stiffening, ground sensors, the survival
 // gravity, the hop and the two self-acting strikes.
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -68,6 +69,8 @@ struct StickCase {
   bool moves;
   bool turns;
 };
+
+void PrintTo(const StickCase& c, std::ostream* os) { *os << c.name; }
 
 class SteeringTest : public MotorTest, public testing::WithParamInterface<StickCase> {};
 
@@ -158,6 +161,8 @@ struct SpeedCase {
   float stat;
   float expected;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class MoveSpeedTest : public MotorTest, public testing::WithParamInterface<SpeedCase> {};
 

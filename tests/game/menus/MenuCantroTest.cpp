@@ -2,6 +2,8 @@
 // first fight's tutorial, its panel made once; and when it starts the tutorial manager.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -90,6 +92,8 @@ struct RuleCase {
   const char* level;
   bool creates;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 class TutorialRuleTest : public MenuCantroTest, public testing::WithParamInterface<RuleCase> {};
 

@@ -1,15 +1,19 @@
 // The local video service: headless runs answer at once as --ads says; in a window the sponsor
 // card shows over the scene, fills its bar on real time and rewards only when it ran to its
 // end; skipping, a card already up or a scene change give no reward.
+#include <ostream>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/data/GameData.h"
 #include "game/services/AllInOne.h"
+#include "game/services/QelRemote.h"
 #include "game/services/SponsorOverlay.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/UiKit.h"
@@ -28,6 +32,8 @@ struct HeadlessCase {
   int rewards;
   Answer answer;
 };
+
+void PrintTo(const HeadlessCase& c, std::ostream* os) { *os << c.name; }
 
 class AllInOneHeadlessTest : public testsupport::FreshGameTest,
                              public testing::WithParamInterface<HeadlessCase> {};
@@ -57,6 +63,43 @@ INSTANTIATE_TEST_SUITE_P(Ads, AllInOneHeadlessTest,
                                          HeadlessCase{"Unavailable", "unavailable", false, 0,
                                                       Answer::Unavailable}),
                          [](const testing::TestParamInfo<HeadlessCase>& info) { return info.param.name; });
+
+using AllInOneCountTest = testsupport::FreshGameTest;
+
+TEST_F(AllInOneCountTest, InterstitialsKeepTheRemotePauseAndCountWhatWasShown) {
+  LaunchOptions::headless = true;
+  QelRemote::TimeResetADS = 120;
+  AllInOne& ads = AllInOne::Instance();
+  int closed = 0;
+  ads.ShowInterstitial([&] { ++closed; });
+  EXPECT_EQ(ads.lastAnswer, Answer::Completed);
+  EXPECT_EQ(rf::Prefs::GetInt("CountADS", 0), 1);
+  Frames(60 * 119);
+  ads.ShowInterstitial([&] { ++closed; });
+  EXPECT_EQ(ads.lastAnswer, Answer::TooSoon) << "119 s after the last one";
+  EXPECT_EQ(rf::Prefs::GetInt("CountADS", 0), 1);
+  EXPECT_EQ(closed, 2) << "the caller goes on either way";
+  Frames(60 * 1 + 1);
+  ads.ShowInterstitial(nullptr);
+  EXPECT_EQ(ads.lastAnswer, Answer::Completed) << "the pause is over";
+  EXPECT_EQ(rf::Prefs::GetInt("CountADS", 0), 2);
+
+  // One that cannot be shown neither counts nor starts a pause.
+  QelRemote::TimeResetADS = 0;
+  LaunchOptions::ads = "unavailable";
+  ads.ShowInterstitial(nullptr);
+  EXPECT_EQ(rf::Prefs::GetInt("CountADS", 0), 2);
+}
+
+TEST_F(AllInOneCountTest, EveryRewardedVideoWatchedToTheEndCounts) {
+  LaunchOptions::headless = true;
+  AllInOne& ads = AllInOne::Instance();
+  for (const char* answer : {"complete", "skip", "complete", "unavailable"}) {
+    LaunchOptions::ads = answer;
+    ads.ShowRewardedVideo(nullptr);
+  }
+  EXPECT_EQ(GameData::CountVideoAllTime(), 2);
+}
 
 class AllInOneWindowTest : public testsupport::FreshGameTest {
  protected:
@@ -154,6 +197,7 @@ TEST_F(AllInOneWindowTest, ALoadedSceneTakesTheCardAwayWithoutAReward) {
 }
 
 TEST_F(AllInOneWindowTest, AnInterstitialShowsTheCardAndGivesTheScreenBackEitherWay) {
+  QelRemote::TimeResetADS = 0;  // no pause between them here
   int closed = 0;
   AllInOne::Instance().ShowInterstitial([&] { ++closed; });
   ASSERT_NE(SponsorOverlay::Current(), nullptr);

@@ -13,10 +13,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GameFrame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiRouter.h"
 #include "game/boot/GameSetup.h"
 #include "game/shell/ScrollBarCustomByQel.h"
 #include "game/shell/ScrollBarEffect.h"
@@ -39,11 +39,7 @@ class MotionScrollTest : public ::testing::Test {
     ResetProcessState();
   }
   static void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
-      rf::Engine::Tick(1.0 / 60.0);
-    }
+    for (int i = 0; i < n; ++i) rf::GameFrame::Run(1.0 / 60.0);
   }
   static rf::Object* Make(const std::string& name) {
     return rf::SceneManager::Persistent().CreateObject(name);

@@ -13,9 +13,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GameFrame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UiRouter.h"
 #include "game/boot/GameSetup.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
@@ -39,11 +39,7 @@ class PopUpHelpersTest : public ::testing::Test {
     ResetProcessState();
   }
   static void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      rf::Input::BeginFrame();
-      rf::UiRouter::Process();
-      rf::Engine::Tick(1.0 / 60.0);
-    }
+    for (int i = 0; i < n; ++i) rf::GameFrame::Run(1.0 / 60.0);
   }
   // A pop-up of the shared layout with one button in its content.
   AnimatorPopUpScript* MakePopUp(rf::Button** button = nullptr) {

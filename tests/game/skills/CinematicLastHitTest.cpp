@@ -1,6 +1,7 @@
 // The killing blow on the last enemy: the one-frame wait that ends in the win, the finishing
 // button and banner when the battle offers them, the skill blow's win sequence and the skill
 // tutorial's hand-over. Driven on the practice arena's fighters.
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -200,6 +201,8 @@ struct SideCase {
   bool joyLeft;
   int anchor;
 };
+
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
 
 class UILastHitSideTest : public CinematicLastHitTest, public testing::WithParamInterface<SideCase> {};
 

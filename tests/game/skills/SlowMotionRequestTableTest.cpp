@@ -1,6 +1,7 @@
 // Each kind of blow asks for its own slow motion, and the battle's slow-motion manager turns
 // that request into the time scale for the right stretch of real time. Blows are landed with
 // crafted contacts on the practice arena's fighters, with a slow-motion manager beside them.
+#include <ostream>
 #include "engine/core/Time.h"
 #include "game/fighter/BodyHit.h"
 #include "game/fighter/CacheDefence.h"
@@ -43,6 +44,8 @@ struct RequestCase {
   float scale;          // time scale while it lasts
   double seconds;       // real seconds it lasts; 0 for no timed slow motion
 };
+
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 class SlowMotionRequestTableTest : public SlowMotionRequestTest,
                                    public testing::WithParamInterface<RequestCase> {

@@ -2,6 +2,8 @@
 // the hand-over to the ready countdown and the ways to skip it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,8 @@ struct SkipCase {
   std::vector<const char*> before;
 };
 
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
+
 class TutorialSkipTest : public TutorialTest, public testing::WithParamInterface<SkipCase> {};
 
 TEST_P(TutorialSkipTest, OpensTheReadyScreenOnceAndClearsAway) {
@@ -130,6 +134,8 @@ struct MoveCase {
   rf::Vec2 axes;
   bool closes;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class JoystickLessonTest : public TutorialTest, public testing::WithParamInterface<MoveCase> {
  protected:

@@ -2,6 +2,8 @@
 // contact at the end, and the call for the second weapon of a pair.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Time.h"
 #include "game/ai/AIMovement.h"
 #include "game/weapons/AIPickWeapon.h"
@@ -20,6 +22,8 @@ struct HandChoice {
   float targetX;  // relative to the midpoint of the two hands, toward hand 1 when positive
   int expected;   // -1: no reach
 };
+
+void PrintTo(const HandChoice& c, std::ostream* os) { *os << c.name; }
 
 class AIPickHandTest : public WeaponTest, public testing::WithParamInterface<HandChoice> {};
 

@@ -3,6 +3,8 @@
 // clash flag, and the end of the battle.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/CircleCollider.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/StatusDefence.h"
@@ -20,6 +22,8 @@ struct KnockCase {
   bool weaponClash;  // against the other side's weapon, else its striking part
   int clashesToDrop;
 };
+
+void PrintTo(const KnockCase& c, std::ostream* os) { *os << c.name; }
 
 class WeaponKnockOutTest : public WeaponTest, public testing::WithParamInterface<KnockCase> {};
 

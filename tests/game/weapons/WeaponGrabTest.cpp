@@ -2,6 +2,8 @@
 // weld-in), the hand's blocking afterwards, and the finishing blow's release.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "engine/physics/FixedJoint.h"
@@ -26,6 +28,8 @@ struct HandCase {
   float startRotation;
   float scaleSign;
 };
+
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 
 class WeaponGrabTest : public WeaponTest, public testing::WithParamInterface<HandCase> {};
 

@@ -2,6 +2,8 @@
 // a free weapon, the enemies' knock-out thresholds per level, and the 17 weapon templates.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -37,6 +39,8 @@ struct SpawnCase {
   WeaponID secondId;  // None: a single weapon
   bool secondMirrored;
 };
+
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
 
 class WeaponSpawnTest : public WeaponTest, public testing::WithParamInterface<SpawnCase> {};
 
@@ -159,6 +163,8 @@ struct RatioCase {
   int map;
   bool tryLevel, tutorial, survival;
 };
+
+void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyRatioDropTest : public WeaponTest, public testing::WithParamInterface<RatioCase> {};
 

@@ -2,6 +2,7 @@
 // answer reaching the battle's manager.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -48,11 +49,14 @@ TEST_F(RevivalTest, TheCountdownRunsOnRealTimeWhilePausedAndEndsInOneNonRevival)
   Seconds(3);
   EXPECT_EQ(offer->txtTime->text, "3");
   EXPECT_TRUE(answers.empty());
-  // The panel goes once its hide animation ends: read the last count while it is still there.
+  // The panel answers and goes when the countdown ends: its label is read only while it lives.
   rf::Ref<rf::Label> time(offer->txtTime);
-  for (int frame = 0; frame < 4 * 60 && answers.empty(); ++frame) Frames(1);
-  ASSERT_TRUE(time);
-  EXPECT_EQ(time->text, "0");
+  std::string lastShown;
+  for (int frame = 0; frame < 180; ++frame) {
+    if (time) lastShown = time->text;
+    Frames(1);
+  }
+  EXPECT_EQ(lastShown, "0");
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   Seconds(1);

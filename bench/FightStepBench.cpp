@@ -1,0 +1,137 @@
+// The cost of a fight step against bare Box2D. The practice arena holds the hero and the
+// enemies, placed where the campaign's spawner brings them in (its spawn points in turn, the
+// hero at the campaign's start), and the fight is on: the enemies walk in and strike. Each
+// step is one whole engine frame of 0.02 s (every component's Update, the fixed step with the
+// bridge's bookkeeping and the blows, LateUpdate), timed against a bare Box2D twin of the same
+// bodies and joints, stepped from the same state just before it in the same iteration
+// (bench/BareTwin.h).
+//   BM_FightStep/N        "ratio": frame time / bare step time; "step", "bare": seconds each
+//   BM_FightAllocations   heap allocations per physics step (and per frame) in a steady fight
+// Each run starts from a fresh scene and takes 100 steps.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/BareTwin.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/battle/MainBattle.h"
+#include "game/battle/PracticeArena.h"
+#include "game/boot/GameSetup.h"
+#include "game/fighter/BadLogic.h"
+
+namespace {
+
+// Benchmarks never need a sound device.
+const bool kQuietAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
+constexpr int kStepsPerRun = 100;
+constexpr float kStep = 0.02f;
+
+std::unique_ptr<rf::PrefsStore> gProfile;
+
+void BuildFight(int fighters) {
+  rf::Log::SetConsoleEnabled(false);
+  rf::Engine::Reset();
+  game::ResetProcessState();
+  if (!gProfile) gProfile = rf::PrefsStore::OpenInMemory();
+  rf::Prefs::SetCurrent(gProfile.get());
+  game::RegisterFighters();
+  game::ArenaOptions options;
+  options.hud = false;
+  options.respawn = false;
+  options.playerX = game::MainBattle::kPlayerX;
+  // Each enemy stands on the ground as the spawner stands them (PracticeArena::SpawnFighter), in
+  // a row on the spawner's side, 2.1 m apart from near its farthest point towards the hero; past
+  // ten a second row stands in the gaps. (All at the spawner's three points they would stand in
+  // one another, and the step would measure Box2D pulling a pile apart, not a fight.)
+  std::vector<float> x;
+  for (int i = 0; i < fighters - 1; ++i)
+    x.push_back(15.5f - 2.1f * static_cast<float>(i % 10) - (i / 10 % 2 ? 1.05f : 0));
+  options.enemyX = x;
+  game::PracticeArena::Build(rf::SceneManager::Persistent(), options);
+  rf::Engine::Tick(kStep);  // everything wakes and starts
+  game::BadLogic::bReady = true;
+}
+
+void TearDown() {
+  rf::Engine::Reset();
+  game::ResetProcessState();
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_FightStep(benchmark::State& state) {
+  int fighters = static_cast<int>(state.range(0));
+  double frameSeconds = 0;
+  double bareSeconds = 0;
+  for (auto _ : state) {
+    BuildFight(fighters);
+    bench::BareTwin bare(*rf::PhysicsWorld::Instance().NativeWorld());
+    double frames = 0;
+    for (int i = 0; i < kStepsPerRun; ++i) {
+      bare.Sync();  // the twin starts the step where the fight's world starts it
+      auto t0 = std::chrono::steady_clock::now();
+      bare.Step(kStep);
+      auto t1 = std::chrono::steady_clock::now();
+      rf::Engine::Tick(kStep);
+      auto t2 = std::chrono::steady_clock::now();
+      bareSeconds += Seconds(t1 - t0);
+      frames += Seconds(t2 - t1);
+    }
+    frameSeconds += frames;
+    state.SetIterationTime(frames);
+  }
+  TearDown();
+  double steps = static_cast<double>(state.iterations()) * kStepsPerRun;
+  state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+  state.counters["step"] = frameSeconds / steps;
+  state.counters["bare"] = bareSeconds / steps;
+  state.counters["fighters"] = fighters;
+}
+BENCHMARK(BM_FightStep)->Arg(1)->Arg(2)->Arg(5)->Arg(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Heap allocations in a steady fight: the physics step (the bridge and everything its contact
+// and break callbacks do) and the whole frame, after a second of fighting to warm the buffers.
+void BM_FightAllocations(benchmark::State& state) {
+  int fighters = static_cast<int>(state.range(0));
+  uint64_t inSteps = 0;
+  uint64_t inFrames = 0;
+  for (auto _ : state) {
+    BuildFight(fighters);
+    for (int i = 0; i < 50; ++i) rf::Engine::Tick(kStep);
+    uint64_t stepCount = 0;
+    rf::Engine::SetPhysicsStep([&stepCount](float seconds) {
+      uint64_t before = bench::AllocationCounter::Total();
+      {
+        bench::AllocationCounter counting;
+        rf::PhysicsWorld::Instance().Step(seconds);
+      }
+      stepCount += bench::AllocationCounter::Total() - before;
+    });
+    uint64_t before = bench::AllocationCounter::Total();
+    {
+      bench::AllocationCounter counting;
+      for (int i = 0; i < kStepsPerRun; ++i) rf::Engine::Tick(kStep);
+    }
+    inFrames += bench::AllocationCounter::Total() - before;
+    inSteps += stepCount;
+    rf::PhysicsWorld::Reset();
+  }
+  TearDown();
+  double steps = static_cast<double>(state.iterations()) * kStepsPerRun;
+  state.counters["allocs_per_step"] = static_cast<double>(inSteps) / steps;
+  state.counters["allocs_per_frame"] = static_cast<double>(inFrames) / steps;
+  state.counters["fighters"] = fighters;
+}
+BENCHMARK(BM_FightAllocations)->Arg(22)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
