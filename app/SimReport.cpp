@@ -140,15 +140,19 @@ WinTable Tabulate(const std::vector<FightRow>& rows) {
   table.cells.assign(table.rowNames.size(), std::vector<LevelCell>(kLevels));
   std::vector<std::vector<std::vector<double>>> winClocks(table.rowNames.size(),
                                                           std::vector<std::vector<double>>(kLevels));
+  std::map<std::tuple<size_t, size_t, std::string, int>, bool> players;  // won by that player
   for (const FightRow& row : rows) {
     size_t r = index[{row.level.modeIndex, row.level.map}];
     size_t l = static_cast<size_t>(row.level.level - 1);
-    LevelCell& cell = table.cells[r][l];
-    ++cell.fights;
-    if (row.result.win) {
-      ++cell.wins;
-      winClocks[r][l].push_back(row.result.clock);
-    }
+    ++table.cells[r][l].fights;
+    bool& won = players[{r, l, row.hero, row.seed}];
+    won = won || row.result.win;
+    if (row.result.win) winClocks[r][l].push_back(row.result.clock);
+  }
+  for (const auto& [key, won] : players) {
+    LevelCell& cell = table.cells[std::get<0>(key)][std::get<1>(key)];
+    ++cell.players;
+    cell.wins += won ? 1 : 0;
   }
   for (size_t r = 0; r < table.cells.size(); ++r) {
     for (size_t l = 0; l < kLevels; ++l) {
@@ -163,24 +167,24 @@ WinTable Tabulate(const std::vector<FightRow>& rows) {
 }
 
 void PrintSummary(std::ostream& out, const WinTable& table) {
-  out << "win rate % per level (fights per cell in the csv; '.' = not played)\n";
+  out << "levels won, % of the heroes and seeds that played them ('.' = not played)\n";
   out << std::left << std::setw(16) << "map mode";
   for (int l = 1; l <= kLevels; ++l) out << std::right << std::setw(5) << l;
   out << std::right << std::setw(7) << "all"
       << "\n";
   for (size_t r = 0; r < table.rowNames.size(); ++r) {
     out << std::left << std::setw(16) << table.rowNames[r];
-    int fights = 0, wins = 0;
+    int players = 0, wins = 0;
     for (const LevelCell& cell : table.cells[r]) {
-      fights += cell.fights;
+      players += cell.players;
       wins += cell.wins;
-      if (cell.fights == 0) {
+      if (cell.players == 0) {
         out << std::right << std::setw(5) << ".";
       } else {
-        out << std::right << std::setw(5) << std::lround(100.0 * cell.wins / cell.fights);
+        out << std::right << std::setw(5) << std::lround(100.0 * cell.wins / cell.players);
       }
     }
-    out << std::right << std::setw(7) << (fights ? std::to_string(std::lround(100.0 * wins / fights)) : ".")
+    out << std::right << std::setw(7) << (players ? std::to_string(std::lround(100.0 * wins / players)) : ".")
         << "\n";
   }
 }
@@ -203,9 +207,9 @@ bool WriteHeatMap(const std::string& path, const WinTable& table) {
     for (int l = 0; l < kLevels; ++l) {
       const LevelCell& cell = table.cells[static_cast<size_t>(r)][static_cast<size_t>(l)];
       int x = kLabelW + l * kCellW;
-      bool played = cell.fights > 0;
+      bool played = cell.players > 0;
       canvas.Fill(x + 1, y + 1, kCellW - 2, kCellH - 2,
-                  played ? RateColor(static_cast<double>(cell.wins) / cell.fights) : untried);
+                  played ? RateColor(static_cast<double>(cell.wins) / cell.players) : untried);
       std::string label = !played                   ? ""
                           : cell.medianWinClock < 0 ? "-"
                                                     : std::to_string(std::lround(cell.medianWinClock));

@@ -25,10 +25,13 @@ std::string CsvLine(const FightRow& row);
 bool WriteCsv(const std::string& path, const std::vector<FightRow>& rows);
 
 // One cell of the table: a level of one map and mode.
+// Players are the (hero, seed) pairs that played the level; a player who lost and replayed it
+// counts once, as a win when any attempt was won.
 struct LevelCell {
   int fights = 0;
-  int wins = 0;
-  double medianWinClock = -1;  // seconds; -1 without a win
+  int players = 0;
+  int wins = 0;  // players who won the level
+  double medianWinClock = -1;  // seconds, over the won fights; -1 without a win
 };
 // Cells by [map-mode row][level-1]; the row order is the one `Rows` gives.
 struct WinTable {

@@ -12,9 +12,11 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRouter.h"
+#include "game/battle/CacheObject.h"
 #include "game/battle/EnemyManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/StatusDz.h"
+#include "game/shell/LaunchOptions.h"
 #include "game/skills/FinishingTapper.h"
 #include "game/survival/SurvivalBot.h"
 #include "game/survival/SurvivalManager.h"
@@ -53,6 +55,13 @@ rf::Vec2 AutoPlay::SteerToward(rf::Vec2 from, rf::Vec2 to) {
   return {d.x / length, d.y / length};
 }
 
+void AutoPlay::Start() {
+  // A player who cannot watch videos says no to the revival instead of waiting on one.
+  const std::string& ads = LaunchOptions::ads;
+  videosPay_ = ads.empty() || ads == "complete";
+  if (!videosPay_) std::replace(taps.begin(), taps.end(), std::string("btnVideo"), std::string("btnSkip"));
+}
+
 void AutoPlay::Update() {
   TapButtons();
   rf::Object* player = Player();
@@ -63,12 +72,39 @@ void AutoPlay::Update() {
   }
   rf::Vec2 from = player->Position();
   rf::Vec2 to = target->Position();
-  rf::Joystick::SetSimulatedAxes(SteerToward(from, to));
-  if (BadLogic::bReady && rf::Vec2::Distance(from, to) < kSwingRange) {
+  if (!BadLogic::bReady) {
+    rf::Joystick::SetSimulatedAxes(SteerToward(from, to));
+    return;
+  }
+  // The fight: this run's player, drawn from the seed when the fight starts.
+  if (!pilotReady_) {
+    pilot_.Begin(BotStyle::Draw());
+    pilotReady_ = true;
+  }
+  double now = rf::Time::RealTime();
+  rf::Joystick::SetSimulatedAxes(pilot_.Steer(now, from, to, HazardPositions(now)));
+  float distance = rf::Vec2::Distance(from, to);
+  if (pilot_.WantsSwing(now, distance)) {
     for (rf::Button* b : lookups_.Buttons()) {
       if (b->Owner()->Name() == kSwingButton) Tap(b, kSwingFinger);
     }
   }
+}
+
+std::vector<rf::Vec2> AutoPlay::HazardPositions(double now) {
+  // Hazards are built with the arena; a look every second finds the ones that came later.
+  if (now >= nextHazardLook_) {
+    nextHazardLook_ = now + 1.0;
+    std::vector<CacheObject*> found;
+    if (rf::Scene* scene = Owner()->GetScene()) scene->FindComponents(found);
+    hazards_.clear();
+    for (CacheObject* hazard : found) hazards_.emplace_back(hazard);
+  }
+  std::vector<rf::Vec2> positions;
+  for (const rf::Ref<CacheObject>& hazard : hazards_) {
+    if (hazard) positions.push_back(hazard->Owner()->Position());
+  }
+  return positions;
 }
 
 bool AutoPlay::Tap(rf::Button* button, int finger) {

@@ -10,7 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/battle/AutoPlayLookups.h"
+#include "game/battle/BotPilot.h"
 
 namespace rf {
 class Button;
@@ -18,6 +20,8 @@ class Object;
 }  // namespace rf
 
 namespace game {
+
+class CacheObject;
 
 class AutoPlay : public rf::Component {
  public:
@@ -50,12 +54,19 @@ class AutoPlay : public rf::Component {
  protected:
   // Brings the bot's helpers for other screens and moments (the finishing button, survival).
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void TapButtons();
+  std::vector<rf::Vec2> HazardPositions(double now);
+  BotPilot pilot_;
+  bool pilotReady_ = false;
+  bool videosPay_ = true;
+  double nextHazardLook_ = -1;
+  std::vector<rf::Ref<CacheObject>> hazards_;
   // Queues a tap at the button's centre for the next frame, when the button is interactable and
   // nothing covers that point; false otherwise.
   static bool Tap(rf::Button* button, int finger);

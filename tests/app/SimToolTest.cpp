@@ -120,11 +120,16 @@ TEST(SimReportTest, ReadsTheLastResultLineAndTabulatesMedians) {
     r.result.clock = clock;
     return r;
   };
-  WinTable table =
-      Tabulate({row(3, true, 10), row(3, true, 30), row(3, false, 5), row(3, true, 20), row(4, false, 9)});
+  // Seed 2 lost the level, replayed it and won: one player, one win.
+  FightRow lost = row(3, false, 7), retried = row(3, true, 20);
+  lost.seed = retried.seed = 2;
+  WinTable table = Tabulate({row(3, true, 10), row(3, true, 30), lost, retried, row(4, false, 9)});
   ASSERT_EQ(table.rowNames, std::vector<std::string>{"map2 Hard"});
   EXPECT_EQ(table.cells[0][2].fights, 4);
-  EXPECT_EQ(table.cells[0][2].wins, 3);
+  EXPECT_EQ(table.cells[0][2].players, 2);
+  EXPECT_EQ(table.cells[0][2].wins, 2);
+  EXPECT_EQ(table.cells[0][3].players, 1);
+  EXPECT_EQ(table.cells[0][3].wins, 0);
   EXPECT_DOUBLE_EQ(table.cells[0][2].medianWinClock, 20);
   EXPECT_DOUBLE_EQ(table.cells[0][3].medianWinClock, -1);
   EXPECT_EQ(CsvLine(row(3, true, 10)), "map2,Hard,3,C1,0/0/0/0,1,W,0,10.00,0.000,0,0,0");
@@ -180,6 +185,35 @@ TEST(SimToolRun, BattlesLimitEndsTheRunAtTheResultLine) {
   // The first level's one enemy fell to blows: what it took is its whole health bar.
   EXPECT_GT(r.blowDamage, 0);
   EXPECT_EQ(r.hazardDamage, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle's state lines (positions of every fighter once a second) of one seeded run.
+std::string StateLines(const testsupport::TempDir& dir, int seed, const std::string& name) {
+  std::string trace = dir.File(name + ".jsonl");
+  testsupport::GameRun run = testsupport::RunGame("--headless --profile " + dir.File(name + ".db") +
+                                                  " --scene Main --level map1/Normal/5 --autoplay --battles 1"
+                                                  " --seconds 120 --seed " +
+                                                  std::to_string(seed) + " --trace " + trace);
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::ifstream in(trace);
+  std::string line, states;
+  while (std::getline(in, line)) {
+    size_t at = line.find("\"kind\":\"state\"");
+    if (at != std::string::npos) states += line.substr(at) + "\n";
+  }
+  return states;
+}
+
+TEST(SimToolRun, TheSeedMakesADifferentPlayerAndTheSameSeedTheSameFight) {
+  testsupport::TempDir dir;
+  std::string first = StateLines(dir, 1, "a");
+  ASSERT_NE(first.find("\"name\":\"result\""), std::string::npos);
+  EXPECT_EQ(StateLines(dir, 1, "b"), first);
+  EXPECT_NE(StateLines(dir, 2, "c"), first);
 }
 
 }  // namespace

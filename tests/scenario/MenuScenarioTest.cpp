@@ -266,7 +266,8 @@ TEST(MenuBotRun, AFreshProfilePlaysTheCampaignThroughTheMenus) {
     if (line.find("\"kind\":\"scene\",\"name\":\"Main\"") != std::string::npos) ++battles;
     if (size_t tap = line.find("AutoPlay taps btnLevel"); tap != std::string::npos) {
       int level = std::stoi(line.substr(tap + 22));
-      if (level < lastLevel) inOrder = false;
+      // In order within a map and mode; after the fifteenth the campaign goes on to the next one.
+      if (level < lastLevel && lastLevel != 15) inOrder = false;
       lastLevel = level;
     }
   }
