@@ -30,7 +30,7 @@ bool WriteCsv(const std::string& path, const std::vector<FightRow>& rows);
 struct LevelCell {
   int fights = 0;
   int players = 0;
-  int wins = 0;  // players who won the level
+  int wins = 0;                // players who won the level
   double medianWinClock = -1;  // seconds, over the won fights; -1 without a win
 };
 // Cells by [map-mode row][level-1]; the row order is the one `Rows` gives.

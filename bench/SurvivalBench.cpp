@@ -5,7 +5,6 @@
 // and the peak memory of a whole headless survival run with the bot:
 //   BM_SurvivalRunPeakMemory                "peak_rss_mb" (the process's resident peak)
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -13,7 +12,7 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "bench/BareWorld.h"
+#include "bench/BareTwin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -104,13 +103,11 @@ void BM_SurvivalBareStep(benchmark::State& state) {
       state.SkipWithError("the run did not fill up");
       break;
     }
-    std::unique_ptr<b2World> world = bench::CopyWorld(*rf::PhysicsWorld::Instance().NativeWorld());
+    auto twin = std::make_unique<bench::BareTwin>(*rf::PhysicsWorld::Instance().NativeWorld());
     state.ResumeTiming();
-    for (int i = 0; i < kStepsPerRun; ++i) {
-      world->Step(kStep, rf::PhysicsWorld::kVelocityIterations, rf::PhysicsWorld::kPositionIterations);
-    }
+    for (int i = 0; i < kStepsPerRun; ++i) twin->Step(kStep);
     state.PauseTiming();
-    world.reset();
+    twin.reset();
     session.reset();
     state.ResumeTiming();
   }

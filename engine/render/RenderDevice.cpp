@@ -28,6 +28,14 @@ void RenderDevice::SetTransform(const Transform2D& transform) {
 
 float RenderDevice::PixelScale() const { return std::max(toPixels_.ScaleX(), toPixels_.ScaleY()); }
 
+void RenderDevice::DrawOutlinedText(std::string_view text, Vec2 position, float size, Color fill,
+                                    Color outline, float outlineWidth, TextAlign align, bool bold) {
+  const float w = outlineWidth;
+  const Vec2 around[8] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
+  for (Vec2 offset : around) DrawText(text, position + offset, size, outline, align, bold);
+  DrawText(text, position, size, fill, align, bold);
+}
+
 Color RenderDevice::Faded(Color color) const {
   if (opacity_ >= 1) return color;
   return color.WithAlpha(static_cast<uint8_t>(std::lround(color.a * opacity_)));

@@ -96,6 +96,11 @@ class RenderDevice {
   // `align`), vertically at the middle of the line. `size` is the font size in local units.
   virtual void DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
                         bool bold) = 0;
+  // The same with an outline `outlineWidth` local units wide around the letters, drawn as one
+  // picture so that a half-transparent label shows no doubled edges. The default draws the
+  // outline as eight shifted copies under the fill.
+  virtual void DrawOutlinedText(std::string_view text, Vec2 position, float size, Color fill, Color outline,
+                                float outlineWidth, TextAlign align, bool bold);
   // Width and line height of `text` in the same units as `size`.
   virtual Vec2 MeasureText(std::string_view text, float size, bool bold) = 0;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <list>
 #include <map>
 #include <string>
@@ -16,19 +17,25 @@
 namespace rf {
 namespace {
 
-// Text is rasterised at a whole pixel size. Above 40 px the size snaps to a multiple of 4 and
-// the texture is stretched by at most 5 %, so a label that pulses in scale reuses a handful of
-// textures instead of making one per frame.
+// Text is rasterised at a whole pixel size. Above 40 px the size snaps to steps of 4 % and the
+// texture is stretched by at most 2 %, so a label that pulses or scales in reuses a handful of
+// textures instead of making one per frame. Banners are drawn at the size they show up to
+// kMaxTextPixels; beyond it they stretch.
+constexpr int kMaxTextPixels = 720;
+constexpr float kSizeStep = 1.04f;
+
 int QuantizedPixelSize(float pixels) {
-  int q =
-      pixels <= 40 ? static_cast<int>(std::lround(pixels)) : 4 * static_cast<int>(std::lround(pixels / 4));
-  return std::clamp(q, 4, 320);
+  if (pixels <= 40) return std::clamp(static_cast<int>(std::lround(pixels)), 4, kMaxTextPixels);
+  float steps = std::round(std::log(pixels / 40) / std::log(kSizeStep));
+  int q = static_cast<int>(std::lround(40 * std::pow(kSizeStep, steps)));
+  return std::clamp(q, 4, kMaxTextPixels);
 }
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  size_t Bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 };
 
 }  // namespace
@@ -43,6 +50,7 @@ struct SdlRenderDevice::Impl {
   std::list<std::pair<std::string, TextTexture>> lru;
   std::unordered_map<std::string, std::list<std::pair<std::string, TextTexture>>::iterator> index;
   std::vector<SDL_Vertex> vertices;
+  size_t cachedBytes = 0;
 
   TTF_Font* Font(int pixelSize, bool bold) {
     if (!ttfReady) return nullptr;
@@ -66,18 +74,55 @@ struct SdlRenderDevice::Impl {
     return font;
   }
 
+  const TextTexture* Find(const std::string& key) {
+    if (auto it = index.find(key); it != index.end()) {
+      lru.splice(lru.begin(), lru, it->second);
+      return &it->second->second;
+    }
+    return nullptr;
+  }
+
   const TextTexture* Text(const std::string& text, int pixelSize, bool bold) {
     std::string key = text;
     key += '\x1f';
     key += std::to_string(pixelSize);
     key += bold ? 'b' : 'r';
-    if (auto it = index.find(key); it != index.end()) {
-      lru.splice(lru.begin(), lru, it->second);
-      return &it->second->second;
-    }
+    if (const TextTexture* found = Find(key)) return found;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    return Store(key, surface);
+  }
+
+  // The letters in `fill` over their outline in `outline`, `outlinePx` wide, in one texture.
+  const TextTexture* Outlined(const std::string& text, int pixelSize, bool bold, Color fill, Color outline,
+                              int outlinePx) {
+    char colours[40];
+    std::snprintf(colours, sizeof colours, "\x1f%d\x1f%02x%02x%02x%02x%02x%02x", outlinePx, fill.r, fill.g,
+                  fill.b, outline.r, outline.g, outline.b);
+    std::string key = text + '\x1f' + std::to_string(pixelSize) + (bold ? 'b' : 'r') + colours;
+    if (const TextTexture* found = Find(key)) return found;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return nullptr;
+    SDL_Surface* inner = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{fill.r, fill.g, fill.b, 255});
+    TTF_SetFontOutline(font, outlinePx);
+    SDL_Surface* outer =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{outline.r, outline.g, outline.b, 255});
+    TTF_SetFontOutline(font, 0);
+    if (!inner || !outer) {
+      if (inner) SDL_FreeSurface(inner);
+      if (outer) SDL_FreeSurface(outer);
+      return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(inner, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{outlinePx, outlinePx, inner->w, inner->h};
+    SDL_BlitSurface(inner, nullptr, outer, &at);
+    SDL_FreeSurface(inner);
+    return Store(key, outer);
+  }
+
+  // Makes a texture of `surface` (and frees it) and keeps it as the most recent entry.
+  const TextTexture* Store(const std::string& key, SDL_Surface* surface) {
     if (!surface) return nullptr;
     TextTexture entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -88,7 +133,11 @@ struct SdlRenderDevice::Impl {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     lru.emplace_front(key, entry);
     index[key] = lru.begin();
-    while (static_cast<int>(lru.size()) > kTextCacheCapacity) {
+    cachedBytes += entry.Bytes();
+    // Keep the newest one even when it alone is over the budget.
+    while (lru.size() > 1 &&
+           (static_cast<int>(lru.size()) > kTextCacheCapacity || cachedBytes > kTextCacheBytes)) {
+      cachedBytes -= lru.back().second.Bytes();
       SDL_DestroyTexture(lru.back().second.texture);
       index.erase(lru.back().first);
       lru.pop_back();
@@ -158,23 +207,18 @@ void SdlRenderDevice::ApplyClip(int x, int y, int w, int h) {
   SDL_RenderSetClipRect(impl_->renderer, &rect);
 }
 
-void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
-                               bool bold) {
-  if (text.empty() || impl_->clipEmpty) return;
-  Color c = Faded(color);
-  if (c.a == 0) return;
-  const Transform2D& m = PixelTransform();
+namespace {
+
+// Puts a text texture on the target: `position` (local units, through `m`) is the left end,
+// centre or right end of the line by `align`, `pad` texture pixels (an outline) beyond the
+// letters on each side; the texture is stretched by `stretch` and tinted by `tint`.
+void PutText(SDL_Renderer* renderer, const TextTexture& entry, const Transform2D& m, Vec2 position,
+             float stretch, int pad, TextAlign align, Color tint) {
   float scaleY = m.ScaleY();
-  float scaleX = m.ScaleX();
-  float pixels = size * scaleY;
-  if (pixels < 1) return;
-  int q = QuantizedPixelSize(pixels);
-  const TextTexture* entry = impl_->Text(std::string(text), q, bold);
-  if (!entry) return;
-  float stretch = pixels / q;
-  float w = entry->width * stretch * (scaleY > 0 ? scaleX / scaleY : 1);
-  float h = entry->height * stretch;
-  float anchorX = align == TextAlign::Left ? 0 : (align == TextAlign::Center ? w / 2 : w);
+  float w = entry.width * stretch * (scaleY > 0 ? m.ScaleX() / scaleY : 1);
+  float h = entry.height * stretch;
+  float inset = pad * stretch;
+  float anchorX = align == TextAlign::Left ? inset : (align == TextAlign::Center ? w / 2 : w - inset);
   Vec2 anchor = m.Apply(position);
   SDL_FRect dst{anchor.x - anchorX, anchor.y - h / 2, w, h};
   SDL_FPoint pivot{anchorX, h / 2};
@@ -182,13 +226,47 @@ void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size,
   // degrees clockwise on the screen, which is the same turn negated.
   Transform2D unflipped = Transform2D::Scaling({1, -1}) * m;
   double angle = -unflipped.RotationDegrees();
-  SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(entry->texture, c.a);
+  SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(entry.texture, tint.a);
   if (std::fabs(angle) < 0.01) {
-    SDL_RenderCopyF(impl_->renderer, entry->texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer, entry.texture, nullptr, &dst);
   } else {
-    SDL_RenderCopyExF(impl_->renderer, entry->texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, entry.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
   }
+}
+
+}  // namespace
+
+void SdlRenderDevice::DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
+                               bool bold) {
+  if (text.empty() || impl_->clipEmpty) return;
+  Color c = Faded(color);
+  if (c.a == 0) return;
+  const Transform2D& m = PixelTransform();
+  float pixels = size * m.ScaleY();
+  if (pixels < 1) return;
+  int q = QuantizedPixelSize(pixels);
+  const TextTexture* entry = impl_->Text(std::string(text), q, bold);
+  if (!entry) return;
+  PutText(impl_->renderer, *entry, m, position, pixels / q, 0, align, c);
+}
+
+void SdlRenderDevice::DrawOutlinedText(std::string_view text, Vec2 position, float size, Color fill,
+                                       Color outline, float outlineWidth, TextAlign align, bool bold) {
+  if (text.empty() || impl_->clipEmpty) return;
+  Color c = Faded(fill);
+  if (c.a == 0) return;
+  const Transform2D& m = PixelTransform();
+  float pixels = size * m.ScaleY();
+  if (pixels < 1) return;
+  int q = QuantizedPixelSize(pixels);
+  float stretch = pixels / q;
+  int outlinePx = std::max(1, static_cast<int>(std::lround(outlineWidth * m.ScaleY() / stretch)));
+  const TextTexture* entry = impl_->Outlined(std::string(text), q, bold, fill, outline, outlinePx);
+  if (!entry)
+    return RenderDevice::DrawOutlinedText(text, position, size, fill, outline, outlineWidth, align, bold);
+  // The colours are in the picture; only the fade applies.
+  PutText(impl_->renderer, *entry, m, position, stretch, outlinePx, align, Color{255, 255, 255, c.a});
 }
 
 Vec2 SdlRenderDevice::MeasureText(std::string_view text, float size, bool bold) {

@@ -26,12 +26,16 @@ class SdlRenderDevice final : public RenderDevice {
   void Clear(Color color) override;
   void DrawText(std::string_view text, Vec2 position, float size, Color color, TextAlign align,
                 bool bold) override;
+  void DrawOutlinedText(std::string_view text, Vec2 position, float size, Color fill, Color outline,
+                        float outlineWidth, TextAlign align, bool bold) override;
   Vec2 MeasureText(std::string_view text, float size, bool bold) override;
   bool ReadPixels(PixelBuffer& out) override;
 
   // Cached text textures (tests, diagnostics).
   int CachedTextCount() const;
   static constexpr int kTextCacheCapacity = 256;
+  // Pixels of the cached text textures, in bytes: big banners push older text out.
+  static constexpr size_t kTextCacheBytes = size_t{48} << 20;
 
   static constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

@@ -27,7 +27,6 @@ void StyledText::DrawLines(RenderDevice& device, const std::vector<std::string>&
   float lineHeight = device.MeasureText("Ag", style.size, style.bold).y * style.lineSpacing;
   float top = anchor.y + lineHeight * (static_cast<float>(lines.size()) - 1) / 2;
   const float w = style.outlineWidth;
-  const Vec2 outline[8] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     Vec2 at{anchor.x, top - lineHeight * static_cast<float>(i)};
@@ -36,11 +35,11 @@ void StyledText::DrawLines(RenderDevice& device, const std::vector<std::string>&
                       style.bold);
     }
     if (w > 0) {
-      for (Vec2 offset : outline) {
-        device.DrawText(lines[i], at + offset, style.size, style.outlineColor, style.align, style.bold);
-      }
+      device.DrawOutlinedText(lines[i], at, style.size, style.color, style.outlineColor, w, style.align,
+                              style.bold);
+    } else {
+      device.DrawText(lines[i], at, style.size, style.color, style.align, style.bold);
     }
-    device.DrawText(lines[i], at, style.size, style.color, style.align, style.bold);
   }
 }
 

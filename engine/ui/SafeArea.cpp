@@ -96,7 +96,8 @@ bool SafeArea::WidgetBounds(const Object& root, Rect& out) {
   return any;
 }
 
-Rect SafeArea::ForHud(const Object* hud) {
+Rect SafeArea::ForHud(const Object* hud, bool* panelShown) {
+  if (panelShown) *panelShown = false;
   Vec2 visible = Canvas::VisibleSize();
   Rect screen{{0, 0}, visible};
   if (!hud || !hud->ActiveInHierarchy()) return screen;
@@ -105,7 +106,10 @@ Rect SafeArea::ForHud(const Object* hud) {
   for (const auto& child : hud->Children()) {
     Rect bounds;
     if (!WidgetBounds(*child, bounds)) continue;
-    if (bounds.size.x * bounds.size.y > panelArea) continue;
+    if (bounds.size.x * bounds.size.y > panelArea) {
+      if (panelShown) *panelShown = true;
+      continue;
+    }
     blockers.push_back(bounds);
   }
   return Free(screen, blockers);

@@ -22,8 +22,9 @@ class SafeArea {
   // the centre).
   static Rect Free(const Rect& screen, std::span<const Rect> blockers);
   // The free rectangle of the current screen under `hud`'s elements, in canvas units; the
-  // whole visible canvas without a HUD.
-  static Rect ForHud(const Object* hud);
+  // whole visible canvas without a HUD. `panelShown` (optional) tells whether a panel covers
+  // the screen (a pop-up over the fight: its contents are not HUD either).
+  static Rect ForHud(const Object* hud, bool* panelShown = nullptr);
   // The bounding box in canvas units of the active, enabled widgets under `root` (itself
   // included); false when there are none.
   static bool WidgetBounds(const Object& root, Rect& out);

@@ -9,6 +9,7 @@
 #include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderPass.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Widget.h"
@@ -153,6 +154,8 @@ void UiRouter::Process() {
     if (pointer->held) AsHandler(component)->OnPointerDrag(DataFor(pointerId, pointer->position));
   }
   UpdateHover(s);
+  // The back key closes the pop-up on top, or does what the screen under it says (pause).
+  if (Input::GetKeyDown(BackHandler::kKeyName)) BackHandler::HandleBack();
 }
 
 void UiRouter::Reset() { State() = RouterState{}; }

@@ -7,7 +7,8 @@
 // objects and disabled widgets are skipped; a raycast widget without a handler, such as a
 // full-screen overlay, blocks what is under it) and gives the press to the first enabled
 // PointerHandler on that widget's object or its ancestors, if it is interactable. A click
-// needs the same pointer to come up over the same handler.
+// needs the same pointer to come up over the same handler. The back key (Escape) goes to the
+// front-most BackHandler.
 #include "engine/core/Math.h"
 
 namespace rf {

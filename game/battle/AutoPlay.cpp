@@ -15,7 +15,6 @@
 #include "game/battle/CacheObject.h"
 #include "game/battle/EnemyManager.h"
 #include "game/fighter/BadLogic.h"
-#include "game/fighter/HealthScript.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/skills/FinishingTapper.h"
@@ -85,7 +84,6 @@ void AutoPlay::Update() {
   double now = rf::Time::RealTime();
   rf::Joystick::SetSimulatedAxes(pilot_.Steer(now, from, to, HazardPositions(now)));
   float distance = rf::Vec2::Distance(from, to);
-  UseItems(player, distance);
   if (pilot_.WantsSwing(now, distance)) {
     for (rf::Button* b : lookups_.Buttons()) {
       if (b->Owner()->Name() == kSwingButton) Tap(b, kSwingFinger);
@@ -107,23 +105,6 @@ std::vector<rf::Vec2> AutoPlay::HazardPositions(double now) {
     if (hazard) positions.push_back(hazard->Owner()->Position());
   }
   return positions;
-}
-
-void AutoPlay::UseItems(rf::Object* player, float distance) {
-  if (!videosPay_) return;  // the item bar's items come with a video
-  auto* health = player->GetComponentInChildren<HealthScript>();
-  if (!usedHeal_ && health && health->Ratio() < kHealBelow) usedHeal_ = TapNamed("btnItemHP");
-  if (!usedAttack_ && distance < pilot_.Style().swingRange) usedAttack_ = TapNamed("btnItemATK");
-}
-
-bool AutoPlay::TapNamed(const std::string& name) {
-  for (rf::Button* b : lookups_.Buttons()) {
-    if (b->Owner()->Name() == name && Tap(b, kTapFinger)) {
-      rf::Log::Info("AutoPlay taps " + name);
-      return true;
-    }
-  }
-  return false;
 }
 
 bool AutoPlay::Tap(rf::Button* button, int finger) {

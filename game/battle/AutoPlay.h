@@ -62,15 +62,9 @@ class AutoPlay : public rf::Component {
  private:
   void TapButtons();
   std::vector<rf::Vec2> HazardPositions(double now);
-  // The item bar, when it helps: health when low, attack when the enemy is in reach.
-  void UseItems(rf::Object* player, float distance);
-  bool TapNamed(const std::string& name);
-  static constexpr float kHealBelow = 0.45f;
   BotPilot pilot_;
   bool pilotReady_ = false;
   bool videosPay_ = true;
-  bool usedHeal_ = false;
-  bool usedAttack_ = false;
   double nextHazardLook_ = -1;
   std::vector<rf::Ref<CacheObject>> hazards_;
   // Queues a tap at the button's centre for the next frame, when the button is interactable and

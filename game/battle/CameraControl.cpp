@@ -184,7 +184,10 @@ void CameraControl::RefreshSafeArea() {
   if (!hud_) {
     if (rf::Scene* scene = Owner()->GetScene()) hud_.Reset(scene->FindObject("HUD"));
   }
-  safeCanvas_ = rf::SafeArea::ForHud(hud_.Get());
+  bool panelShown = false;
+  rf::Rect safe = rf::SafeArea::ForHud(hud_.Get(), &panelShown);
+  // While a pop-up covers the fight its text and buttons are not HUD: the last safe area holds.
+  if (!panelShown || safeCanvas_.size.x <= 0) safeCanvas_ = safe;
 }
 
 void CameraControl::FramedPoints(std::vector<rf::Vec2>& out) const {
@@ -265,7 +268,7 @@ void CameraControl::LateUpdate() {
     UpdateSize();
   }
 
-  // The spec'd framing works on the camera's own position, without the framing's offset.
+  // The mean-of-targets framing works on the camera's own position, without the safe-area offset.
   rf::Vec2 camera = Owner()->Position() - appliedOffset_;
   rf::Vec2 aim;
   if (bFollowPlayer) {

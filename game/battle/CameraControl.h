@@ -105,7 +105,7 @@ class CameraControl : public rf::Component, public FightCamera {
   bool shaking_ = false;
   rf::Rect safeCanvas_{{0, 0}, {0, 0}};
   rf::Ref<rf::Object> hud_;
-  rf::Vec2 framingOffset_;  // added to the spec'd position to keep the fighters framed
+  rf::Vec2 framingOffset_;  // added to the mean-of-targets position to keep the fighters framed
   rf::Vec2 appliedOffset_;  // what the last frame added, taken off again before framing
   float framingSize_ = 0;   // smoothed size the framing asks for; 0 = none
   static constexpr float kSizeEpsilon = 1e-4f;

@@ -1,10 +1,14 @@
 #include "game/battle/EffectManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/render/TextRenderer.h"
+#include "game/battle/CameraControl.h"
 #include "game/battle/CelebrationEffect.h"
 #include "game/battle/TextMeshScript.h"
 #include "game/fighter/BloodBreak.h"
@@ -92,14 +96,124 @@ TextMeshScript* EffectManager::FreeNumber(std::vector<rf::Ref<TextMeshScript>>& 
   return MakeNumber(pool, name, critical);
 }
 
+void EffectManager::ActiveLabels(std::vector<TextMeshScript*>& out) const {
+  for (const auto* pool : {&textDame_, &textHit_}) {
+    for (const auto& ref : *pool) {
+      if (ref && !ref->IsFree()) out.push_back(ref.Get());
+    }
+  }
+}
+
+namespace {
+
+bool Overlap(const rf::Rect& a, const rf::Rect& b) {
+  return std::abs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
+         std::abs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
+}
+
+bool InsideBox(const rf::Rect& r, const WorldBox& box) {
+  return r.center.x - r.size.x / 2 >= box.x0 - 1e-3f && r.center.x + r.size.x / 2 <= box.x1 + 1e-3f &&
+         r.center.y - r.size.y / 2 >= box.y0 - 1e-3f && r.center.y + r.size.y / 2 <= box.y1 + 1e-3f;
+}
+
+}  // namespace
+
+rf::Vec2 EffectManager::PlaceLabel(const std::string& text, float size, rf::Vec2 at, float& range) const {
+  rf::Rect box = TextMeshScript::BoundsFor(text, size, at);
+  std::vector<TextMeshScript*> others;
+  ActiveLabels(others);
+  auto clear = [&](rf::Vec2 p) {
+    rf::Rect r{p, box.size};
+    for (TextMeshScript* o : others) {
+      if (Overlap(r, o->Bounds())) return false;
+    }
+    return true;
+  };
+  // Straight over the fighter if free, else a line higher, else beside.
+  rf::Vec2 placed = at;
+  bool found = false;
+  for (int up = 0; up < 4 && !found; ++up) {
+    for (float side : {0.0f, 1.0f, -1.0f}) {
+      rf::Vec2 p = at + rf::Vec2{side * (box.size.x + 0.2f), up * box.size.y * 1.1f};
+      if (clear(p)) {
+        placed = p;
+        found = true;
+        break;
+      }
+    }
+  }
+  range = TextMeshScript{}.range;
+  if (CameraControl* camera = CameraControl::Instance()) {
+    WorldBox safe = camera->SafeWorld();
+    float hw = box.size.x / 2, hh = box.size.y / 2;
+    if (safe.x1 - safe.x0 > 2 * hw) placed.x = rf::Clamp(placed.x, safe.x0 + hw, safe.x1 - hw);
+    if (safe.y1 - safe.y0 > 2 * hh) placed.y = rf::Clamp(placed.y, safe.y0 + hh, safe.y1 - hh);
+    // It rises no higher than the top of the free part of the screen.
+    range = rf::Clamp(safe.y1 - hh - placed.y, 0.0f, range);
+  }
+  return placed;
+}
+
 void EffectManager::TextDame(rf::Vec2 pos, float dame, bool b, bool critical) {
+  double now = rf::Time::RealTime();
+  std::erase_if(recent_, [now](const Shown& s) {
+    return !s.label || s.label->IsFree() || now - s.label->shownAt > kSameBlowSeconds;
+  });
+  rf::Vec2 blowAt = pos;
+  for (auto it = recent_.begin(); it != recent_.end(); ++it) {
+    if (it->ofPlayer != b) continue;
+    if (rf::Vec2::Distance(it->blowAt, pos) > kSameBlowDistance) continue;
+    rf::Vec2 there = it->label->Owner()->Position();
+    // The same blow: a miss among its contacts says nothing more; damage adds up on one label.
+    if (dame == 0) return;
+    dame += it->dame;
+    critical = critical || it->critical;
+    pos = there;
+    blowAt = it->blowAt;
+    it->label->Retire();
+    recent_.erase(it);
+    break;
+  }
   // A miss is never critical: it shows in the normal style.
   bool showCritical = critical && dame != 0;
   lastText = DameText(dame, showCritical);
   ++textCount;
   TextMeshScript* number =
       showCritical ? FreeNumber(textHit_, "textHit", true) : FreeNumber(textDame_, "textDame", false);
-  number->SetText(pos, lastText, b, showCritical);
+  float scale = 1;
+  if (CameraControl* camera = CameraControl::Instance()) {
+    WorldBox view = camera->ViewWorld();
+    if (view.y1 > view.y0) scale = (view.y1 - view.y0) / 2 / kReferenceCameraSize;
+  }
+  float size = (showCritical ? kCriticalSize : kNumberSize) * scale;
+  float range = 0;
+  rf::Vec2 at = PlaceLabel(lastText, size, pos, range);
+  if (number->textMesh) number->textMesh->style.size = size;
+  number->range = range;
+  number->SetText(at, lastText, b, showCritical);
+  recent_.push_back({rf::Ref<TextMeshScript>(number), b, dame, showCritical, blowAt});
+}
+
+void EffectManager::LateUpdate() {
+  std::vector<TextMeshScript*> labels;
+  ActiveLabels(labels);
+  if (labels.empty()) return;
+  std::sort(labels.begin(), labels.end(),
+            [](const TextMeshScript* a, const TextMeshScript* b) { return a->shownAt > b->shownAt; });
+  CameraControl* camera = CameraControl::Instance();
+  WorldBox safe = camera ? camera->SafeWorld() : WorldBox{};
+  // Newest first: each label stays unless it overlaps a newer one still showing.
+  std::vector<TextMeshScript*> kept;
+  for (TextMeshScript* label : labels) {
+    rf::Rect r = label->Bounds();
+    bool covered =
+        std::any_of(kept.begin(), kept.end(), [&](TextMeshScript* k) { return Overlap(r, k->Bounds()); });
+    if (covered || (camera && !InsideBox(r, safe))) {
+      label->Retire();
+    } else {
+      kept.push_back(label);
+    }
+  }
 }
 
 void EffectManager::TextNormal(rf::Vec2 pos, const std::string& text) {

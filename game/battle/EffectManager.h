@@ -25,6 +25,15 @@ class EffectManager : public rf::Component, public FightEffects {
   static constexpr const char* kPathPrefixEffectWin = "Effects/EffectWin";
   // Numbers made ready when the service wakes; more are made when all are in the air.
   static constexpr int kInitialNumbers = 3;
+  // Labels on the same side this close in real time and place come from one blow (it touched
+  // several parts at once): they show as one label, and a miss among them shows nothing.
+  static constexpr double kSameBlowSeconds = 0.15;
+  static constexpr float kSameBlowDistance = 2.5f;
+  // Font sizes on a camera of the normal battle size; labels keep their size on screen when
+  // the camera zooms.
+  static constexpr float kNumberSize = 0.6f;
+  static constexpr float kCriticalSize = 0.75f;
+  static constexpr float kReferenceCameraSize = 7.5f;
 
   // The first instance to wake; may be null.
   static EffectManager* Instance() { return instance.Get(); }
@@ -40,7 +49,8 @@ class EffectManager : public rf::Component, public FightEffects {
   void PlaySmoke(rf::Vec2 pos) override;
   void PlaySmokeWeapon(rf::Vec2 pos) override;
   // "Miss" for 0, "Critical -" + dame when critical, "-" + dame otherwise. b: the damaged
-  // fighter is the player's.
+  // fighter is the player's. Each blow shows one label, placed clear of the other labels and
+  // inside the part of the screen the HUD leaves free; it rises no further than that part.
   void TextDame(rf::Vec2 pos, float dame, bool b, bool critical) override;
   // A plain white rising text (survival rewards).
   void TextNormal(rf::Vec2 pos, const std::string& text);
@@ -68,12 +78,27 @@ class EffectManager : public rf::Component, public FightEffects {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // Labels that came to overlap (a newer one caught up) or slid under the HUD (the camera
+  // moved) end early: the newer or the visible one stays readable.
+  void LateUpdate() override;
 
  private:
   BurstEffect* MakeBurst(const char* name, rf::Color color, float fall);
   TextMeshScript* MakeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
   TextMeshScript* FreeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
   BloodBreak* FreeBloodBreak();
+  // Where a new label of that box goes near `at`, and how far it may rise from there.
+  rf::Vec2 PlaceLabel(const std::string& text, float size, rf::Vec2 at, float& range) const;
+  void ActiveLabels(std::vector<TextMeshScript*>& out) const;
+
+  struct Shown {
+    rf::Ref<TextMeshScript> label;
+    bool ofPlayer = false;
+    float dame = 0;
+    bool critical = false;
+    rf::Vec2 blowAt;  // where the blow asked for it, before placing
+  };
+  std::vector<Shown> recent_;
 
   std::vector<rf::Ref<TextMeshScript>> textDame_;
   std::vector<rf::Ref<TextMeshScript>> textHit_;

@@ -16,6 +16,7 @@
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/TaskUtil.h"
+#include "game/shell/UiKit.h"
 
 namespace game {
 
@@ -76,6 +77,8 @@ bool EnemyManager::RemoveEnemy() {
 
 void EnemyManager::SendHealthEnemy(const std::string& text, float ratio) {
   if (textHp) textHp->text = text;
+  if (!std::isfinite(ratio)) ratio = 0;
+  ratio = rf::Clamp01(ratio);
   if (imgFill) imgFill->fillAmount = ratio;
   if (imgFill1) imgFill1->fillAmount = ratio;
   if (imgFillEffect) {
@@ -83,7 +86,7 @@ void EnemyManager::SendHealthEnemy(const std::string& text, float ratio) {
     imgFillEffect->Owner()->SetActive(true);
     StartRoutine(HideFlash());
   }
-  if (textRatio) textRatio->text = std::to_string(static_cast<int>(std::floor(ratio * 100))) + "%";
+  if (textRatio) textRatio->text = ui::PercentText(ratio);
 }
 
 rf::Routine EnemyManager::HideFlash() {
@@ -99,11 +102,21 @@ void EnemyManager::SetCount(int count, const std::vector<std::string>& ids) {
     rf::Object* icon = rf::Templates::Instantiate(kStatusTemplate, rectStatus);
     auto* status = icon ? icon->GetComponent<UIEnemyStatus>() : nullptr;
     if (!status) continue;
-    // Icons stand in a row, left to right in the order of entry.
-    icon->SetLocalPosition({(static_cast<float>(i) - (static_cast<float>(count) - 1) / 2) * 74.0f, 0});
+    // Icons stand in a row, left to right in the order of entry, apart from each other and
+    // ending left of the item buttons; a long queue shrinks to the same width.
+    float shrink =
+        count > kStatusRowFits ? static_cast<float>(kStatusRowFits) / static_cast<float>(count) : 1.0f;
+    float step = kStatusSpacing * shrink;
+    icon->SetLocalPosition({kStatusRowRight - static_cast<float>(count - 1 - i) * step, 0});
+    icon->SetLocalScale({shrink, shrink});
     const std::string& id = ids[static_cast<size_t>(i)];
     int index = id.size() > 1 ? std::atoi(id.c_str() + 1) : 1;
-    status->Setup(CharacterUI::Load(std::max(0, index - 1)));
+    auto hero = EnumParse<CharacterID>(id);
+    if (hero) {
+      status->SetupHero(*hero, CharacterUI::Load(std::max(0, index - 1)));
+    } else {
+      status->Setup(CharacterUI::Load(std::max(0, index - 1)));
+    }
     listUI.push_back(status);
   }
 }

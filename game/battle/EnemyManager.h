@@ -25,6 +25,11 @@ class UIEnemyStatus;
 class EnemyManager : public rf::Component {
  public:
   static constexpr const char* kStatusTemplate = "UI/EnemyStatus";
+  // The status row: icons this far apart (canvas units, wider than the current one's ring),
+  // the last one this far right of the row's holder, at most this many at full size.
+  static constexpr float kStatusSpacing = 96;
+  static constexpr float kStatusRowRight = 80;
+  static constexpr int kStatusRowFits = 5;
 
   static EnemyManager* Instance() { return instance.Get(); }
 

@@ -21,6 +21,7 @@
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/services/AllInOne.h"
+#include "game/shell/IconGlyph.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
@@ -64,27 +65,30 @@ ItemManager* ItemManager::Create(rf::Scene& scene, rf::Object* hudRect) {
     column->SetLocalPosition({575, 190});
     struct Entry {
       const char* name;
-      const char* caption;
+      Glyph glyph;
       uint32_t color;
       void (ItemManager::*action)();
     };
     const Entry entries[4] = {
-        {"btnItemATK", "+ATK", 0xfb8c00, &ItemManager::WatchVideoGetATKItems},
-        {"btnItemHP", "+HP", 0xe53935, &ItemManager::WatchVideoGetHPItems},
-        {"btnItemSP", "+SPD", 0x43a047, &ItemManager::WatchVideoGetSPItems},
-        {"btnItemDEF", "+DEF", 0x1e88e5, &ItemManager::WatchVideoGetDEFItems},
+        {"btnItemATK", Glyph::Fist, 0xfb8c00, &ItemManager::WatchVideoGetATKItems},
+        {"btnItemHP", Glyph::Heart, 0xe53935, &ItemManager::WatchVideoGetHPItems},
+        {"btnItemSP", Glyph::Boot, 0x43a047, &ItemManager::WatchVideoGetSPItems},
+        {"btnItemDEF", Glyph::Shield, 0x1e88e5, &ItemManager::WatchVideoGetDEFItems},
     };
     rf::Ref<ItemManager> self(manager);
     for (int i = 0; i < 4; ++i) {
       auto action = entries[i].action;
-      rf::Button* b =
-          ui::AddButton(column, entries[i].name, entries[i].caption, {0, -68.0f * static_cast<float>(i)},
-                        {104, 56}, rf::Color::Rgb(entries[i].color), [self, action] {
-                          if (self) (self.Get()->*action)();
-                        });
-      // A small play mark: the capsule costs a video.
-      ui::AddImage(b->Owner(), "Video", {40, 16}, {16, 16}, rf::Color{255, 255, 255, 200}, 3)->raycastTarget =
-          false;
+      rf::Button* b = ui::AddButton(column, entries[i].name, "", {0, -68.0f * static_cast<float>(i)},
+                                    {86, 60}, rf::Color::Rgb(entries[i].color), [self, action] {
+                                      if (self) (self.Get()->*action)();
+                                    });
+      // What the capsule gives, a plus beside it, and a play mark on a dark badge: it costs a video.
+      ui::AddGlyph(b->Owner(), "Glyph", entries[i].glyph, {4, -3}, 36, ui::Palette::kText);
+      ui::AddLabel(b->Owner(), "Plus", "+", {-29, 2}, 30, ui::Palette::kText, true, 22)->outlineWidth = 2;
+      rf::Image* badge = ui::AddImage(b->Owner(), "Video", {31, 18}, {22, 22}, rf::Color{20, 20, 30, 200});
+      badge->shape = rf::ImageShape::Ellipse;
+      badge->raycastTarget = false;
+      ui::AddGlyph(badge->Owner(), "Play", Glyph::Play, {1, 0}, 14, ui::Palette::kText);
       b->interactable = false;
       buttons[static_cast<size_t>(i)] = b;
     }

@@ -26,11 +26,14 @@
 #include "game/battle/Qel.h"
 #include "game/battle/ReadyManager.h"
 #include "game/data/LevelData.h"
+#include "game/economy/CharacterUI.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/BattlePhase.h"
 #include "game/fighter/FighterLayers.h"
+#include "game/fighter/FighterTemplates.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/menus/MenuCantro.h"
+#include "game/services/QelRemote.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/SceneName.h"
@@ -108,6 +111,21 @@ void MainBattle::Register() {
   definition.name = std::string(SceneNameText(SceneName::Main));
   definition.buildIndex = static_cast<int>(SceneName::Main);
   definition.build = [](rf::Scene& scene) { Build(scene); };
+  // While the loading bar runs: the fighters' definitions are read, a few heroes a frame.
+  definition.preload = [] {
+    constexpr int kHeroesPerStep = 3;
+    std::vector<std::function<void()>> steps;
+    for (int first = 1; first <= CharacterUI::kHeroes; first += kHeroesPerStep) {
+      steps.emplace_back([first] {
+        for (int id = first; id < first + kHeroesPerStep && id <= CharacterUI::kHeroes; ++id) {
+          auto hero = static_cast<CharacterID>(id);
+          FighterTemplates::Spec(FighterTemplates::HeroTemplatePath(hero));
+          FighterTemplates::Spec(FighterTemplates::EnemyTemplatePath(hero, QelRemote::ShowZombie));
+        }
+      });
+    }
+    return steps;
+  };
   rf::SceneManager::Register(std::move(definition));
 }
 

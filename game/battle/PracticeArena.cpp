@@ -157,6 +157,7 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
   BattleHud::AddHealthBar(hud, "EnemyHealth", {420, 300}, rf::Color::Rgb(0xe53935), "Dummy", &enemyBar);
   enemyFill = enemyBar.fill;
   enemyLabel = enemyBar.text;
+  enemyRatio = enemyBar.ratio;
 
   // Items to try, the side switch, a restart and the way out.
   struct Entry {
@@ -243,6 +244,7 @@ void PracticeArena::Update() {
     rf::Object* enemy = CurrentEnemy();
     auto* health = enemy ? enemy->GetComponent<HealthScript>() : nullptr;
     enemyFill->fillAmount = health ? health->Ratio() : 0;
+    if (enemyRatio) enemyRatio->text = ui::PercentText(health ? health->Ratio() : 0);
     if (enemyLabel)
       enemyLabel->text = health ? "Dummy " + HealthScript::NumberText(health->health) : "Dummy down";
   }

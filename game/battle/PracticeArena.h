@@ -70,6 +70,7 @@ class PracticeArena : public rf::Component {
   // HUD pieces (null without a HUD).
   rf::Image* enemyFill = nullptr;
   rf::Label* enemyLabel = nullptr;
+  rf::Label* enemyRatio = nullptr;
   rf::Object* swingButton = nullptr;
   rf::Object* joyLeft = nullptr;
 

@@ -1,6 +1,7 @@
 #include "game/battle/TextMeshScript.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/render/TextRenderer.h"
 #include "game/shell/Fader.h"
 #include "game/shell/Mover.h"
@@ -22,9 +23,27 @@ rf::Vec2 TextMeshScript::ToLocal(rf::Vec2 world) const {
 
 bool TextMeshScript::IsFree() const { return !Owner()->ActiveSelf(); }
 
+void TextMeshScript::Retire() {
+  if (fader) fader->Stop();
+  if (mover) mover->Stop();
+  bFade = false;
+  Owner()->SetActive(false);
+}
+
+rf::Rect TextMeshScript::BoundsFor(const std::string& text, float size, rf::Vec2 at) {
+  // Bold sans letters average about 0.62 of the font size across; a line is 1.2 high.
+  return {at, {0.62f * size * static_cast<float>(text.size()), 1.2f * size}};
+}
+
+rf::Rect TextMeshScript::Bounds() const {
+  if (!textMesh) return {Owner()->Position(), {0, 0}};
+  return BoundsFor(textMesh->text, textMesh->style.size, Owner()->Position());
+}
+
 void TextMeshScript::Show(rf::Vec2 pos, const std::string& text, rf::Color color) {
   Owner()->SetActive(true);
   Owner()->SetPosition(pos);
+  shownAt = rf::Time::RealTime();
   // A number handed out again mid-flight starts over.
   if (fader) fader->Stop();
   bFade = false;

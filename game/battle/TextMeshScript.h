@@ -39,6 +39,14 @@ class TextMeshScript : public rf::Component {
   void SexTextNormal(rf::Vec2 pos, const std::string& text);
   // Not showing anything: free for its pool.
   bool IsFree() const;
+  // Ends it at once, back to its pool (another label took its place on screen).
+  void Retire();
+  // Its box in world units around its position, from its text and size.
+  rf::Rect Bounds() const;
+  // The box a text of that font size would take at `at`.
+  static rf::Rect BoundsFor(const std::string& text, float size, rf::Vec2 at);
+  // Real time when it was last shown.
+  double shownAt = 0;
 
   static constexpr rf::Color kColorPlayer = rf::Color::Rgb(0xff4a3d);
   static constexpr rf::Color kColorCritical = rf::Color::Rgb(0x5cf06a);

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/shell/IconGlyph.h"
 #include "game/shell/UiKit.h"
 
 namespace game {
@@ -13,22 +14,25 @@ UIItem* UIItem::Create(rf::Object* hud, rf::Vec2 at) {
   bar->SetLocalPosition(at);
   struct Icon {
     const char* name;
-    const char* letter;
+    const char* slot;
+    Glyph glyph;
     uint32_t color;
   };
-  // The capsules' colours: strength orange, shield blue, health red, speed green.
-  const Icon icons[] = {{"activeATK", "A", 0xfb8c00},
-                        {"activeDEF", "D", 0x1e88e5},
-                        {"activeHP", "H", 0xe53935},
-                        {"activeSPD", "S", 0x43a047}};
+  // The capsules' colours and pictures: strength orange (a fist), shield blue, health red (a
+  // heart), speed green (a boot).
+  const Icon icons[] = {{"activeATK", "SlotATK", Glyph::Fist, 0xfb8c00},
+                        {"activeDEF", "SlotDEF", Glyph::Shield, 0x1e88e5},
+                        {"activeHP", "SlotHP", Glyph::Heart, 0xe53935},
+                        {"activeSPD", "SlotSPD", Glyph::Boot, 0x43a047}};
   rf::Object* lit[4] = {};
   for (int i = 0; i < 4; ++i) {
     rf::Vec2 p{46.0f * static_cast<float>(i), 0};
     // A dim socket stays; the lit disc over it comes and goes.
-    rf::Image* socket =
-        ui::AddImage(bar, std::string("Slot") + icons[i].letter, p, {38, 38}, rf::Color{0, 0, 0, 120});
+    rf::Image* socket = ui::AddImage(bar, icons[i].slot, p, {38, 38}, rf::Color{0, 0, 0, 120});
     socket->shape = rf::ImageShape::Ellipse;
     socket->raycastTarget = false;
+    // The empty socket shows which boost goes there, faintly.
+    ui::AddGlyph(socket->Owner(), "Hint", icons[i].glyph, {0, 0}, 24, rf::Color{255, 255, 255, 55});
     rf::Image* disc = ui::AddImage(bar, icons[i].name, p, {36, 36}, rf::Color::Rgb(icons[i].color));
     disc->shape = rf::ImageShape::Ellipse;
     disc->borderWidth = 2;
@@ -36,8 +40,7 @@ UIItem* UIItem::Create(rf::Object* hud, rf::Vec2 at) {
     disc->raycastTarget = false;
     disc->gradient = true;
     disc->gradientBottom = rf::Color::Lerp(rf::Color::Rgb(icons[i].color), rf::Color{0, 0, 0, 255}, 0.35f);
-    ui::AddLabel(disc->Owner(), "Letter", icons[i].letter, {0, 1}, 20, ui::Palette::kText, true, 36)
-        ->raycastTarget = false;
+    ui::AddGlyph(disc->Owner(), "Glyph", icons[i].glyph, {0, 0}, 26, ui::Palette::kText);
     disc->Owner()->SetActive(false);
     lit[i] = disc->Owner();
   }

@@ -1,10 +1,13 @@
 #include "game/boot/PreloadManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/core/Warmup.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/prefs/PrefsStore.h"
@@ -87,19 +90,22 @@ void PreloadManager::LoadLevels(int indexLevel, bool bLoadNow) {
 
 rf::Routine PreloadManager::LoadRoutine(int indexLevel, bool bLoadNow) {
   auto operation = rf::SceneManager::LoadSceneAsyncByIndex(indexLevel);
-  operation->SetAllowSceneActivation(bLoadNow);
+  // Held until the bar has shown the whole load, also when the scene may come in at once.
+  operation->SetAllowSceneActivation(bLoadNow && !imgFill);
   bCheck = bLoadNow;
+  float shown = imgFill ? imgFill->fillAmount : 0;
   while (!operation->IsDone()) {
     float progress = operation->Progress();
+    // Full when the loader holds at 0.9, the scene ready to come in.
+    float target = std::min(1.0f, progress / 0.9f);
+    shown = std::min(target, shown + kBarSpeed * rf::Time::UnscaledDeltaTime());
     if (progress < 0.9f) {
       loadProgress = LoadProgress::Percent(progress);
-    } else if (bCheck) {
+    } else if (bCheck && (!imgFill || shown >= target)) {
       operation->SetAllowSceneActivation(true);
     }
     LoadProgress::LogIfChanged(loadProgress, lastLoadProgress);
-    // The bar stays empty until the drawn threshold, then runs 0.1 ahead so it is full when
-    // the loader holds at 0.9.
-    if (imgFill && progress >= fMinProcess) imgFill->fillAmount = progress + 0.1f;
+    if (imgFill) imgFill->fillAmount = shown;
     co_await rf::NextFrame{};
   }
   loadProgress = LoadProgress::kComplete;

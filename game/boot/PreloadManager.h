@@ -15,6 +15,9 @@ class PreloadManager : public rf::Component {
  public:
   // Seconds of real time the loading scene waits before it chooses the next scene.
   static constexpr float kChooseDelay = 0.8f;
+  // The bar follows the loader's real progress at most this fast (fills per second of real
+  // time), and the next scene comes in once the bar has filled, so the player sees it move.
+  static constexpr float kBarSpeed = 2.5f;
 
   rf::Image* imgFill = nullptr;
   float fMinProcess = 0;

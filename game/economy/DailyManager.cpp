@@ -16,6 +16,7 @@
 #include "game/data/ProfileIO.h"
 #include "game/data/VipMemberData.h"
 #include "game/economy/ButtonGetReward.h"
+#include "game/economy/DailyCantro.h"
 #include "game/economy/RewardArt.h"
 #include "game/economy/RewardPayout.h"
 #include "game/economy/UICharacterShow.h"
@@ -265,6 +266,7 @@ void RegisterDailyRewardScene() {
   definition.build = [](rf::Scene& scene) {
     rf::Object* root = scene.CreateObject("DailyRewardPanel");
     auto* manager = root->AddComponent<DailyManager>();
+    root->AddComponent<DailyCantro>()->panelDaily = root;
     PopUpParts parts = ui::AddPopUp(*root, {1180, 620});
     manager->uiReward = parts.anim;
     manager->heroParent = root;

@@ -99,7 +99,7 @@ void GiftBox::Draw(rf::RenderDevice& device) const {
   float h = size.y * 0.5f;
   uint8_t a = color.a;
   float open = std::clamp(openness, 0.0f, 1.0f);
-  if (open > 0) {
+  if (open > 0 && rays) {
     rf::ProceduralArt::Rays(device, {0, h * 0.1f}, w * 2.2f, 14, raysDegrees,
                             rf::Color{255, 236, 160, static_cast<uint8_t>(90 * open * a / 255)});
     device.FillCircle({0, h * 0.1f}, w * 0.9f * open,

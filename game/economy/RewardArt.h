@@ -36,6 +36,7 @@ class GiftBox : public rf::Widget {
   float openness = 0;
   float raysDegrees = 0;
   bool raysOnly = false;  // just the light, for a badge or a card to shine in
+  bool rays = true;       // false: an open box without its light (small boxes among buttons)
   rf::Color tint = rf::Color::Rgb(0xe4572e);
   GiftBox() { raycastTarget = false; }
   void Draw(rf::RenderDevice& device) const override;

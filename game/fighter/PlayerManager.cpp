@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/shell/UiKit.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,7 @@ void PlayerManager::ChangeHealth(const std::string& health) {
   }
   if (imgFillEffect) imgFillEffect->SetEnabled(true);
   if (textRatioHealth) {
-    textRatioHealth->text = std::to_string(static_cast<int>(std::trunc(std::max(ratio, 0.0f) * 100))) + "%";
+    textRatioHealth->text = ui::PercentText(ratio);
   }
   if (flash_) StopRoutine(flash_);
   flash_ = StartRoutine(ResetLater(this, kFlashSeconds));

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/battle/ReadyManager.h"
@@ -27,6 +28,8 @@ MenuCantro* MenuCantro::Create(rf::Object* hudRect, rf::Object* rectUI) {
     ui::AddImage(button->Owner(), x < 0 ? "BarLeft" : "BarRight", {x, 0}, {12, 32}, ui::Palette::kText, 3)
         ->raycastTarget = false;
   }
+  // The back key pauses the fight while the pause button shows.
+  button->Owner()->AddComponent<rf::BackHandler>()->button = button;
   auto* controller = holder->AddComponent<MenuCantro>();
   controller->btnPause = button;
   controller->rectUI = rectUI;

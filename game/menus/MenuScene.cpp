@@ -27,6 +27,8 @@
 #include "game/menus/StartGameScene.h"
 #include "game/menus/UIRateUS.h"
 #include "game/menus/UIUnlockMode.h"
+#include "game/offers/AchievementChecking.h"
+#include "game/offers/DailyRewardChecking.h"
 #include "game/offers/VipPanels.h"
 #include "game/services/AllInOne.h"
 #include "game/shell/LaunchOptions.h"
@@ -273,6 +275,13 @@ void BuildMenu(rf::Scene& scene) {
   panel->btnHome = AddBottomButton(bottom, "btnHome", "HOME", 0, [panel] { panel->OnClickHome(); });
   panel->btnShop = AddBottomButton(bottom, "btnShop", "SHOP", 240, [panel] { panel->OnClickShop(); });
   panel->PanelSelectLevel = SelectLevelManager::Build(screen);
+
+  // The home page shows the daily reward and achievement panels above everything on the screen.
+  MenuUI* menuUI = manager->menuUI;
+  menuUI->achievementChecking = home->AddComponent<AchievementChecking>();
+  menuUI->achievementChecking->archivement = screen->CreateChild("archivement");
+  menuUI->dailyChecking = home->AddComponent<DailyRewardChecking>();
+  menuUI->dailyChecking->daily = screen->CreateChild("daily");
 
   rf::Object* block = screen->CreateChild("panelBlock");
   Piece(block, "Block", {0, 0}, {4000, 3000}, rf::Color{0, 0, 0, 0})->raycastTarget = true;

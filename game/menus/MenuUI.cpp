@@ -10,6 +10,8 @@
 #include "game/menus/ChampionsSelect.h"
 #include "game/menus/MainPanel.h"
 #include "game/menus/MenuManager.h"
+#include "game/offers/AchievementChecking.h"
+#include "game/offers/DailyRewardChecking.h"
 #include "game/services/AllInOne.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/Manager.h"
@@ -47,10 +49,12 @@ void MenuUI::ClickSurvival() {
 }
 
 void MenuUI::ClickAchievement() {
-  rf::SceneManager::LoadScene(SceneNameText(SceneName::Achievement), rf::LoadMode::Additive);
+  if (achievementChecking) achievementChecking->LoadScene();
 }
 
-void MenuUI::ClickDaily() { rf::SceneManager::LoadScene("DailyReward", rf::LoadMode::Additive); }
+void MenuUI::ClickDaily() {
+  if (dailyChecking) dailyChecking->LoadDailyReward();
+}
 
 void MenuUI::ClickReward() {
   if (Manager* manager = Manager::Instance()) manager->LoadVideoReward();

@@ -10,6 +10,9 @@ class Object;
 
 namespace game {
 
+class AchievementChecking;
+class DailyRewardChecking;
+
 class MenuUI : public rf::Component {
  public:
   static constexpr const char* kSurvivalLockPath = "UI/UISurvivalLock";
@@ -23,6 +26,9 @@ class MenuUI : public rf::Component {
   rf::Button* btnRank = nullptr;
   rf::Button* btnDaily = nullptr;
   rf::Object* goPOp = nullptr;  // pop-ups go here
+  // The daily reward and achievement panels are shown on this page.
+  DailyRewardChecking* dailyChecking = nullptr;
+  AchievementChecking* achievementChecking = nullptr;
 
   void ClickCampaign();
   void ClickSurvival();

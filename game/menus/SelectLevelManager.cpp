@@ -19,6 +19,7 @@
 #include "game/menus/LevelRules.h"
 #include "game/menus/MainPanel.h"
 #include "game/menus/MenuArt.h"
+#include "game/menus/PageReward.h"
 #include "game/menus/SwipePad.h"
 #include "game/menus/UIUnlockMode.h"
 #include "game/shell/CacheScene.h"
@@ -115,11 +116,14 @@ SelectLevelManager* SelectLevelManager::Build(rf::Object* parent) {
   rf::Object* grid = menuart::AddCard(root, "LevelGrid", {300, 20}, {620, 470}, rf::Color::Rgb(0x22365f),
                                       rf::Color::Rgb(0x111a33), 26)
                          ->Owner();
+  auto cell = [](int id) {
+    return rf::Vec2{-236 + 118.0f * static_cast<float>(id % 5), 140 - 145.0f * static_cast<float>(id / 5)};
+  };
   for (int id = 0; id < LevelRules::kLevels; ++id) {
     LevelButton& b = manager->levelButtons[static_cast<size_t>(id)];
     b.id = id;
-    float x = -236 + 118.0f * static_cast<float>(id % 5);
-    float y = 140 - 145.0f * static_cast<float>(id / 5);
+    float x = cell(id).x;
+    float y = cell(id).y;
     rf::Image* glow = ui::AddImage(grid, "Glow" + std::to_string(id + 1), {x, y}, {126, 126},
                                    rf::Color{255, 214, 110, 110}, 32);
     glow->raycastTarget = false;
@@ -138,6 +142,16 @@ SelectLevelManager* SelectLevelManager::Build(rf::Object* parent) {
     b.Star = menuart::AddStars(o, "Star", {0, -32}, 3, 26, 28);
     b.lock = menuart::AddLock(o, "Lock", {0, -4}, 46);
   }
+  // Each reward box stands on the way from its level to the next, in the free band above the
+  // row, clear of the buttons (104 high in rows 145 apart).
+  std::array<rf::Vec2, 3> boxAt{};
+  for (size_t i = 0; i < boxAt.size(); ++i) {
+    int id = LevelRewardManager::indexLevels[i] - 1;
+    rf::Vec2 a = cell(id);
+    rf::Vec2 b = cell(id + 1);
+    boxAt[i] = {(a.x + b.x) * 0.5f, a.y + 71.0f};
+  }
+  manager->pageReward = PageReward::Build(grid, boxAt, {46, 34});
   // The quick way on: the furthest open level of the map and mode.
   manager->btnPlayNext = ui::AddPressButton(root, "btnPlayNext", "PLAY", {300, -270}, {360, 76},
                                             ui::Palette::kAction, [manager] { manager->Fight(); });
@@ -284,6 +298,7 @@ void SelectLevelManager::Refresh() {
   // Reward boxes of levels passed earlier that have not opened yet open over the page.
   LevelRewardManager::OpenDueBoxes(idMap, currentMode, LevelRules::MaxLevel(idMap, currentMode) - 1,
                                    Owner()->Parent());
+  if (pageReward) pageReward->SetUp(idMap, currentMode, LevelRules::MaxLevel(idMap, currentMode));
 }
 
 void SelectLevelManager::ClickLevel(int idLevel) {

@@ -22,6 +22,7 @@ class Object;
 
 namespace game {
 
+class PageReward;
 class StarShape;
 
 // One level button: its number, stars, lock and the glow of the current level.
@@ -57,7 +58,8 @@ class SelectLevelManager : public rf::Component {
   rf::Label* txtMapStars = nullptr;
   rf::Label* txtMapLocked = nullptr;
   rf::Button* btnPlayNext = nullptr;
-  rf::Object* popupRoot = nullptr;  // the mode-unlock pop-up goes here
+  PageReward* pageReward = nullptr;  // the reward boxes of the page
+  rf::Object* popupRoot = nullptr;   // the mode-unlock pop-up goes here
   bool started = false;
 
   // Chooses level `idLevel` (1-based) of the current map and mode.

@@ -5,6 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/ui/BackHandler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
@@ -21,6 +23,20 @@ float EaseOut(float t) {
   return 1 - u * u * u;
 }
 
+// The buttons that leave a pop-up without a choice, by the names the panels give them, in the
+// order the back key prefers them.
+constexpr const char* kCloseButtons[] = {"btnClose",  "btnContine", "btnExit", "btnBack",
+                                         "btnCancel", "btnLater",   "btnNO",   "btnSkip"};
+
+rf::Button* CloseButton(rf::Object* root) {
+  for (const char* name : kCloseButtons) {
+    if (rf::Object* o = root->FindDescendant(name)) {
+      if (auto* button = o->GetComponent<rf::Button>()) return button;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void AnimatorPopUpScript::Awake() {
@@ -32,6 +48,13 @@ void AnimatorPopUpScript::Awake() {
 
 void AnimatorPopUpScript::show(std::function<void()> cb) {
   Owner()->SetActive(true);
+  // The back key closes the pop-up through its own close button; a pop-up without one keeps
+  // the key from reaching what lies under it (a result panel does not pause the fight).
+  if (!Owner()->GetComponent<rf::BackHandler>()) {
+    auto* back = Owner()->AddComponent<rf::BackHandler>();
+    back->button = CloseButton(Owner());
+    if (!back->button) back->action = [] {};
+  }
   callback = std::move(cb);
   Play(kShow);
 }
@@ -82,7 +105,9 @@ void AnimatorPopUpScript::Pose(float t) {
     float scale = clip.fromScale + (clip.toScale - clip.fromScale) * eased;
     frame->SetLocalScale({scale, scale});
   }
-  if (group) group->alpha = clip.fromAlpha + (clip.toAlpha - clip.fromAlpha) * eased;
+  float fadeT =
+      clip.alphaDelay < 1 ? std::clamp((t - clip.alphaDelay) / (1 - clip.alphaDelay), 0.0f, 1.0f) : 0;
+  if (group) group->alpha = clip.fromAlpha + (clip.toAlpha - clip.fromAlpha) * EaseOut(fadeT);
 }
 
 void AnimatorPopUpScript::Fire(PopUpEvent event) {

@@ -29,6 +29,9 @@ struct PopUpClip {
   float fromAlpha = 1;
   float toAlpha = 1;
   PopUpEvent endEvent = PopUpEvent::None;
+  // Share of the clip before the alpha starts to change (a number that stays readable and
+  // fades only at the end).
+  float alphaDelay = 0;
 };
 
 // The hand-driven animator: whether it runs, the state it plays and how far it is.

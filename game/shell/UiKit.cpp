@@ -1,5 +1,10 @@
 #include "game/shell/UiKit.h"
 
+#include "game/shell/IconGlyph.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Anchor.h"
@@ -73,6 +78,24 @@ rf::Button* AddButton(rf::Object* parent, const std::string& name, const std::st
   return button;
 }
 
+IconGlyph* AddGlyph(rf::Object* parent, const std::string& name, Glyph glyph, rf::Vec2 position, float side,
+                    rf::Color color) {
+  rf::Object* object = parent->CreateChild(name);
+  object->SetLocalPosition(position);
+  auto* icon = object->AddComponent<IconGlyph>();
+  icon->glyph = glyph;
+  icon->size = {side, side};
+  icon->color = color;
+  return icon;
+}
+
+std::string PercentText(float ratio) {
+  if (!(ratio > 0)) return "0%";
+  if (ratio >= 1) return "100%";
+  int percent = static_cast<int>(std::trunc(ratio * 100));
+  return std::to_string(std::clamp(percent, 1, 99)) + "%";
+}
+
 rf::Image* AddBackground(rf::Object* parent, rf::Color top, rf::Color bottom) {
   // The visible canvas, so the whole gradient shows; a little more to cover rounding.
   rf::Image* image = AddImage(parent, "Background", {0, 0}, rf::Canvas::VisibleSize() * 1.02f, top);
@@ -87,6 +110,8 @@ rf::Image* AddBackground(rf::Object* parent, rf::Color top, rf::Color bottom) {
 rf::Image* AddDimmer(rf::Object* parent) {
   rf::Image* image = AddImage(parent, "Dimmer", {0, 0}, kFullScreen, Palette::kDim);
   image->raycastTarget = true;
+  // Whatever the window's shape, also after a resize.
+  image->Owner()->AddComponent<rf::FillScreen>()->scale = 1.05f;
   return image;
 }
 

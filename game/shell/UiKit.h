@@ -13,6 +13,11 @@ class Label;
 class Button;
 }  // namespace rf
 
+namespace game {
+class IconGlyph;
+enum class Glyph;
+}  // namespace game
+
 namespace game::ui {
 
 struct Palette {
@@ -31,6 +36,15 @@ struct Palette {
 };
 
 // A child object holding an Image.
+// A health ratio as the bars print it: "100%" only when full, "0%" only when empty, and a
+// whole percent in between that never rounds a living fighter down to 0 or a hurt one up to
+// 100. Not a number reads as empty.
+std::string PercentText(float ratio);
+
+// A code-drawn picture (IconGlyph) `side` canvas units square.
+IconGlyph* AddGlyph(rf::Object* parent, const std::string& name, Glyph glyph, rf::Vec2 position, float side,
+                    rf::Color color);
+
 rf::Image* AddImage(rf::Object* parent, const std::string& name, rf::Vec2 position, rf::Vec2 size,
                     rf::Color color, float cornerRadius = 0);
 // The same image on an existing object.

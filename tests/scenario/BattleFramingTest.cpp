@@ -3,11 +3,16 @@
 // torso) inside the part of the screen that no HUD element covers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
+#include "game/battle/CameraControl.h"
+#include "game/battle/EffectManager.h"
+#include "game/battle/TextMeshScript.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
@@ -129,5 +134,52 @@ INSTANTIATE_TEST_SUITE_P(Sample, BattleFraming,
                                          FightCase{"Map5Level8Small", "map5/Normal/8", "800x480"},
                                          FightCase{"Map4Level15UltraWide", "map4/Normal/15", "2520x1080"}),
                          [](const testing::TestParamInfo<FightCase>& info) { return info.param.name; });
+
+// Combat text in a real fight: every label stays inside the part of the screen the HUD leaves
+// free, and no two labels overlap.
+TEST(BattleCombatText, LabelsStayClearOfTheHudAndOfEachOther) {
+  testsupport::TempDir dir;
+  app::CommandLine options;
+  options.headless = true;
+  options.profilePath = dir.File("p.db");
+  options.autoplay = true;
+  options.scene = "Main";
+  options.level = "map1/Normal/8";
+  app::GameSession session;
+  std::string error;
+  ASSERT_TRUE(session.Start(options, error)) << error;
+  int shownFrames = 0;
+  const float tolerance = 0.35f;  // the camera may move after the labels' check in a frame
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    session.StepFrames(1);
+    auto* effects = game::EffectManager::Instance();
+    auto* camera = game::CameraControl::Instance();
+    if (!effects || !camera) continue;
+    game::WorldBox safe = camera->SafeWorld();
+    std::vector<rf::Rect> boxes;
+    for (const auto* pool : {&effects->textDame(), &effects->textHit()}) {
+      for (const auto& t : *pool) {
+        if (t && !t->IsFree()) boxes.push_back(t->Bounds());
+      }
+    }
+    shownFrames += !boxes.empty();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const rf::Rect& b = boxes[i];
+      EXPECT_GE(b.center.x - b.size.x / 2, safe.x0 - tolerance) << "frame " << frame;
+      EXPECT_LE(b.center.x + b.size.x / 2, safe.x1 + tolerance) << "frame " << frame;
+      EXPECT_GE(b.center.y - b.size.y / 2, safe.y0 - tolerance) << "frame " << frame;
+      EXPECT_LE(b.center.y + b.size.y / 2, safe.y1 + tolerance) << "frame " << frame;
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const rf::Rect& o = boxes[j];
+        bool apart = std::abs(b.center.x - o.center.x) * 2 >= b.size.x + o.size.x ||
+                     std::abs(b.center.y - o.center.y) * 2 >= b.size.y + o.size.y;
+        EXPECT_TRUE(apart) << "frame " << frame;
+      }
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(shownFrames, 60) << "the fight showed combat text";
+  session.Stop();
+}
 
 }  // namespace

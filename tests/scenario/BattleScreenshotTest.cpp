@@ -18,7 +18,7 @@ using testsupport::Picture;
 using testsupport::RunGame;
 
 constexpr uint32_t kGold = 0xf2c14e;       // door stripes, stars, coins
-constexpr uint32_t kCountdown = 0xedbda9;  // a landing number of the countdown
+constexpr uint32_t kCountdown = 0xf4f1e8;  // a landing number of the countdown, fully drawn
 constexpr uint32_t kPlayerBar = 0x4caf50;
 constexpr uint32_t kEnemyBar = 0xe53935;
 

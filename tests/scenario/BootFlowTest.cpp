@@ -91,27 +91,21 @@ TEST_F(BootFlowTest, FinishedTutorialLeadsToTheMenuThroughTheLoadingBar) {
       rf::SceneManager::ActiveScene()->FindObject("PreloadManager")->GetComponent<game::PreloadManager>();
   ASSERT_NE(preload, nullptr);
   rf::Image* bar = preload->imgFill;
-  float threshold = preload->fMinProcess;
-  EXPECT_GE(threshold, 0.2f);
-  EXPECT_LE(threshold, 0.6f);
-  // The bar stays empty until the load passes the drawn threshold, then runs 0.1 ahead.
+  // The bar follows the real progress, never backwards, through several steps, and is full
+  // before the menu comes in.
   rf::Ref<rf::Object> barObject(bar->Owner());
   float lastFill = 0;
-  bool sawEmptyWhileLoading = false;
+  int steps = 0;
   for (int frame = 0; frame < 200 && barObject; ++frame) {
-    float progressBefore = bar->fillAmount;
+    float before = bar->fillAmount;
     session.StepFrames(1);
     if (!barObject) break;  // the menu came in and the loading scene went
-    if (bar->fillAmount == 0 && preload->lastLoadProgress.rfind("Loading: ", 0) == 0)
-      sawEmptyWhileLoading = true;
-    if (bar->fillAmount > 0) {
-      EXPECT_GT(bar->fillAmount, threshold);
-    }
-    EXPECT_GE(bar->fillAmount, progressBefore);
+    EXPECT_GE(bar->fillAmount, before);
+    if (bar->fillAmount > before && bar->fillAmount < 1) ++steps;
     lastFill = bar->fillAmount;
   }
-  EXPECT_TRUE(sawEmptyWhileLoading);
-  EXPECT_GT(lastFill, 0.9f);
+  EXPECT_GE(steps, 5) << "the bar moves while the menu loads";
+  EXPECT_GT(lastFill, 0.9f) << "nearly full the frame before the menu came in";
   EXPECT_EQ(rf::SceneManager::ActiveScene()->Name(), "Menu");
   EXPECT_FALSE(game::BadLogic::bTutorial);
 }

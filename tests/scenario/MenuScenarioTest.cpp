@@ -35,11 +35,13 @@ using testsupport::TapButton;
 class MenuScenarioTest : public testing::Test {
  protected:
   void SetUp() override {
-    // A returning player past the first fight, the campaign pointer and the name screen.
+    // A returning player past the first fight, the campaign pointer and the name screen, who
+    // took today's login reward (so the daily panel does not open over the menu).
     Store("bStartTutorial", 1);
     Store("CheckUpdate_Qel", 1);
     Store("bCompleteFight", 1);
     Store("StartGame", 1);
+    Store("DayRewarded_day1", 1);
   }
   void TearDown() override { session.Stop(); }
 
@@ -264,7 +266,8 @@ TEST(MenuBotRun, AFreshProfilePlaysTheCampaignThroughTheMenus) {
     if (line.find("\"kind\":\"scene\",\"name\":\"Main\"") != std::string::npos) ++battles;
     if (size_t tap = line.find("AutoPlay taps btnLevel"); tap != std::string::npos) {
       int level = std::stoi(line.substr(tap + 22));
-      if (level < lastLevel) inOrder = false;
+      // In order within a map and mode; after the fifteenth the campaign goes on to the next one.
+      if (level < lastLevel && lastLevel != 15) inOrder = false;
       lastLevel = level;
     }
   }

@@ -42,6 +42,7 @@ class MenuScreensTest : public testing::TestWithParam<ScreenSize> {
       if (named) {
         store->SetInt("StartGame", 1);
         store->SetString("PlayerName", "Mira");
+        store->SetInt("DayRewarded_day1", 1);  // so the daily panel does not open over the home page
       }
       store->SetInt("MaxLevelUnlock_map1_Normal", 6);
       store->SetInt("GetLevelReward_map1Normal_4", 1);  // its box opened after the win

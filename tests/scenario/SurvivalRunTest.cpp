@@ -25,10 +25,12 @@ namespace {
 
 class SurvivalRunTest : public testing::Test {
  protected:
-  // A player past the first start and its tutorials, so the menu shows nothing over its page.
+  // A player past the first start and its tutorials who took today's login reward, so the
+  // menu shows nothing over its page.
   void Prepare(std::initializer_list<std::pair<const char*, int>> keys, bool open = true) {
     auto store = rf::PrefsStore::Open(dir.File("profile.db"));
-    for (const char* key : {"bStartTutorial", "CheckUpdate_Qel", "bCompleteFight", "StartGame"})
+    for (const char* key :
+         {"bStartTutorial", "CheckUpdate_Qel", "bCompleteFight", "StartGame", "DayRewarded_day1"})
       store->SetInt(key, 1);
     if (open) store->SetInt("ModeUnlocked_Survival", 1);
     for (const auto& [key, value] : keys) store->SetInt(key, value);

@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsHealth.h"
@@ -41,8 +42,9 @@ TEST(SurvivalStability, ElevenArmedFightersKeepEveryBodyFiniteInsideThePitAndEve
   rf::PhysicsHealth::SetEnabled(true);
   for (int i = 0; i < 60 * 10 && !game::BadLogic::bReady; ++i) frames(1);
   ASSERT_TRUE(game::BadLogic::bReady);
-  game::SurvivalManager* manager = game::SurvivalManager::Instance();
-  ASSERT_NE(manager, nullptr);
+  // Held by handle: the run may end (and its scene go) during the twenty seconds.
+  rf::Ref<game::SurvivalManager> manager(game::SurvivalManager::Instance());
+  ASSERT_TRUE(manager);
   game::SurvivalSpawn* spawn = manager->survivalSpawn;
   // Ten enemies straight away, one placement after another, entering as in a later turn (the
   // first turn has one enemy, always at the first door).
@@ -79,7 +81,7 @@ TEST(SurvivalStability, ElevenArmedFightersKeepEveryBodyFiniteInsideThePitAndEve
   EXPECT_EQ(rf::PhysicsHealth::ProblemsSeen("out of bounds"), 0);
   EXPECT_LE(rf::PhysicsHealth::ProblemsSeen(), 20) << "of 1000 steps of about 160 bodies";
   // Ten alive: the next enemy asked for is never placed, the run is over.
-  if (manager->countEnemy == 10) {
+  if (manager && manager->countEnemy == 10) {
     spawn->bCreating = false;
     spawn->RequestEnemy("C1");
     frames(30);

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/economy/CharacterUI.h"
+#include "game/fighter/HeroPortrait.h"
+#include "game/services/QelRemote.h"
 #include "game/shell/UiKit.h"
 
 namespace game {
@@ -15,7 +17,19 @@ void UIEnemyStatus::Setup(const CharacterUI& ava) {
     image->borderColor = ava.colorSecond;
   }
   if (textInitial) textInitial->text = ava.Name.empty() ? "?" : ava.Name.substr(0, 1);
+  if (portrait) portrait->Owner()->SetActive(false);
+  if (textInitial) textInitial->Owner()->SetActive(true);
   Active();
+}
+
+void UIEnemyStatus::SetupHero(CharacterID id, const CharacterUI& ava) {
+  Setup(ava);
+  if (!portrait) return;
+  // The enemies of a campaign come back undead when the remote switch says so.
+  portrait->SetHero(id, true, QelRemote::ShowZombie);
+  portrait->backdrop = ava.colorSecond;
+  portrait->Owner()->SetActive(true);
+  if (textInitial) textInitial->Owner()->SetActive(false);
 }
 
 void UIEnemyStatus::Active() { Look(false, true, false); }
@@ -50,6 +64,10 @@ void UIEnemyStatus::RegisterTemplate() {
     status->textInitial =
         ui::AddLabel(status->imgAva, "textInitial", "?", {0, 0}, 34, ui::Palette::kText, true, 66);
     status->textInitial->outlineWidth = 3;
+    rf::Object* face = status->imgAva->CreateChild("Portrait");
+    status->portrait = face->AddComponent<HeroPortrait>();
+    status->portrait->size = {60, 60};
+    face->SetActive(false);
     // Defeated: the face darkened and struck through.
     status->rectDisable = root.CreateChild("rectDisable");
     rf::Image* shade = ui::PutImage(status->rectDisable, {80, 80}, rf::Color{0, 0, 0, 150});

@@ -11,6 +11,8 @@ class Object;
 namespace game {
 
 struct CharacterUI;
+class HeroPortrait;
+enum class CharacterID;
 
 class UIEnemyStatus : public rf::Component {
  public:
@@ -21,10 +23,13 @@ class UIEnemyStatus : public rf::Component {
   rf::Object* rectCurrent = nullptr;
   rf::Object* rectActive = nullptr;
   rf::Object* rectDisable = nullptr;
-  rf::Label* textInitial = nullptr;  // the hero's initial on the avatar
+  rf::Label* textInitial = nullptr;  // the hero's initial, shown only when it has no face
+  HeroPortrait* portrait = nullptr;  // the hero's face on the avatar
 
   // Sets the avatar and the waiting look.
   void Setup(const CharacterUI& ava);
+  // The same with the face of that hero, drawn from its fighter's look.
+  void SetupHero(CharacterID id, const CharacterUI& ava);
   void Active();   // waiting: active layer only
   void Current();  // current layer only
   void Disable();  // defeated: active and defeated layers

@@ -28,7 +28,7 @@ void UIKO::RegisterTemplate() {
     ko->animPop = root.AddComponent<AnimatorPopUpScript>();
     ko->animPop->showClip = {0.35f, 2.2f, 1.0f, 0.0f, 1.0f, PopUpEvent::disableAnim};
     rf::Object* band = root.CreateChild("Band");
-    rf::Image* strip = ui::AddImage(band, "Strip", {0, 0}, {1500, 230}, rf::Color{10, 6, 20, 190});
+    rf::Image* strip = ui::AddImage(band, "Strip", {0, 0}, {4000, 230}, rf::Color{10, 6, 20, 190});
     strip->raycastTarget = false;
     rf::Object* frame = root.CreateChild("Frame");
     rf::Object* content = frame->CreateChild("Panels");

@@ -76,12 +76,15 @@ void UIReady::RegisterTemplate() {
     ready->anim = root.AddComponent<AnimatorPopUpScript>();
     // Each number lands big and fades as it settles; the banner punches in, then the
     // panel goes.
-    ready->anim->hideClip = {0.8f, 1.8f, 0.85f, 1.0f, 0.0f, PopUpEvent::disableAnim};
-    ready->anim->showIIClip = {0.9f, 2.6f, 1.0f, 0.0f, 1.0f, PopUpEvent::disablePanel};
+    ready->anim->hideClip = {0.8f, 1.5f, 0.85f, 1.0f, 0.0f, PopUpEvent::disableAnim, 0.65f};
+    ready->anim->showIIClip = {0.9f, 2.0f, 1.0f, 0.0f, 1.0f, PopUpEvent::disablePanel};
 
     ready->countRoot = root.CreateChild("Count");
-    ready->textEffect = ui::AddLabel(ready->countRoot, "textEffect", "3", {0, 0}, 300,
-                                     ui::Palette::kGold.WithAlpha(90), true, 600);
+    // A gold halo around the number: the same letters, drawn fat behind it.
+    ready->textEffect = ui::AddLabel(ready->countRoot, "textEffect", "3", {0, 0}, 220,
+                                     ui::Palette::kGold.WithAlpha(110), true, 600);
+    ready->textEffect->outlineWidth = 22;
+    ready->textEffect->outlineColor = ui::Palette::kGold.WithAlpha(110);
     ready->textCount =
         ui::AddLabel(ready->countRoot, "textCount", "3", {0, 0}, 220, ui::Palette::kText, true, 600);
     ready->textCount->outlineWidth = 8;
@@ -90,7 +93,7 @@ void UIReady::RegisterTemplate() {
     ready->anim->Panels = ready->countRoot;
 
     ready->fightRoot = root.CreateChild("Fight");
-    ui::AddImage(ready->fightRoot, "Band", {0, 0}, {1400, 190}, rf::Color{0, 0, 0, 150})->raycastTarget =
+    ui::AddImage(ready->fightRoot, "Band", {0, 0}, {4000, 190}, rf::Color{0, 0, 0, 150})->raycastTarget =
         false;
     rf::Label* fight =
         ui::AddLabel(ready->fightRoot, "textFight", "FIGHT!", {0, 0}, 170, ui::Palette::kGold, true, 1000);

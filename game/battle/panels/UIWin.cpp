@@ -307,16 +307,17 @@ void UIWin::RegisterTemplate() {
     ui::AddLabel(c, "ExpCaption", "XP", {-250, -115}, 28, ui::Palette::kText, true, 70);
     win->counters_[2] = AddRewardLine(c, "textExp", {-50, -115}, ui::Palette::kText, &win->textExp);
 
-    // The video extras beside the rewards, the way on below.
-    win->btnStarVideo = ui::AddPressButton(c, "btnStarVideo", "+1 STAR", {345, 110}, {190, 64},
+    // The video extras beside the rewards, well inside the frame (half width 440); the way on
+    // below.
+    win->btnStarVideo = ui::AddPressButton(c, "btnStarVideo", "+1 STAR", {300, 40}, {180, 64},
                                            ui::Palette::kGem, [win] { win->VideoAddStar(); });
     win->animAddstar = c->CreateChild("animAddstar");
-    win->animAddstar->SetLocalPosition({345, 170});
-    ui::AddImage(win->animAddstar, "Bubble", {0, 0}, {200, 40}, ui::Palette::kText, 14)->raycastTarget =
+    win->animAddstar->SetLocalPosition({320, 98});
+    ui::AddImage(win->animAddstar, "Bubble", {0, 0}, {160, 36}, ui::Palette::kText, 14)->raycastTarget =
         false;
-    ui::AddLabel(win->animAddstar, "Hint", "Watch a video", {0, 0}, 20, ui::Palette::kPanel, true, 160);
+    ui::AddLabel(win->animAddstar, "Hint", "Watch a video", {0, 0}, 19, ui::Palette::kPanel, true, 150);
     win->animAddstar->AddComponent<TalkBox>();
-    win->btnCoinVideo = ui::AddPressButton(c, "btnCoinVideo", "+300 GOLD", {345, 25}, {190, 64},
+    win->btnCoinVideo = ui::AddPressButton(c, "btnCoinVideo", "+300 GOLD", {300, -45}, {180, 64},
                                            ui::Palette::kGold, [win] { win->ClickGetCoinVideo(); });
     win->btnReplay = ui::AddPressButton(c, "btnReplay", "REPLAY", {-180, -295}, {280, 90}, ui::Palette::kCalm,
                                         [win] { win->ClickReplay(); });

@@ -1,7 +1,10 @@
 // The battle's effects: the damage numbers (texts, colours, the two pools, the rise and fade on
 // real time), the victory and hero celebrations, the critical ladder's sounds, and that none of
 // it changes the fight.
+#include <cmath>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -124,15 +127,79 @@ TEST_F(EffectManagerTest, ANumberRisesOnRealTimeThenFadesOnAndGoesBackToItsPool)
 }
 
 TEST_F(EffectManagerTest, MoreNumbersThanThePoolHoldsGrowItAndFinishedOnesAreReused) {
+  // Five fighters struck at once, far enough apart to be five blows.
+  auto at = [](int i) { return rf::Vec2{10.0f * static_cast<float>(i), 0}; };
   size_t start = effects->textDame().size();
-  for (int i = 0; i < 5; ++i) effects->TextDame({0, 0}, 10, false, false);
+  for (int i = 0; i < 5; ++i) effects->TextDame(at(i), 10, false, false);
   EXPECT_EQ(Busy(effects->textDame()), 5);
   EXPECT_EQ(effects->textDame().size(), std::max<size_t>(start, 5));
   Frames(60);
   EXPECT_EQ(Busy(effects->textDame()), 0);
   size_t grown = effects->textDame().size();
-  for (int i = 0; i < 5; ++i) effects->TextDame({0, 0}, 10, false, false);
+  for (int i = 0; i < 5; ++i) effects->TextDame(at(i), 10, false, false);
   EXPECT_EQ(effects->textDame().size(), grown) << "finished numbers are handed out again";
+}
+
+// The contacts of one blow that land in the same moment, and what the player reads.
+struct BlowCase {
+  const char* name;
+  std::vector<std::pair<float, bool>> contacts;  // damage, critical
+  const char* text;
+};
+
+class OneLabelPerBlowTest : public EffectManagerTest, public testing::WithParamInterface<BlowCase> {};
+
+TEST_P(OneLabelPerBlowTest, ShowsOneLabelAndNeverANumberBesideAMiss) {
+  for (auto [dame, critical] : GetParam().contacts) effects->TextDame({1, 2}, dame, false, critical);
+  std::vector<std::string> shown;
+  for (const auto* pool : {&effects->textDame(), &effects->textHit()}) {
+    for (const auto& t : *pool) {
+      if (!t->IsFree()) shown.push_back(t->textMesh->text);
+    }
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], GetParam().text);
+  // The label stays alone as it rises and fades.
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1);
+    EXPECT_LE(Busy(effects->textDame()) + Busy(effects->textHit()), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blows, OneLabelPerBlowTest,
+    testing::Values(BlowCase{"MissAfterANumber", {{10, false}, {0, false}}, "-10"},
+                    BlowCase{"NumberAfterAMiss", {{0, false}, {12, false}}, "-12"},
+                    BlowCase{"TwoMisses", {{0, false}, {0, false}}, "Miss"},
+                    BlowCase{"ACriticalAndANumberAddUp", {{10, true}, {38, false}}, "Critical -48"},
+                    BlowCase{"ThreeContacts", {{5, false}, {0, false}, {7, false}}, "-12"}),
+    [](const testing::TestParamInfo<BlowCase>& info) { return info.param.name; });
+
+void PrintTo(const BlowCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_F(EffectManagerTest, BlowsInQuickSuccessionShowLabelsThatNeverOverlap) {
+  // A blow every tenth of a second on the same fighter: separate blows, separate labels.
+  int most = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame % 12 == 0) effects->TextDame({0, 0}, 10.0f + static_cast<float>(frame), false, frame % 24 == 0);
+    Frames(1);
+    std::vector<rf::Rect> boxes;
+    for (const auto* pool : {&effects->textDame(), &effects->textHit()}) {
+      for (const auto& t : *pool) {
+        if (!t->IsFree()) boxes.push_back(t->Bounds());
+      }
+    }
+    most = std::max(most, static_cast<int>(boxes.size()));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        bool apart =
+            std::abs(boxes[i].center.x - boxes[j].center.x) * 2 >= boxes[i].size.x + boxes[j].size.x ||
+            std::abs(boxes[i].center.y - boxes[j].center.y) * 2 >= boxes[i].size.y + boxes[j].size.y;
+        EXPECT_TRUE(apart) << "frame " << frame;
+      }
+    }
+  }
+  EXPECT_GE(most, 2) << "several labels show at once";
 }
 
 TEST_F(EffectManagerTest, APlainTextRisesWhiteAndStays) {

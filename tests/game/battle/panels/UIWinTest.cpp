@@ -12,6 +12,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/SafeArea.h"
 #include "game/battle/panels/PickStar.h"
 #include "game/battle/panels/UIDoubleCoin.h"
 #include "game/battle/panels/UIWin.h"
@@ -39,6 +40,29 @@ class UIWinTest : public testing::PanelTest {
   }
   static int Gold() { return CoinManager::Instance()->coin(); }
 };
+
+// The panel's own texts and buttons (everything but the title ribbon, which crowns its top
+// edge on purpose) lie inside its frame, the video extras included.
+TEST_F(UIWinTest, ItsTextsAndButtonsStayInsideTheFrame) {
+  UIWin* win = Win(1, 300, 40);
+  Frames(30);
+  rf::Object* background = win->content->FindChild("Background");
+  ASSERT_NE(background, nullptr);
+  rf::Rect frame;
+  ASSERT_TRUE(rf::SafeArea::WidgetBounds(*background, frame));
+  for (const char* name : {"btnStarVideo", "btnCoinVideo", "animAddstar", "textCoin", "textCoinVip",
+                           "textExp", "btnReplay", "btnNext", "IconCoin", "VipCaption"}) {
+    rf::Object* part = win->content->FindDescendant(name);
+    ASSERT_NE(part, nullptr) << name;
+    rf::Rect r;
+    if (!rf::SafeArea::WidgetBounds(*part, r)) continue;
+    const float margin = 12;  // clear of the frame's gold edge
+    EXPECT_GE(r.center.x - r.size.x / 2, frame.center.x - frame.size.x / 2 + margin) << name;
+    EXPECT_LE(r.center.x + r.size.x / 2, frame.center.x + frame.size.x / 2 - margin) << name;
+    EXPECT_GE(r.center.y - r.size.y / 2, frame.center.y - frame.size.y / 2 + margin) << name;
+    EXPECT_LE(r.center.y + r.size.y / 2, frame.center.y + frame.size.y / 2 - margin) << name;
+  }
+}
 
 struct PayoutCase {
   int tier;
