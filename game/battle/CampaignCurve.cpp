@@ -39,6 +39,13 @@ double Along(double first, double last, int level) {
   return first + (last - first) * (level - 1) / (CampaignCurve::kLevels - 1);
 }
 
+// Stats grow (or shrink) by the same factor each level, so an attack that falls while the
+// health rises keeps their product on a steady course instead of bulging mid-map.
+double Growing(double first, double last, int level) {
+  if (first <= 0 || last <= 0) return Along(first, last, level);
+  return first * std::pow(last / first, static_cast<double>(level - 1) / (CampaignCurve::kLevels - 1));
+}
+
 }  // namespace
 
 std::optional<CampaignCurve> CampaignCurve::Load() {
@@ -69,6 +76,8 @@ std::optional<CampaignCurve> CampaignCurve::Parse(std::string_view text, std::st
     ++lineNumber;
     std::vector<std::string> f = Fields(line);
     if (f.empty() || f[0][0] == '#') continue;
+    if (f[0] != "queue" && f[0] != "stats" && f[0] != "pay" && f[0] != "boss")
+      return fault("unknown line kind \"" + f[0].substr(0, 40) + "\" (queue, stats, pay, boss)");
     std::vector<double> n;
     size_t firstNumber = (f[0] == "stats" || f[0] == "pay") ? 3 : f[0] == "queue" ? 2 : 1;
     for (size_t i = firstNumber; i < f.size(); ++i) {
@@ -107,15 +116,13 @@ std::optional<CampaignCurve> CampaignCurve::Parse(std::string_view text, std::st
       if (n.size() != 4) return fault("pay MAP MODE takes gold and experience at levels 1 and 15");
       if (!slot(paySeen[map - 1][mode - 1])) return fault("a second pay line for this map and mode");
       curve.pay[map - 1][mode - 1] = {n[0], n[1], n[2], n[3]};
-    } else if (f[0] == "boss") {
+    } else {
       if (n.size() != 4) return fault("boss takes the ATK, DEF and HP factors and the queue's rank step");
       if (!slot(bossSeen)) return fault("a second boss line");
       curve.bossAtk = n[0];
       curve.bossDef = n[1];
       curve.bossHp = n[2];
       curve.rankStep = n[3];
-    } else {
-      return fault("unknown line kind \"" + f[0].substr(0, 40) + "\" (queue, stats, pay, boss)");
     }
   }
   lineNumber = 0;
@@ -140,9 +147,9 @@ int CampaignCurve::QueueLength(int map, int level) const {
 EnemyStats CampaignCurve::Enemy(int map, int mode, int level, int index, bool boss) const {
   const CurveStats& s = stats[static_cast<size_t>(map - 1)][static_cast<size_t>(mode - 1)];
   double rank = 1.0 + rankStep * index;
-  return {Along(s.atk1, s.atk15, level) * rank * (boss ? bossAtk : 1.0),
-          Along(s.def1, s.def15, level) * rank * (boss ? bossDef : 1.0),
-          Along(s.hp1, s.hp15, level) * rank * (boss ? bossHp : 1.0), Along(s.speed1, s.speed15, level)};
+  return {Growing(s.atk1, s.atk15, level) * rank * (boss ? bossAtk : 1.0),
+          Growing(s.def1, s.def15, level) * rank * (boss ? bossDef : 1.0),
+          Growing(s.hp1, s.hp15, level) * rank * (boss ? bossHp : 1.0), Along(s.speed1, s.speed15, level)};
 }
 
 int CampaignCurve::Gold(int map, int mode, int level) const {

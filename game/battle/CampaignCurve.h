@@ -1,8 +1,9 @@
 #pragma once
 // The campaign's difficulty curve: a few numbers per map and mode from which the builders write
 // the level texts (queues and enemy stats) and the gold and experience texts. Authored in
-// "EnemyInMap/CampaignCurve" (a text table; see resources/README.md). Values between level 1
-// and level 15 are interpolated in a straight line.
+// "EnemyInMap/CampaignCurve" (a text table; see resources/README.md). Between level 1 and
+// level 15 the enemy stats change by the same factor each level; speed, queue lengths, gold and
+// experience follow a straight line.
 #include <array>
 #include <optional>
 #include <string>

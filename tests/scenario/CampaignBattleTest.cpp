@@ -3,11 +3,14 @@
 // checks read the trace the run wrote, the profile and the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -18,6 +21,8 @@
 #include "game/data/LevelData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/GoldExp.h"
+#include "game/economy/PlayerLevel.h"
+#include "game/economy/PlayerLevelManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/skills/SlowmotionManager.h"
@@ -193,8 +198,19 @@ TEST_F(CampaignBattleTest, FourWonBattlesFromAFreshProfileRaiseThePlayerLevel) {
     session.StepSeconds(6);  // the win panel pays
     session.Stop();
   }
+  // The level the four levels' experience reaches in the shipped tables.
+  int exp = 0;
+  game::GoldExp pay = game::GoldExp::Load(1, game::MODE::Normal);
+  for (int level = 1; level <= 4; ++level) exp += pay.Level(level).value_or(game::GoldExpMap{}).exp;
+  std::vector<game::PlayerLevel> table = game::PlayerLevel::ParseTable(
+      rf::Resources::LoadText(game::PlayerLevelManager::kTablePath).value_or(""), "PlayerLevel.txt");
+  int reached = 1;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (exp >= table[i].Exp) reached = std::max(reached, static_cast<int>(i) + 1);
+  }
+  ASSERT_GE(reached, 2) << "a new player levels up within the first four fights (" << exp << " exp)";
   auto profile = rf::PrefsStore::Open(dir.File("profile.db"));
-  EXPECT_GE(profile->GetInt("PlayerLevel", 1), 2);
+  EXPECT_EQ(profile->GetInt("PlayerLevel", 1), reached);
   float progress = profile->GetFloat("ProcessingLevel_Player", -1);
   EXPECT_GE(progress, 0);
   EXPECT_LE(progress, 1);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/battle/Spawner.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
@@ -114,7 +115,9 @@ TEST_F(RewardsScenarioTest, AWonBattleCountsItsKillsAndStarsForTheAchievements) 
   // 20 s: the skill lesson, the finishing skill, the win and the campaign step after it; not yet
   // the next battle.
   ASSERT_EQ(Get("MaxLevelUnlock_map1_Normal"), 2) << "the bot wins the level";
-  EXPECT_EQ(Get("AchievementData_GetCurrentTarget_Warrior"), 1) << "its one enemy";
+  EXPECT_EQ(Get("AchievementData_GetCurrentTarget_Warrior"),
+            game::Spawner::Load("map1", game::MODE::Normal, 1).levelConfig.numberEnemy)
+      << "every enemy of its queue";
   EXPECT_EQ(Get("AchievementData_GetCurrentTarget_Perfection11"), Get("StarLevel_1_map1_Normal"));
   EXPECT_GE(Get("AchievementData_GetCurrentTarget_Perfection11"), 1);
 }

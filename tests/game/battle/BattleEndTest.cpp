@@ -23,6 +23,7 @@
 #include "game/battle/INFOGAME.h"
 #include "game/battle/MapArenasKit.h"
 #include "game/battle/ObjectHit.h"
+#include "game/battle/Spawner.h"
 #include "game/battle/panels/UIEnemyStatus.h"
 #include "game/boot/GameSetup.h"
 #include "game/data/AchievementData.h"
@@ -45,10 +46,26 @@
 namespace game {
 namespace {
 
+// The length of a level's queue in the shipped content.
+int QueueOf(const LEVEL& level) { return Spawner::Load(level).levelConfig.numberEnemy; }
+
+// The first campaign level whose queue is one enemy, so that it is the last one.
+LEVEL OneEnemyLevel() {
+  for (MODE mode : Spawner::kModes) {
+    for (int map = 1; map <= Spawner::kMaps; ++map) {
+      for (int level = 1; level <= Spawner::kLevels; ++level) {
+        LEVEL candidate{"map" + std::to_string(map), map, mode, level};
+        if (QueueOf(candidate) == 1) return candidate;
+      }
+    }
+  }
+  ADD_FAILURE() << "no campaign level sends a single enemy";
+  return {};
+}
+
 class BattleEndTest : public testsupport::FreshGameTest {
  protected:
-  // Map 1, Normal, level 1: one enemy, so it is the last one.
-  void Start(LEVEL level = {"map1", 1, MODE::Normal, 1}) {
+  void Start(LEVEL level = OneEnemyLevel()) {
     RegisterGame();
     TutorialData::SetbStartTutorial(false);
     TutorialData::SetbPowCompleted(true);  // no finishing-skill lesson
@@ -201,13 +218,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, LastEnemyOutTest,
                          [](const testing::TestParamInfo<LastEnemyCase>& info) { return info.param.name; });
 
 TEST_F(BattleEndTest, AnEnemyThatIsNotTheLastMakesWayForTheNext) {
-  Start({"map1", 1, MODE::Normal, 10});  // three enemies
+  const LEVEL level{"map1", 1, MODE::Normal, 10};
+  const int queue = QueueOf(level);
+  ASSERT_GE(queue, 3) << "a queue that lasts beyond its second enemy";
+  Start(level);
   OpenDoors();
-  ASSERT_EQ(enemies->countEnemy, 3);
+  ASSERT_EQ(enemies->countEnemy, queue);
   Health(enemy)->health = 1;
   Hazard(enemy);
   Frames(1);
-  EXPECT_EQ(enemies->countEnemy, 2);
+  EXPECT_EQ(enemies->countEnemy, queue - 1);
   EXPECT_EQ(AllPosts(EventID::OnEndGame), 0);
   EXPECT_FALSE(BattlePhase::Decided());
   Frames(60 * 2 + 10);
@@ -217,7 +237,7 @@ TEST_F(BattleEndTest, AnEnemyThatIsNotTheLastMakesWayForTheNext) {
   LeaveArena(second);
   Frames(60 * 2 + 10);
   EXPECT_EQ(spawner->indexEnemy, 3) << "leaving the arena counts as a death";
-  EXPECT_EQ(enemies->countEnemy, 1);
+  EXPECT_EQ(enemies->countEnemy, queue - 2);
 }
 
 TEST_F(BattleEndTest, HazardsHurtOnlyOnceTheDoorsOpen) {
@@ -339,11 +359,12 @@ TEST_F(BattleEndTest, APlayerOutOfTheArenaLosesWithoutAnOffer) {
 
 TEST_F(BattleEndTest, TheStarVideoAfterTheLastLevelOfAMapRatesTheLevelPlayed) {
   LevelData::SetMaxLevelUnlock("map1", MODE::Normal, 15);
-  Start({"map1", 1, MODE::Normal, 15});
+  const LEVEL last{"map1", 1, MODE::Normal, 15};
+  Start(last);
   OpenDoors();
   HealthScript* mine = Health(player);
   mine->ChangeHealth(mine->maxHealth * 0.8f);  // 20 %: one star short
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < QueueOf(last); ++i) {
     rf::Object* current = spawner->currentEnemy.Get();
     ASSERT_NE(current, nullptr) << "enemy " << i;
     LeaveArena(current);
