@@ -26,7 +26,10 @@ void BtnMainMenu::SetClickbtn(bool isClick) {
 }
 
 void MainPanel::Start() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    EconomyLinks::mainPanel.Reset(this);
+  }
   showBottomBar_ = EconomyLinks::showBottomBar.Connect([this] {
     if (UiBottom) UiBottom->SetActive(true);
   });
