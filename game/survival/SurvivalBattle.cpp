@@ -140,6 +140,7 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
   auto* listener = battle->AddComponent<SurvivalListener>();
+  listener->survival = manager;
   battle->AddComponent<PitKeeper>();
 
   rf::Object* spawnPoint = scene.CreateObject("PlayerSpawn");
