@@ -10,7 +10,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "game/battle/CampaignTexts.h"
 
 namespace game {
 namespace {
@@ -72,6 +74,25 @@ TEST(CampaignCurveTest, ReadsEveryMapAndModeAndInterpolatesBetweenLevelsOneAndFi
   EXPECT_EQ(curve->Exp(5, 4, 1), 9);
   EXPECT_EQ(curve->Exp(5, 4, 8), 17);  // 16.5
   EXPECT_EQ(curve->Exp(5, 4, 15), 24);
+}
+
+TEST(CampaignCurveTest, TheShippedLevelAndPayTextsEqualAFreshWriteFromTheShippedCurve) {
+  rf::LogCapture log;
+  std::optional<CampaignCurve> curve = CampaignCurve::Load();
+  ASSERT_TRUE(curve.has_value());
+  EXPECT_TRUE(log.Lines().empty());
+  for (int map = 1; map <= CampaignCurve::kMaps; ++map) {
+    std::string n = std::to_string(map);
+    EXPECT_EQ(rf::Resources::LoadText("EnemyInMap/map" + n + "/LevelConfig").value_or(""),
+              campaign::LevelConfigText(*curve, map))
+        << "map" << n << ": run build_spawners --texts";
+    EXPECT_EQ(rf::Resources::LoadText("EnemyInMap/map" + n + "/EnemyInfo").value_or(""),
+              campaign::EnemyInfoText(*curve, map))
+        << "map" << n << ": run build_spawners --texts";
+    EXPECT_EQ(rf::Resources::LoadText("GoldExp/map" + n + "/GoldExpMap" + n).value_or(""),
+              campaign::GoldExpText(*curve, map))
+        << "map" << n << ": run build_progression_tables --texts";
+  }
 }
 
 struct FaultCase {

@@ -9,6 +9,8 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "game/battle/Spawner.h"
+#include "game/data/Character.h"
+#include "game/data/Enums.h"
 
 namespace game {
 namespace {
@@ -74,7 +76,9 @@ TEST(SpawnerContentTest, EveryLevelHasAQueueOfOneToFiveArmedOrBareHandedHeroes) 
   }
 }
 
-TEST(SpawnerContentTest, StatsRiseThroughTheModes) {
+TEST(SpawnerContentTest, LaterModesSendTheSameQueueWithEnemiesThatLastLonger) {
+  // The hero brings more upgrades to a later mode, so its enemies need not hit harder; they
+  // take longer to bring down, so the fights of the hard modes are the long ones.
   for (int map = 1; map <= Spawner::kMaps; ++map) {
     for (int level = 1; level <= Spawner::kLevels; ++level) {
       for (size_t m = 1; m < 4; ++m) {
@@ -82,9 +86,9 @@ TEST(SpawnerContentTest, StatsRiseThroughTheModes) {
         Spawner harder = Spawner::Load(MapId(map), Spawner::kModes[m], level);
         SCOPED_TRACE(Spawner::AssetPath(MapId(map), Spawner::kModes[m], level));
         ASSERT_EQ(harder.levelConfig.listEnemy, easier.levelConfig.listEnemy);
+        ASSERT_EQ(harder.levelConfig.list_weaponID, easier.levelConfig.list_weaponID);
         ASSERT_EQ(harder.enemisFormat.size(), easier.enemisFormat.size());
         for (size_t i = 0; i < harder.enemisFormat.size(); ++i) {
-          EXPECT_GT(harder.enemisFormat[i].ATK, easier.enemisFormat[i].ATK);
           EXPECT_GT(harder.enemisFormat[i].DEF, easier.enemisFormat[i].DEF);
           EXPECT_GT(harder.enemisFormat[i].HP, easier.enemisFormat[i].HP);
           EXPECT_GT(harder.enemisFormat[i].Speed, easier.enemisFormat[i].Speed);
@@ -94,7 +98,7 @@ TEST(SpawnerContentTest, StatsRiseThroughTheModes) {
   }
 }
 
-TEST(SpawnerContentTest, DifficultyRisesWithLevelAndMapAndLevel15EndsWithABoss) {
+TEST(SpawnerContentTest, QueuesGrowFightsLengthenAndLevel15EndsWithABoss) {
   for (MODE mode : Spawner::kModes) {
     for (int map = 1; map <= Spawner::kMaps; ++map) {
       int armedBefore = 0;
@@ -107,8 +111,10 @@ TEST(SpawnerContentTest, DifficultyRisesWithLevelAndMapAndLevel15EndsWithABoss) 
                                                 record.levelConfig.list_weaponID.end(), WeaponID::None));
         if (level > 1) {
           Spawner before = Spawner::Load(MapId(map), mode, level - 1);
-          EXPECT_GT(record.enemisFormat[0].ATK, before.enemisFormat[0].ATK);
-          EXPECT_GT(record.enemisFormat[0].HP, before.enemisFormat[0].HP);
+          EXPECT_GE(record.levelConfig.numberEnemy, before.levelConfig.numberEnemy) << "queues never shrink";
+          // No later enemy is quicker to bring down; attack may fall as health rises.
+          EXPECT_GE(record.enemisFormat[0].HP, before.enemisFormat[0].HP);
+          EXPECT_GE(record.enemisFormat[0].DEF, before.enemisFormat[0].DEF);
           EXPECT_GE(record.enemisFormat[0].Speed, before.enemisFormat[0].Speed);
           EXPECT_GT(TotalHp(record), TotalHp(before));
           if (level < 15) {
@@ -116,12 +122,10 @@ TEST(SpawnerContentTest, DifficultyRisesWithLevelAndMapAndLevel15EndsWithABoss) 
           }
         }
         armedBefore = armed;
-        if (map > 1) {
-          Spawner earlier = Spawner::Load(MapId(map - 1), mode, level);
-          EXPECT_GT(record.enemisFormat[0].ATK, earlier.enemisFormat[0].ATK);
-          EXPECT_GT(TotalHp(record), TotalHp(earlier));
-        }
       }
+      // The last level's queue holds several times the health of the first's.
+      EXPECT_GT(TotalHp(Spawner::Load(MapId(map), mode, 15)), 3 * TotalHp(Spawner::Load(MapId(map), mode, 1)))
+          << MapId(map) << " " << EnumName(mode);
       // The boss: last in the queue, armed, clearly the strongest of the map in this mode.
       Spawner finale = Spawner::Load(MapId(map), mode, 15);
       Spawner level14 = Spawner::Load(MapId(map), mode, 14);
@@ -138,6 +142,20 @@ TEST(SpawnerContentTest, DifficultyRisesWithLevelAndMapAndLevel15EndsWithABoss) 
   for (WeaponID weapon : Spawner::Load("map5", MODE::Normal, 14).levelConfig.list_weaponID) {
     EXPECT_NE(weapon, WeaponID::None);
   }
+}
+
+TEST(SpawnerContentTest, TheFirstFightIsOneBareHandedEnemyWeakerThanAFreshHero) {
+  // The fight that teaches the moves: a new player's hero (C1, no upgrades) outclasses it.
+  Spawner first = Spawner::Load("map1", MODE::Normal, 1);
+  ASSERT_EQ(first.levelConfig.numberEnemy, 1);
+  ASSERT_EQ(first.enemisFormat.size(), 1u);
+  EXPECT_EQ(first.levelConfig.list_weaponID[0], WeaponID::None);
+  Character hero;
+  hero.name = "C1";
+  ASSERT_TRUE(hero.Validate(rf::Resources::LoadText("CharacterConfig/C1").value_or(""), "C1.txt", "", ""));
+  ASSERT_FALSE(hero.formats.empty());
+  EXPECT_LT(first.enemisFormat[0].ATK, hero.formats[0].ATK);
+  EXPECT_LT(first.enemisFormat[0].HP, hero.formats[0].HP);
 }
 
 TEST(SpawnerContentTest, EachMapHasItsOwnCastAndEveryWeaponIsUsed) {
