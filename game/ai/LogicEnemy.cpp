@@ -1,23 +1,18 @@
 #include "game/ai/LogicEnemy.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/EnemyManager.h"
+#include "game/ai/EnemyRoster.h"
 #include "game/data/CharacterLibrary.h"
-#include "game/survival/SurvivalManager.h"
 
 namespace game {
 namespace {
 
-// The campaign's enemy queue, when this scene's bookkeeping routes to it.
-EnemyManager* Campaign() {
+// The scene's enemy queue (the campaign's or the survival run's), when this scene's bookkeeping
+// routes to it. Optional by design: a practice arena has none.
+EnemyRoster* Roster() {
   LogicEnemy* self = LogicEnemy::Instance();
-  return self && self->ModeGame_ == ModeGame::Single ? EnemyManager::Instance() : nullptr;
-}
-
-// The survival run, when this scene's bookkeeping routes to it.
-SurvivalManager* Survival() {
-  LogicEnemy* self = LogicEnemy::Instance();
-  return self && self->ModeGame_ == ModeGame::Survival ? SurvivalManager::Instance() : nullptr;
+  EnemyRoster* roster = EnemyRoster::Current();
+  return self && roster && roster->RosterMode() == self->ModeGame_ ? roster : nullptr;
 }
 
 }  // namespace
@@ -31,20 +26,18 @@ void LogicEnemy::SendHealthEnemy(const std::string& text, float ratio) {
     self->lastHealthText = text;
     self->lastHealthRatio = ratio;
   }
-  if (EnemyManager* campaign = Campaign()) campaign->SendHealthEnemy(text, ratio);
-  if (SurvivalManager* survival = Survival()) survival->SendHealthEnemy(text, ratio);
+  if (EnemyRoster* roster = Roster()) roster->SendHealthEnemy(text, ratio);
 }
 
 bool LogicEnemy::RemoveEnemy() {
-  if (EnemyManager* campaign = Campaign()) return campaign->RemoveEnemy();
-  if (SurvivalManager* survival = Survival()) return survival->RemoveEnemy();
+  if (EnemyRoster* roster = Roster()) return roster->RemoveEnemy();
   // Outside a battle (the practice arena) the body is simply cleared away.
   return true;
 }
 
 bool LogicEnemy::CheckCinematic() {
-  if (EnemyManager* campaign = Campaign()) return campaign->CheckCinematic();
-  // Without the campaign's queue no kill is the last one.
+  // Only the campaign's queue has a last kill.
+  if (EnemyRoster* roster = Roster()) return roster->CheckCinematic();
   return false;
 }
 
@@ -63,15 +56,14 @@ CharacterStat LogicEnemy::BaseStat(std::string_view ID) {
 }
 
 CharacterStat LogicEnemy::GetStat(std::string_view ID) {
-  if (EnemyManager* campaign = Campaign()) return campaign->GetStat(std::string(ID));
-  if (SurvivalManager* survival = Survival()) return survival->GetStat(std::string(ID));
+  if (EnemyRoster* roster = Roster()) return roster->GetStat(std::string(ID));
   return BaseStat(ID);
 }
 
 std::string LogicEnemy::GetLayerGraphics(ClassChar classChar) {
   // Survival enemies take the ten enemy layers in turn, so overlapping fighters stay apart.
-  if (SurvivalManager* survival = Survival(); survival && classChar == ClassChar::Enemy)
-    return survival->GetLayerGraphics();
+  if (EnemyRoster* roster = Roster(); roster && classChar == ClassChar::Enemy)
+    return roster->GetLayerGraphics();
   return "p1";
 }
 
@@ -84,7 +76,7 @@ void LogicEnemy::DamageOfEnemy(int v) {
 }
 
 void LogicEnemy::OnKillEnemy(rf::Object* pos) {
-  if (SurvivalManager* survival = Survival()) survival->RewardOnKill(pos);
+  if (EnemyRoster* roster = Roster()) roster->RewardOnKill(pos);
 }
 
 }  // namespace game

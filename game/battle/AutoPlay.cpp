@@ -13,21 +13,14 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRouter.h"
 #include "game/battle/CacheObject.h"
-#include "game/battle/EnemyManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/skills/FinishingTapper.h"
-#include "game/survival/SurvivalBot.h"
-#include "game/survival/SurvivalManager.h"
-#include "game/survival/SurvivalSpawn.h"
 
 namespace game {
 
-void AutoPlay::Awake() {
-  Owner()->AddComponent<FinishingTapper>();
-  if (BadLogic::bSurvival) Owner()->AddComponent<SurvivalBot>();
-}
+void AutoPlay::Awake() { Owner()->AddComponent<FinishingTapper>(); }
 
 rf::Object* AutoPlay::Player() const {
   rf::Object* player = lookups_.Player(Owner()->GetScene());
@@ -38,12 +31,7 @@ rf::Object* AutoPlay::Player() const {
 
 rf::Object* AutoPlay::SteeringTarget() const {
   if (BadLogic::bReady) {
-    if (SurvivalManager* survival = SurvivalManager::Instance(); survival && survival->survivalSpawn) {
-      rf::Object* player = Player();
-      return player ? survival->survivalSpawn->NearestEnemy(player->Position()) : nullptr;
-    }
-    if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->CurrentEnemy();
-    return nullptr;
+    return fightTarget ? fightTarget(Player()) : nullptr;
   }
   return lookups_.Target(Owner()->GetScene());
 }

@@ -21,7 +21,10 @@
 namespace game {
 
 void EnemyManager::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = EnemyRoster::Install(*this, *this);
+  }
   lateToltalKill = AchievementData::GetCurrentValue(achievementType, "");
 }
 

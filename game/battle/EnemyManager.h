@@ -1,12 +1,14 @@
 #pragma once
 // The campaign battle's enemy bookkeeping: the status icons of the queue, the current enemy's
 // health bar, how many are left, the running kill total, and the end of a won level. Scene
-// singleton; the fighters reach it through LogicEnemy.
+// singleton; the fighters reach it through LogicEnemy, as the scene's EnemyRoster.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
+#include "game/ai/EnemyRoster.h"
 #include "game/data/AchievementData.h"
 #include "game/data/Character.h"
 #include "game/data/LEVEL.h"
@@ -22,7 +24,7 @@ namespace game {
 class EnemySpawner;
 class UIEnemyStatus;
 
-class EnemyManager : public rf::Component {
+class EnemyManager : public rf::Component, public EnemyRoster {
  public:
   static constexpr const char* kStatusTemplate = "UI/EnemyStatus";
   // The status row: icons this far apart (canvas units, wider than the current one's ring),
@@ -46,13 +48,14 @@ class EnemyManager : public rf::Component {
   int lateToltalKill = 0;
   int indexRound = 0;
 
-  CharacterStat GetStat(const std::string& ID) const;
+  ModeGame RosterMode() const override { return ModeGame::Single; }
+  CharacterStat GetStat(const std::string& ID) const override;
   // Counts a kill; true when the enemy being killed is the last one.
-  bool CheckCinematic();
+  bool CheckCinematic() override;
   // An enemy died (the last one too, which closes the queue); true when another one follows
   // (2 s of real time later).
-  bool RemoveEnemy();
-  void SendHealthEnemy(const std::string& text, float ratio);
+  bool RemoveEnemy() override;
+  void SendHealthEnemy(const std::string& text, float ratio) override;
   void SetCount(int count, const std::vector<std::string>& ids);
   void ShowActive(int newIndex);
   void DisableLateEnemy();
@@ -72,6 +75,7 @@ class EnemyManager : public rf::Component {
  private:
   rf::Routine HideFlash();
   static inline rf::Ref<EnemyManager> instance;
+  rf::Connection installed_;
 };
 
 }  // namespace game

@@ -26,9 +26,11 @@
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/survival/PitKeeper.h"
+#include "game/survival/SurvivalBot.h"
 #include "game/survival/SurvivalListener.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
+#include "game/survival/UIRevival.h"
 #include "game/survival/UISurvivalWin.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
@@ -99,6 +101,7 @@ void BuildHud(rf::Object* hud, SurvivalManager* manager) {
 
 void SurvivalBattle::Register() {
   UISurvivalWin::RegisterTemplate();
+  UIRevival::RegisterTemplate();
   rf::SceneDefinition definition;
   definition.name = std::string(SceneNameText(SceneName::Survival));
   definition.buildIndex = static_cast<int>(SceneName::Survival);
@@ -157,7 +160,12 @@ void SurvivalBattle::Build(rf::Scene& scene) {
 
   auto* ready = battle->AddComponent<ReadyManager>();
   ready->rectUI = ui;
-  if (LaunchOptions::autoplay) battle->AddComponent<AutoPlay>();
+  if (LaunchOptions::autoplay) {
+    battle->AddComponent<AutoPlay>()->fightTarget = [spawn](rf::Object* player) {
+      return player ? spawn->NearestEnemy(player->Position()) : nullptr;
+    };
+    battle->AddComponent<SurvivalBot>();
+  }
 }
 
 }  // namespace game

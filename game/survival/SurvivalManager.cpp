@@ -33,7 +33,10 @@ int NextGemGap() { return rf::Random::RangeInt(10, 15); }
 }  // namespace
 
 void SurvivalManager::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = EnemyRoster::Install(*this, *this);
+  }
   PlayerLogic::bAutoGravity = true;
   BadLogic::bSurvival = true;
   countRewardGem = NextGemGap();

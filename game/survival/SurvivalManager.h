@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
+#include "game/ai/EnemyRoster.h"
 #include "game/data/Character.h"
 
 namespace rf {
@@ -21,7 +22,7 @@ namespace game {
 
 class SurvivalSpawn;
 
-class SurvivalManager : public rf::Component {
+class SurvivalManager : public rf::Component, public EnemyRoster {
  public:
   static constexpr int kLayers = 10;  // enemies are drawn on "p1" … "p10" in turn
 
@@ -50,11 +51,13 @@ class SurvivalManager : public rf::Component {
   bool PassTurn = false;
   std::function<void(bool)> cbRevival;
 
-  CharacterStat GetStat(const std::string& ID) const;
-  std::string GetLayerGraphics();
-  void RewardOnKill(rf::Object* pos);
-  bool RemoveEnemy();
-  void SendHealthEnemy(const std::string& text, float ratio);
+  // The run's part of the scene's EnemyRoster (LogicEnemy routes here in survival).
+  ModeGame RosterMode() const override { return ModeGame::Survival; }
+  CharacterStat GetStat(const std::string& ID) const override;
+  std::string GetLayerGraphics() override;
+  void RewardOnKill(rf::Object* pos) override;
+  bool RemoveEnemy() override;
+  void SendHealthEnemy(const std::string& text, float ratio) override;
   // An enemy is placed: one more alive.
   void EnemyArrives();
   // The turn labels after a placement.
@@ -83,6 +86,7 @@ class SurvivalManager : public rf::Component {
   void Answer(bool revive);
   void RefreshCount();
   rf::Connection onOpenDoor_;
+  rf::Connection installed_;
   static inline rf::Ref<SurvivalManager> instance;
 };
 
