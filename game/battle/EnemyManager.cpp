@@ -7,13 +7,13 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/panels/UIEnemyStatus.h"
 #include "game/data/AchievementData.h"
 #include "game/data/LevelData.h"
 #include "game/economy/CharacterUI.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiKit.h"
@@ -21,10 +21,7 @@
 namespace game {
 
 void EnemyManager::Awake() {
-  if (!instance) {
-    instance.Reset(this);
-    installed_ = EnemyRoster::Install(*this, *this);
-  }
+  if (!instance) instance.Reset(this);
   lateToltalKill = AchievementData::GetCurrentValue(achievementType, "");
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // The campaign battle's enemy bookkeeping: the status icons of the queue, the current enemy's
 // health bar, how many are left, the running kill total, and the end of a won level. Scene
-// singleton; the fighters reach it through LogicEnemy, as the scene's EnemyRoster.
+// singleton; the battle wires it into the fighters' LogicEnemy.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "game/ai/EnemyRoster.h"
 #include "game/data/AchievementData.h"
 #include "game/data/Character.h"
 #include "game/data/LEVEL.h"
+#include "game/fighter/EnemyRoster.h"
 
 namespace rf {
 class Image;
@@ -48,7 +47,6 @@ class EnemyManager : public rf::Component, public EnemyRoster {
   int lateToltalKill = 0;
   int indexRound = 0;
 
-  ModeGame RosterMode() const override { return ModeGame::Single; }
   CharacterStat GetStat(const std::string& ID) const override;
   // Counts a kill; true when the enemy being killed is the last one.
   bool CheckCinematic() override;
@@ -75,7 +73,6 @@ class EnemyManager : public rf::Component, public EnemyRoster {
  private:
   rf::Routine HideFlash();
   static inline rf::Ref<EnemyManager> instance;
-  rf::Connection installed_;
 };
 
 }  // namespace game

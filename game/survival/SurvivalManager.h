@@ -9,8 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "game/ai/EnemyRoster.h"
 #include "game/data/Character.h"
+#include "game/fighter/EnemyRoster.h"
+#include "game/fighter/RevivalOffer.h"
 
 namespace rf {
 class Image;
@@ -22,7 +23,7 @@ namespace game {
 
 class SurvivalSpawn;
 
-class SurvivalManager : public rf::Component, public EnemyRoster {
+class SurvivalManager : public rf::Component, public EnemyRoster, public RevivalOffer {
  public:
   static constexpr int kLayers = 10;  // enemies are drawn on "p1" … "p10" in turn
 
@@ -51,8 +52,6 @@ class SurvivalManager : public rf::Component, public EnemyRoster {
   bool PassTurn = false;
   std::function<void(bool)> cbRevival;
 
-  // The run's part of the scene's EnemyRoster (LogicEnemy routes here in survival).
-  ModeGame RosterMode() const override { return ModeGame::Survival; }
   CharacterStat GetStat(const std::string& ID) const override;
   std::string GetLayerGraphics() override;
   void RewardOnKill(rf::Object* pos) override;
@@ -65,7 +64,9 @@ class SurvivalManager : public rf::Component, public EnemyRoster {
 
   // Asked when the player's fighter dies: true the first time in the run (the offer opens and
   // the game pauses), false afterwards.
-  bool CheckRevival();
+  bool CheckRevival() override;
+  void RegisterRevival(std::function<void(bool)> answer) override { cbRevival = std::move(answer); }
+  bool SurvivalRun() const override { return true; }
   void Revival();
   void NonRevival();
 
@@ -86,7 +87,7 @@ class SurvivalManager : public rf::Component, public EnemyRoster {
   void Answer(bool revive);
   void RefreshCount();
   rf::Connection onOpenDoor_;
-  rf::Connection installed_;
+  rf::Connection installed_;  // as the fight's revival offer
   static inline rf::Ref<SurvivalManager> instance;
 };
 

@@ -1,21 +1,20 @@
-#include "game/ai/LogicEnemy.h"
+#include "game/fighter/LogicEnemy.h"
 
 #include "engine/core/Log.h"
-#include "game/ai/EnemyRoster.h"
 #include "game/data/CharacterLibrary.h"
+#include "game/fighter/EnemyRoster.h"
 
 namespace game {
-namespace {
 
-// The scene's enemy queue (the campaign's or the survival run's), when this scene's bookkeeping
-// routes to it. Optional by design: a practice arena has none.
-EnemyRoster* Roster() {
-  LogicEnemy* self = LogicEnemy::Instance();
-  EnemyRoster* roster = EnemyRoster::Current();
-  return self && roster && roster->RosterMode() == self->ModeGame_ ? roster : nullptr;
+EnemyRoster* LogicEnemy::Roster() {
+  LogicEnemy* self = Instance();
+  return self && self->rosterOwner_ ? self->roster_ : nullptr;
 }
 
-}  // namespace
+void LogicEnemy::WireRoster(EnemyRoster& roster, rf::Component& owner) {
+  roster_ = &roster;
+  rosterOwner_.Reset(&owner);
+}
 
 void LogicEnemy::Awake() {
   if (!instance) instance.Reset(this);
@@ -36,9 +35,9 @@ bool LogicEnemy::RemoveEnemy() {
 }
 
 bool LogicEnemy::CheckCinematic() {
-  // Only the campaign's queue has a last kill.
-  if (EnemyRoster* roster = Roster()) return roster->CheckCinematic();
-  return false;
+  // Without the campaign's queue no kill is the last one.
+  EnemyRoster* roster = Roster();
+  return roster && roster->CheckCinematic();
 }
 
 CharacterStat LogicEnemy::BaseStat(std::string_view ID) {
@@ -62,8 +61,8 @@ CharacterStat LogicEnemy::GetStat(std::string_view ID) {
 
 std::string LogicEnemy::GetLayerGraphics(ClassChar classChar) {
   // Survival enemies take the ten enemy layers in turn, so overlapping fighters stay apart.
-  if (EnemyRoster* roster = Roster(); roster && classChar == ClassChar::Enemy)
-    return roster->GetLayerGraphics();
+  EnemyRoster* roster = Roster();
+  if (roster && classChar == ClassChar::Enemy) return roster->GetLayerGraphics();
   return "p1";
 }
 
