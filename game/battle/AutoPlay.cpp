@@ -24,7 +24,10 @@
 
 namespace game {
 
-void AutoPlay::Awake() { Owner()->AddComponent<FinishingTapper>(); }
+void AutoPlay::Awake() {
+  Owner()->AddComponent<FinishingTapper>();
+  if (addSceneHelpers) addSceneHelpers(*Owner());
+}
 
 rf::Object* AutoPlay::Player() const {
   rf::Object* player = lookups_.Player(Owner()->GetScene());

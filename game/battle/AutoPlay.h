@@ -51,6 +51,9 @@ class AutoPlay : public rf::Component {
   // The enemy to steer at once the fight is on, seen from the player's fighter (null when it is
   // out). The scene that builds the bot sets it: the campaign's current enemy, survival's nearest.
   std::function<rf::Object*(rf::Object* player)> fightTarget;
+  // The scene's own helpers for its other screens (survival's entry and result screens), added
+  // after the bot's finishing-button helper when the bot wakes.
+  std::function<void(rf::Object& owner)> addSceneHelpers;
 
   // What the bot steers at now, if anything: the current enemy once the fight is on, else the
   // tutorial's target marker.
@@ -61,7 +64,7 @@ class AutoPlay : public rf::Component {
   static rf::Vec2 SteerToward(rf::Vec2 from, rf::Vec2 to);
 
  protected:
-  // Brings the bot's helper for the finishing button.
+  // Brings the bot's helpers: the finishing button's, then the scene's own.
   void Awake() override;
   void Start() override;
   void Update() override;

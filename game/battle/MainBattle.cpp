@@ -150,14 +150,19 @@ void MainBattle::Build(rf::Scene& scene) {
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
   battle->AddComponent<PropertisContact>();
-  battle->AddComponent<WeaponManager>();
+  auto* weapons = battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
   auto* enemies = battle->AddComponent<EnemyManager>();
   logic->Wire(*enemies);
   auto* campaign = battle->AddComponent<CampaignManager>();
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();
-  battle->AddComponent<BattleReport>();
+  auto* report = battle->AddComponent<BattleReport>();
+  spawner->enemies = enemies;
+  spawner->weapons = weapons;
+  end->enemies = enemies;
+  end->report = report;
+  campaign->end = end;
 
   rf::Object* spawn = scene.CreateObject("PlayerSpawn");
   auto* playerSpawn = spawn->AddComponent<PlayerSpawn>();

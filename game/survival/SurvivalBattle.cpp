@@ -163,10 +163,11 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   auto* ready = battle->AddComponent<ReadyManager>();
   ready->rectUI = ui;
   if (LaunchOptions::autoplay) {
-    battle->AddComponent<AutoPlay>()->fightTarget = [spawn](rf::Object* player) {
+    auto* bot = battle->AddComponent<AutoPlay>();
+    bot->fightTarget = [spawn](rf::Object* player) {
       return player ? spawn->NearestEnemy(player->Position()) : nullptr;
     };
-    battle->AddComponent<SurvivalBot>();
+    bot->addSceneHelpers = [](rf::Object& owner) { owner.AddComponent<SurvivalBot>(); };
   }
 }
 
