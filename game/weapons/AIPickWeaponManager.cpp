@@ -66,6 +66,7 @@ void AIPickWeaponManager::PickDone() {
 }
 
 void AIPickWeaponManager::CallDouble() {
+  // The manager is gone when the scene closes before the delay ends.
   if (WeaponManager* manager = WeaponManager::Instance()) manager->Call_PingDoubleWeaponStart();
 }
 
