@@ -66,8 +66,8 @@ void AIPickWeaponManager::PickDone() {
 }
 
 void AIPickWeaponManager::CallDouble() {
-  // The manager is gone when the scene closes before the delay ends.
-  if (WeaponManager* manager = WeaponManager::Instance()) manager->Call_PingDoubleWeaponStart();
+  if (WeaponManager* manager = WeaponManager::Instance())
+    manager->Call_PingDoubleWeaponStart();  // none in a bare arena
 }
 
 }  // namespace game
