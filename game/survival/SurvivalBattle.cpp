@@ -142,6 +142,7 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   battle->AddComponent<PlayerWeaponPick>();
   FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Survival), true);
   auto* listener = battle->AddComponent<SurvivalListener>();
+  listener->survival = manager;
   battle->AddComponent<PitKeeper>();
 
   rf::Object* spawnPoint = scene.CreateObject("PlayerSpawn");
