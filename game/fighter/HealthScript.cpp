@@ -174,7 +174,7 @@ void HealthScript::CallbackRevival(bool b) {
         this,
         [this] {
           bCheckRevival = false;
-          if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+          Manager::HideWaitingOverlay();
           PlayerLogic::bAvailaible = true;
           death = false;
           // Blows that landed while the offer was open counted the fighter as finished.
