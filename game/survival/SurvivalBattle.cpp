@@ -134,6 +134,7 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   auto* spawn = battle->AddComponent<SurvivalSpawn>();
   for (rf::Vec2 p : kSpawnPoints) spawn->posStart.push_back(p);
   manager->survivalSpawn = spawn;
+  spawn->survival = manager;
   BuildArena(scene);
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
