@@ -30,6 +30,7 @@
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
 #include "game/survival/UISurvivalWin.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -140,6 +141,7 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   battle->AddComponent<PropertisContact>();
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Survival), true);
   auto* listener = battle->AddComponent<SurvivalListener>();
   listener->survival = manager;
   battle->AddComponent<PitKeeper>();
