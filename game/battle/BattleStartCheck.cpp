@@ -32,8 +32,8 @@ void BattleStartCheck::Refuse(rf::Scene* scene, const std::string& why) {
   rf::Log::Error("Main: the battle cannot start: " + why + (headless ? "" : "; back to the menu"));
   if (headless) {
     rf::RunEnd::Request(rf::RunEnd::kContentUnreadable);
-  } else if (Manager* manager = Manager::Instance()) {
-    manager->LoadScene(SceneName::Menu, true);
+  } else {
+    Manager::Instance()->LoadScene(SceneName::Menu, true);
   }
 }
 

@@ -32,10 +32,10 @@
 #include "game/fighter/FighterTemplates.h"
 #include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PropertisContact.h"
-#include "game/menus/MenuCantro.h"
 #include "game/services/QelRemote.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LaunchOptions.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
@@ -151,7 +151,7 @@ void MainBattle::Build(rf::Scene& scene) {
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
   battle->AddComponent<PropertisContact>();
-  battle->AddComponent<WeaponManager>();
+  auto* weapons = battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
   FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Main), true);
   auto* enemies = battle->AddComponent<EnemyManager>();
@@ -159,7 +159,12 @@ void MainBattle::Build(rf::Scene& scene) {
   auto* campaign = battle->AddComponent<CampaignManager>();
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();
-  battle->AddComponent<BattleReport>();
+  auto* report = battle->AddComponent<BattleReport>();
+  spawner->enemies = enemies;
+  spawner->weapons = weapons;
+  end->enemies = enemies;
+  end->report = report;
+  campaign->end = end;
 
   rf::Object* spawn = scene.CreateObject("PlayerSpawn");
   auto* playerSpawn = spawn->AddComponent<PlayerSpawn>();
@@ -176,16 +181,20 @@ void MainBattle::Build(rf::Scene& scene) {
   // The first fight's lessons need the arena in view: its doors stand open.
   if (!ReadyManager::TutorialPending()) DoorFight::Create(scene.CreateObject("Doors"));
   rf::Object* ui = scene.CreateObject("UI");
-  MenuCantro::Create(hud, ui);
+  if (RequireService(parts.pauseControl ? &parts.pauseControl : nullptr, "Main",
+                     "MainBattle::parts.pauseControl"))
+    parts.pauseControl(hud, ui);
   end->rectHUD = ui;
   end->rectUI = ui;
   campaign->UI = ui;
 
   auto* ready = battle->AddComponent<ReadyManager>();
   ready->rectUI = ui;
-  if (LaunchOptions::autoplay) battle->AddComponent<AutoPlay>();
+  if (LaunchOptions::autoplay) {
+    battle->AddComponent<AutoPlay>()->fightTarget = [enemies](rf::Object*) {
+      return enemies->CurrentEnemy();
+    };
+  }
 }
 
 }  // namespace game
-
-namespace game {}  // namespace game

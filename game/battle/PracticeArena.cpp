@@ -190,10 +190,7 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
          EventDispatcher::Post(EventID::ChangeSetting);
        }},
       {"btnRestart", "Restart", [] { rf::SceneManager::LoadScene(kSceneName); }},
-      {"btnMenu", "Menu",
-       [] {
-         if (Manager* m = Manager::Instance()) m->LoadScene(SceneName::Menu, true);
-       }},
+      {"btnMenu", "Menu", [] { Manager::Instance()->LoadScene(SceneName::Menu, true); }},
   };
   float x = -3 * 128.0f;
   for (const Entry& e : entries) {

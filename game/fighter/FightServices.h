@@ -73,6 +73,8 @@ class FightCamera : public FightService<FightCamera> {
   virtual void LastHitTarget(rf::Object* torso) = 0;
   virtual void FocusPlayer(rf::Object* torso) = 0;
   virtual void ZoomOut() = 0;
+  // A finishing skill's impact shakes the view.
+  virtual void ShakeCamera() = 0;
 
  protected:
   ~FightCamera() = default;

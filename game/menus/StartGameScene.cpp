@@ -19,6 +19,7 @@
 #include "game/menus/ChampionsSelect.h"
 #include "game/menus/HeroFigureView.h"
 #include "game/menus/MenuArt.h"
+#include "game/menus/MenuManager.h"
 #include "game/menus/PlayerName.h"
 #include "game/menus/StartGame.h"
 #include "game/shell/AnimatorPopUpScript.h"
@@ -83,7 +84,10 @@ void UiRegisterName::Hide() {
     if (callback) callback();
     if (!TutorialData::bCompleteFight()) {
       if (rf::Scene* menu = rf::SceneManager::GetSceneByName(SceneNameText(SceneName::Menu))) {
-        if (!menu->Roots().empty()) TutorialFight::Create(menu->Roots().front().get());
+        MenuManager* home = MenuManager::Instance.Get();
+        if (!menu->Roots().empty())
+          TutorialFight::Create(menu->Roots().front().get(),
+                                home ? home->CampaignSpot() : CampaignButtonSpot{});
       }
     }
   };

@@ -15,15 +15,13 @@
 
 namespace game::panels {
 
-void LoadThroughLoading(SceneName scene) {
-  if (Manager* manager = Manager::Instance()) manager->LoadScene(scene, true);
-}
+void LoadThroughLoading(SceneName scene) { Manager::Instance()->LoadScene(scene, true); }
 
 bool ReplayBattle() {
   bool reload = false;
   StaminaManager* stamina = StaminaManager::Instance();
   if (stamina && stamina->CheckPlay(kReplayStamina) && stamina->Play(kReplayStamina)) {
-    if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, false);
+    Manager::Instance()->LoadScene(SceneName::Main, false);
     reload = true;
   }
   BadLogic::UNPAUSE();
@@ -51,6 +49,7 @@ std::string Plus(long long value) { return "+" + CoinManager::Convert(value); }
 
 std::string LevelTag() {
   LEVEL level = LevelData::CurrentLevel.value_or(LEVEL{});
+  // The battle's queue knows the level to replay; a panel opened alone reads the shared record.
   if (EnemyManager* enemies = EnemyManager::Instance()) level = enemies->getLevelReplay();
   return std::string(EnumName(level.Mode)) + "_" + level.IDMap + "_" + std::to_string(level.Level);
 }
