@@ -32,6 +32,7 @@
 #include "game/survival/SurvivalSpawn.h"
 #include "game/survival/UIRevival.h"
 #include "game/survival/UISurvivalWin.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -136,12 +137,14 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   auto* spawn = battle->AddComponent<SurvivalSpawn>();
   for (rf::Vec2 p : kSpawnPoints) spawn->posStart.push_back(p);
   manager->survivalSpawn = spawn;
+  spawn->survival = manager;
   BuildArena(scene);
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
   battle->AddComponent<PropertisContact>();
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Survival), true);
   auto* listener = battle->AddComponent<SurvivalListener>();
   listener->survival = manager;
   battle->AddComponent<PitKeeper>();
