@@ -14,6 +14,7 @@
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleReport.h"
+#include "game/battle/BattleStarted.h"
 #include "game/battle/CampaignManager.h"
 #include "game/battle/DoorFight.h"
 #include "game/battle/EffectManager.h"
@@ -157,6 +158,7 @@ void MainBattle::Build(rf::Scene& scene) {
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();
   battle->AddComponent<BattleReport>();
+  battle->AddComponent<BattleStarted>();
 
   rf::Object* spawn = scene.CreateObject("PlayerSpawn");
   auto* playerSpawn = spawn->AddComponent<PlayerSpawn>();
