@@ -12,11 +12,11 @@
 
 namespace game {
 
-std::vector<CapsuleFence::Column> CapsuleFence::ControlColumns(const rf::Object* hud, const WorldBox& view) {
-  std::vector<Column> out;
-  if (!hud) return out;
+void CapsuleFence::ControlColumns(const rf::Object* hud, const WorldBox& view, std::vector<Column>& out) {
+  out.clear();
+  if (!hud) return;
   rf::Vec2 half = rf::Canvas::VisibleSize() * 0.5f;
-  if (half.x <= 0 || half.y <= 0) return out;
+  if (half.x <= 0 || half.y <= 0) return;
   float worldPerCanvas = (view.x1 - view.x0) / (2 * half.x);
   float centreX = (view.x0 + view.x1) / 2;
   for (const auto& child : hud->Children()) {
@@ -27,7 +27,6 @@ std::vector<CapsuleFence::Column> CapsuleFence::ControlColumns(const rf::Object*
     out.push_back({centreX + (box.center.x - box.size.x / 2) * worldPerCanvas,
                    centreX + (box.center.x + box.size.x / 2) * worldPerCanvas});
   }
-  return out;
 }
 
 CapsuleFence::Span CapsuleFence::Place(std::span<const Column> columns, float viewCentreX, float arenaX,
@@ -46,12 +45,12 @@ CapsuleFence::Span CapsuleFence::Place(std::span<const Column> columns, float vi
   return span;
 }
 
-CapsuleFence::Span CapsuleFence::Now(const rf::Scene& scene, float arenaX) {
+CapsuleFence::Span CapsuleFence::Now(const rf::Scene& scene, float arenaX, std::vector<Column>& scratch) {
   CameraControl* camera = CameraControl::Instance();
   if (!camera) return {-arenaX, arenaX};
   WorldBox view = camera->ViewWorld();
-  std::vector<Column> columns = ControlColumns(scene.FindObject("HUD"), view);
-  return Place(columns, (view.x0 + view.x1) / 2, arenaX, kWallHalf);
+  ControlColumns(scene.FindObject("HUD"), view, scratch);
+  return Place(scratch, (view.x0 + view.x1) / 2, arenaX, kWallHalf);
 }
 
 float CapsuleFence::Between(const Span& span, float x, float radius) {
@@ -61,8 +60,11 @@ float CapsuleFence::Between(const Span& span, float x, float radius) {
 
 void CapsuleFence::FixedUpdate() {
   rf::Scene* scene = Owner()->GetScene();
-  if (!scene) return;
-  Span span = Now(*scene, arenaX);
+  // Before the first capsule the walls stand idle, and nothing needs them in place.
+  bool standing =
+      (wallLeft && wallLeft->ActiveInHierarchy()) || (wallRight && wallRight->ActiveInHierarchy());
+  if (!scene || !standing) return;
+  Span span = Now(*scene, arenaX, columns_);
   for (auto [wall, x] : {std::pair{wallLeft.Get(), span.left}, std::pair{wallRight.Get(), span.right}}) {
     if (!wall) continue;
     rf::Vec2 at = wall->Position();

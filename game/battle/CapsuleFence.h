@@ -37,14 +37,14 @@ class CapsuleFence : public rf::Component {
   static constexpr float kWallHalf = 0.3f;  // half the walls' thickness
 
   // The controls of the lower half of the screen under `hud` (where the floor is), as world
-  // columns by the view `view`; none without a HUD.
-  static std::vector<Column> ControlColumns(const rf::Object* hud, const WorldBox& view);
+  // columns by the view `view`, into `out`; none without a HUD.
+  static void ControlColumns(const rf::Object* hud, const WorldBox& view, std::vector<Column>& out);
   // The walls' places for those columns: the left wall clear of every control on the left of
   // the view's centre, the right one of those on its right, each held inside ±`arenaX`.
   static Span Place(std::span<const Column> columns, float viewCentreX, float arenaX, float wallHalf);
   // The walls' places by the view of the scene's battle camera now (the arena's edges at
-  // ±`arenaX` without one).
-  static Span Now(const rf::Scene& scene, float arenaX);
+  // ±`arenaX` without one); `scratch` holds the columns.
+  static Span Now(const rf::Scene& scene, float arenaX, std::vector<Column>& scratch);
   // `x` moved between the walls of `span` for a capsule of `radius`.
   static float Between(const Span& span, float x, float radius);
 
@@ -53,6 +53,9 @@ class CapsuleFence : public rf::Component {
 
  protected:
   void FixedUpdate() override;
+
+ private:
+  std::vector<Column> columns_;  // kept, so a physics step allocates nothing
 };
 
 }  // namespace game

@@ -282,7 +282,8 @@ void ItemManager::StartSpawn(int num) {
   rf::Ref<ItemManager> self(this);
   rf::Vec2 from{std::clamp(at.x, -kWallX + 1, kWallX - 1), std::min(at.y + kDropHeight, kHighestDrop)};
   // Between the walls, which stand clear of the HUD's controls as the player sees the arena.
-  CapsuleFence::Span fence = CapsuleFence::Now(*scene, kWallX);
+  std::vector<CapsuleFence::Column> columns;
+  CapsuleFence::Span fence = CapsuleFence::Now(*scene, kWallX, columns);
   if (wallLeft) wallLeft->SetPosition({fence.left, kWallY});
   if (wallRight) wallRight->SetPosition({fence.right, kWallY});
   from.x = CapsuleFence::Between(fence, from.x, TemScript::kRadius);
