@@ -12,8 +12,8 @@
 #include "game/battle/TriggerObject.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/Movement.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 #include "game/weapons/AIPickWeaponManager.h"
-#include "game/weapons/WeaponPlayerCantro.h"
 
 namespace game {
 

@@ -8,7 +8,10 @@
 namespace game {
 
 void CampaignManager::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = RevivalOffer::Install(*this, *this);
+  }
 }
 
 bool CampaignManager::CheckRevival() {

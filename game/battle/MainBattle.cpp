@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/ArenaWatch.h"
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BackgroundManager.h"
@@ -32,6 +31,7 @@
 #include "game/fighter/BattlePhase.h"
 #include "game/fighter/FighterLayers.h"
 #include "game/fighter/FighterTemplates.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/menus/MenuCantro.h"
 #include "game/services/QelRemote.h"
@@ -154,6 +154,7 @@ void MainBattle::Build(rf::Scene& scene) {
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
   auto* enemies = battle->AddComponent<EnemyManager>();
+  logic->Wire(*enemies);
   auto* campaign = battle->AddComponent<CampaignManager>();
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/ai/AIMovement.h"
 #include "game/ai/AIthongminhvkl.h"
+#include "game/battle/ObjectHit.h"
 #include "game/boot/GameSetup.h"
 #include "game/fighter/FighterTemplates.h"
 #include "game/skills/CinematicLastHit.h"
@@ -25,6 +26,7 @@ void RegisterFighters() {
   FighterTemplates::parts.centered = [](rf::Object& root, rf::Object& center) {
     if (auto* ai = root.GetComponent<AIMovement>()) ai->tCenter = &center;
   };
+  FighterTemplates::parts.partStarted = [](BodyHit& part) { ObjectHit::AddTo(part); };
   FighterTemplates::RegisterAll();
   RegisterWeaponPlayerTemplate();
 }

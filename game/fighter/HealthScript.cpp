@@ -7,26 +7,35 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/ai/AIMovement.h"
-#include "game/ai/LogicEnemy.h"
-#include "game/battle/CampaignManager.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/BattlePhase.h"
 #include "game/fighter/DamageTally.h"
+#include "game/fighter/EnemyBrain.h"
+#include "game/fighter/FinishingSequence.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/fighter/RagdollControl.h"
+#include "game/fighter/RevivalOffer.h"
 #include "game/fighter/RgContainer.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/Manager.h"
 #include "game/shell/TaskUtil.h"
-#include "game/skills/CinematicLastHit.h"
-#include "game/survival/SurvivalManager.h"
 
 namespace game {
+namespace {
+
+// The scene's revival offer for this kind of fight, a survival run or a campaign battle; none
+// in a scene that makes no offer (the practice arena).
+RevivalOffer* OfferOf(bool survivalRun) {
+  RevivalOffer* offer = RevivalOffer::Current();
+  return offer && offer->SurvivalRun() == survivalRun ? offer : nullptr;
+}
+
+}  // namespace
 
 std::string HealthScript::NumberText(float value) {
   char text[32];
@@ -44,7 +53,7 @@ void HealthScript::PostHealth() const {
   // Every change of the player's health (a blow, a hazard, a capsule, a revival) goes through
   // here, so the stars never read a stale ratio.
   if (classChar != ClassChar::Enemy) {
-    CinematicLastHit::rateHealth = Ratio();
+    FinishingSequence::rateHealth = Ratio();
     BattlePhase::NotePlayerHealth(Ratio());
   }
   EventDispatcher::Post(EventID::ChangeHealth, EventParam(HealthText()));
@@ -71,7 +80,7 @@ void HealthScript::Start() {
       health = maxHealth;
     }
     EventDispatcher::Post(EventID::ChangeHealth, EventParam(NumberText(health) + "_1"));
-    CinematicLastHit::rateHealth = 1;
+    FinishingSequence::rateHealth = 1;
   }
   Check = true;
   bCheckRevival = false;
@@ -104,7 +113,7 @@ bool HealthScript::ChangeHealth(float dame) {
   } else {
     LogicEnemy::SendHealthEnemy(NumberText(health), ratio);
     if (death) {
-      if (auto* ai = Owner()->GetComponent<AIMovement>()) ai->SetEnabled(false);
+      if (auto* ai = Owner()->GetComponent<EnemyBrain>()) ai->SetEnabled(false);
     }
   }
   return death;
@@ -117,24 +126,17 @@ void HealthScript::PlayerDown(bool offerRevival) {
   auto answer = [self](bool b) {
     if (self) self->CallbackRevival(b);
   };
+  RevivalOffer* offer = OfferOf(BadLogic::bSurvival);
+  if (offerRevival && offer && offer->CheckRevival()) {
+    bCheckRevival = true;
+    PlayerLogic::bAvailaible = false;
+    offer->RegisterRevival(answer);
+    return;
+  }
   if (BadLogic::bSurvival) {
-    SurvivalManager* survival = SurvivalManager::Instance();
-    if (offerRevival && survival && survival->CheckRevival()) {
-      bCheckRevival = true;
-      PlayerLogic::bAvailaible = false;
-      survival->cbRevival = answer;
-      return;
-    }
     rf::Log::Info("Not Revival");
     endText = "SURVIVAL";
   } else {
-    CampaignManager* campaign = CampaignManager::Instance();
-    if (offerRevival && campaign && campaign->CheckRevival()) {
-      bCheckRevival = true;
-      PlayerLogic::bAvailaible = false;
-      campaign->cbRevival = answer;
-      return;
-    }
     endText = "L";
   }
   EventDispatcher::Post(EventID::OnEndGame, EventParam(endText));
@@ -185,13 +187,13 @@ void HealthScript::CallbackRevival(bool b) {
   }
   // Refused: the battle is lost now, although the outcome is posted a moment later; nothing
   // that happens in between (an enemy falling on a hazard) may turn it into a win.
-  BattlePhase::Decide(CinematicLastHit::rateHealth);
+  BattlePhase::Decide(FinishingSequence::rateHealth);
   TaskUtil::Schedule(
       this,
       [this] {
-        if (SurvivalManager::Instance()) {
+        if (OfferOf(true)) {
           EventDispatcher::Post(EventID::OnEndGame, EventParam("SURVIVAL"));
-        } else if (CampaignManager::Instance()) {
+        } else if (OfferOf(false)) {
           EventDispatcher::Post(EventID::OnEndGame, EventParam("L"));
           PlayerLogic::bAvailaible = false;
         }
@@ -222,16 +224,16 @@ bool HealthScript::KnockOutEnemy(rf::Object* torso) {
   if (!status || status->bOver) return false;
   status->bOver = true;
   death = true;
-  if (auto* ai = Owner()->GetComponent<AIMovement>()) ai->SetEnabled(false);
+  if (auto* ai = Owner()->GetComponent<EnemyBrain>()) ai->SetEnabled(false);
   if (LogicEnemy::CheckCinematic()) {
     // The queue closes (no one follows, the last icon shows defeated) and the battle is won:
     // whatever hurts the player from now on changes nothing.
     LogicEnemy::RemoveEnemy();
-    BattlePhase::Decide(CinematicLastHit::rateHealth);
+    BattlePhase::Decide(FinishingSequence::rateHealth);
     auto* ragdoll = Owner()->GetComponent<RagdollControl>();
     int hero = EnumValue(ragdoll ? ragdoll->GetCharacterID() : CharacterID::None);
-    if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
-      cinematic->LastHit(torso, hero);
+    if (FinishingSequence* finishing = FinishingSequence::Current()) {
+      finishing->LastHit(torso, hero);
     } else {
       EventDispatcher::Post(EventID::OnEndGame, EventParam("W"));
     }

@@ -12,7 +12,7 @@
 #include "game/fighter/FightServices.h"
 #include "game/fighter/RgContainer.h"
 #include "game/fighter/StatusDz.h"
-#include "game/weapons/WeaponPlayerCantro.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 
 namespace game {
 namespace {

@@ -14,8 +14,7 @@
 #include "game/fighter/Movement.h"
 #include "game/fighter/PlayerShieldContact.h"
 #include "game/fighter/PropertisContact.h"
-#include "game/weapons/WeaponPlayerCantro.h"
-#include "game/weapons/WeaponPlayerTemplate.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 
 namespace game {
 

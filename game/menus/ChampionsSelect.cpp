@@ -183,8 +183,8 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
       ui::AddLabel(card, "TxtReady", "Ready to fight!", {0, -124}, 24, ui::Palette::kStamina, true, 310);
   select->TxtReady->outlineWidth = 2;
   select->btnUpgrade = ui::AddPressButton(root, "btnHeroUpgrade", "UPGRADE", {kHeroX, -258}, {220, 58},
-                                          ui::Palette::kStamina, [] {
-                                            if (MainPanel* panel = MainPanel::instance.Get())
+                                          ui::Palette::kStamina, [select] {
+                                            if (MainPanel* panel = select->links.Panel("ChampionsSelect"))
                                               panel->OnClickUpgradeHero();
                                           });
   select->btnUnlock = ui::AddPressButton(root, "btnHeroUnlock", "", {kHeroX - 95, -258}, {180, 58},
@@ -338,7 +338,7 @@ void ChampionsSelect::ClickTry(int id) {
         this,
         [] {
           BadLogic::bTryLevel = true;
-          if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, true);
+          Manager::Instance()->LoadScene(SceneName::Main, true);
         },
         0.5f);
   });

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
+#include "game/menus/MenuLinks.h"
 
 namespace rf {
 class Button;
@@ -31,6 +32,7 @@ class ChampionsSelect : public rf::Component {
   static constexpr int kHeroes = 17;
   static constexpr float kUnlockedHeroIndex = 2;  // this one only comes from the daily rewards
   static inline rf::Ref<ChampionsSelect> instance;
+  MenuLinks links;  // wired by the menu scene
 
   // Builds the carousel under `page`; pop-ups go under `hudParent`.
   static ChampionsSelect* Build(rf::Object* page, rf::Object* hudParent);

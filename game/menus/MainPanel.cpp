@@ -26,7 +26,10 @@ void BtnMainMenu::SetClickbtn(bool isClick) {
 }
 
 void MainPanel::Start() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    EconomyLinks::mainPanel.Reset(this);
+  }
   showBottomBar_ = EconomyLinks::showBottomBar.Connect([this] {
     if (UiBottom) UiBottom->SetActive(true);
   });
@@ -73,8 +76,8 @@ void MainPanel::OnClickHome() {
   MovePages(0, kPageWidth, -kPageWidth, btnHome, 0);
   TaskUtil::Schedule(
       this,
-      [] {
-        if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) {
+      [this] {
+        if (ChampionsSelect* heroes = links.Heroes("MainPanel")) {
           heroes->SetEnabled(true);
           heroes->ScrollTo(heroes->ID);
         }
@@ -83,13 +86,13 @@ void MainPanel::OnClickHome() {
 }
 
 void MainPanel::OnClickSetting() {
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->SetEnabled(false);
+  if (ChampionsSelect* heroes = links.Heroes("MainPanel")) heroes->SetEnabled(false);
   MovePages(-kPageWidth, 0, -2 * kPageWidth, btnSetting, 1);
 }
 
 void MainPanel::OnClickShop() {
   HidePanelUpgrade();
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->SetEnabled(false);
+  if (ChampionsSelect* heroes = links.Heroes("MainPanel")) heroes->SetEnabled(false);
   MovePages(kPageWidth, 2 * kPageWidth, 0, btnShop, 2);
 }
 
@@ -120,7 +123,7 @@ void MainPanel::HideSelectLevel() {
   if (!PanelSelectLevel) return;
   PanelSelectLevel->Owner()->SetActive(false);
   if (UiBottom) UiBottom->SetActive(true);
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->ScrollTo(heroes->ID);
+  if (ChampionsSelect* heroes = links.Heroes("MainPanel")) heroes->ScrollTo(heroes->ID);
 }
 
 bool MainPanel::SelectLevelShown() const {

@@ -114,7 +114,8 @@ void PodiumSign(rf::Object* o) {
   Piece(o, "Third", {16, -14}, {16, 16}, rf::Color::Rgb(0xcd7f32));
 }
 
-void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object*& rectUIButtom) {
+void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object*& rectUIButtom,
+               ChampionsSelect*& heroes) {
   // The floor of the stage and a soft glow behind the hero.
   rf::Image* floor = Piece(page, "Floor", {0, -460}, {2400, 620}, rf::Color{14, 22, 44, 255});
   floor->gradient = true;
@@ -123,7 +124,7 @@ void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object
   menuUI->goPOp = screen;
   AvatarUI::Build(page, {-470, 232});
 
-  ChampionsSelect::Build(page, screen);
+  heroes = ChampionsSelect::Build(page, screen);
 
   MenuUI* ui = menuUI;
   // The side columns keep to the screen's edges on wider and narrower screens.
@@ -197,10 +198,7 @@ void BuildShop(rf::Object* page, EconomyMenuBar* bar) {
       {"btnShopStamina", "STAMINA", "Fill up and fight on", TypeReward::Stamina, rf::Color::Rgb(0x2e7d32),
        [bar] { bar->OpenStaminaShop(); }},
       {"btnShopVideo", "FREE GIFTS", "Watch a video, earn a reward", TypeReward::Gem,
-       rf::Color::Rgb(0x1f6f8b),
-       [] {
-         if (Manager* manager = Manager::Instance()) manager->LoadVideoReward();
-       }},
+       rf::Color::Rgb(0x1f6f8b), [] { Manager::Instance()->LoadVideoReward(); }},
   };
   for (int i = 0; i < 3; ++i) {
     const Offer& offer = offers[i];
@@ -247,7 +245,8 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* home = AddPage(pages, "HomePage", 0);
   rf::Object* setting = AddPage(pages, "SettingPage", MainPanel::kPageWidth);
   rf::Object* shop = AddPage(pages, "ShopPage", -MainPanel::kPageWidth);
-  BuildHome(home, screen, manager->menuUI, manager->rectUIButtom);
+  ChampionsSelect* heroes = nullptr;
+  BuildHome(home, screen, manager->menuUI, manager->rectUIButtom, heroes);
   SettingCantro::Build(setting, screen);
 
   EconomyMenuBar* bar = EconomyMenuBar::Build(screen);
@@ -275,6 +274,16 @@ void BuildMenu(rf::Scene& scene) {
   panel->btnHome = AddBottomButton(bottom, "btnHome", "HOME", 0, [panel] { panel->OnClickHome(); });
   panel->btnShop = AddBottomButton(bottom, "btnShop", "SHOP", 240, [panel] { panel->OnClickShop(); });
   panel->PanelSelectLevel = SelectLevelManager::Build(screen);
+
+  // The screens that call each other get their handles here, where all of them exist.
+  MenuLinks links;
+  links.panel.Reset(panel);
+  links.heroes.Reset(heroes);
+  links.menu.Reset(manager);
+  panel->links = links;
+  heroes->links = links;
+  manager->menuUI->links = links;
+  panel->PanelSelectLevel->links = links;
 
   // The home page shows the daily reward and achievement panels above everything on the screen.
   MenuUI* menuUI = manager->menuUI;

@@ -37,7 +37,7 @@ namespace game {
 void UiRegisterName::Start() {
   curName = SettingData::PlayerName();
   if (inputName) inputName->SetText(PlayerName::Sanitize(curName, "UserGuest"));
-  if (Manager* manager = Manager::Instance()) manager->HideWaiting();
+  Manager::Instance()->HideWaiting();
 }
 
 void UiRegisterName::Show(std::function<void()> cb, bool reg) {
@@ -143,7 +143,7 @@ void StartCantro::Start() {
       [this, type] {
         if (type == StartTypeSetup::Register) ShowRegister();
         if (type == StartTypeSetup::Infor) ShowInfor();
-        if (Manager* manager = Manager::Instance()) manager->HideWaiting();
+        Manager::Instance()->HideWaiting();
       },
       0.5f);
 }

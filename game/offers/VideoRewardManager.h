@@ -76,6 +76,7 @@ class UIVideoReward : public rf::Component {
   rf::Object* rectUnavailailbe = nullptr;
   rf::Object* anim = nullptr;  // the attention glow of the rung to watch next
   std::function<void(const std::string&)> say;
+  rf::Ref<VideoRewardManager> videoManager;  // the panel's manager, wired by the scene
 
   void SetUp(int index);
   void CheckAvailaible();
@@ -96,7 +97,8 @@ class VideoCantro : public rf::Component {
  public:
   AnimatorPopUpScript* UIVideo = nullptr;
   rf::Label* textStatus = nullptr;
-  std::vector<UIVideoReward*> uiReward;  // the rungs in order
+  std::vector<UIVideoReward*> uiReward;      // the rungs in order
+  rf::Ref<VideoRewardManager> videoManager;  // the panel's manager, wired by the scene
 
   void HideVideoReward();
   void Say(const std::string& text);

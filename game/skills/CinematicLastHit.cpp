@@ -5,12 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/data/CharacterSex.h"
 #include "game/data/ConfigBase.h"
 #include "game/data/TutorialData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/FightServices.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/RagdollControl.h"
 #include "game/fighter/RgContainer.h"
@@ -29,7 +29,7 @@ void PostSlowMotion(const char* text) { EventDispatcher::Post(EventID::SlowMotio
 }  // namespace
 
 void CinematicLastHit::Awake() {
-  instance.Reset(this);
+  FinishingSequence::Awake();
   UILastHit::RegisterTemplate();
   UIFinishHim::RegisterTemplate();
 }

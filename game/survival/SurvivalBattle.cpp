@@ -8,7 +8,6 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/EffectManager.h"
@@ -19,6 +18,7 @@
 #include "game/data/CharacterLibrary.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/FighterLayers.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/menus/MenuCantro.h"
 #include "game/shell/LaunchOptions.h"
@@ -129,6 +129,7 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   auto* logic = battle->AddComponent<LogicEnemy>();
   logic->ModeGame_ = ModeGame::Survival;
   auto* manager = battle->AddComponent<SurvivalManager>();
+  logic->Wire(*manager);
   auto* spawn = battle->AddComponent<SurvivalSpawn>();
   for (rf::Vec2 p : kSpawnPoints) spawn->posStart.push_back(p);
   manager->survivalSpawn = spawn;
@@ -139,6 +140,7 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
   auto* listener = battle->AddComponent<SurvivalListener>();
+  listener->survival = manager;
   battle->AddComponent<PitKeeper>();
 
   rf::Object* spawnPoint = scene.CreateObject("PlayerSpawn");

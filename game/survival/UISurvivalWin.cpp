@@ -42,9 +42,7 @@ void UISurvivalWin::Show() {
   if (manager) manager->StopMusic();
   UiSound::Play("UI_Popup_Open");
   if (animPop) {
-    animPop->show([] {
-      if (AudioManager* audio = AudioManager::Instance()) audio->Play("SURVIVAL_END");
-    });
+    animPop->show([] { AudioManager::Instance()->Play("SURVIVAL_END"); });
   }
   if (!manager || paid) return;
   paid = true;

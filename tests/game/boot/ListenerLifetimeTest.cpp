@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
+#include <ostream>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Signal.h"
+#include "game/boot/GameSetup.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/PlayerLevelManager.h"
+#include "game/economy/StaminaManager.h"
 #include "game/fighter/PropertisContact.h"
+#include "game/menus/StartGame.h"
 #include "game/shell/EventDispatcher.h"
 #include "tests/support/FreshGameTest.h"
 
@@ -131,6 +138,93 @@ TEST_F(ListenerLifetimeTest, EconomyLinkOfADestroyedScreenIsNotInstalled) {
   EXPECT_FALSE(EconomyLinks::Installed(EconomyLinks::openShop));
   EconomyLinks::openShop.Invoke(ShopPage::Stamina);  // no screen: skipped
 }
+
+// The registries that hold one callback at a time: the stamina manager's label and clock (the
+// first listener of an ID holds it), the player level's badge and the name screen's name and
+// avatar callbacks (a later registration replaces an earlier one).
+struct SingleHolderCase {
+  const char* name;
+  bool laterReplaces;
+  // Registers a callback that counts into `calls`; the registry comes from `start` where it
+  // lives on the name screen.
+  std::function<rf::Connection(StartGame& start, int& calls)> connect;
+  std::function<void(StartGame& start)> fire;
+};
+
+void PrintTo(const SingleHolderCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleHolderLifetimeTest : public ListenerLifetimeTest,
+                                 public ::testing::WithParamInterface<SingleHolderCase> {
+ protected:
+  void SetUp() override {
+    ListenerLifetimeTest::SetUp();
+    RegisterGame();  // the stamina manager's changes show on the manager's toasts
+    start = rf::SceneManager::ActiveScene()->CreateObject("NameScreen")->AddComponent<StartGame>();
+  }
+  // A probe holding the case's registration, counting into calls[name].
+  Probe* Holder(const char* name) {
+    const SingleHolderCase& c = GetParam();
+    int& counter = calls[name];
+    return Make(name, [&c, this, &counter](Probe&) { return c.connect(*start, counter); });
+  }
+  StartGame* start = nullptr;
+  std::map<std::string, int> calls;
+};
+
+// A holder that is replaced or refused may go without taking the current holder's callback
+// with it; once the current holder goes too, nothing is called and the next one holds again.
+TEST_P(SingleHolderLifetimeTest, ADestroyedHolderIsNeverCalledAndTakesNoOtherCallbackWithIt) {
+  const SingleHolderCase& c = GetParam();
+  Probe* first = Holder("first");
+  Probe* second = Holder("second");
+  Probe* current = c.laterReplaces ? second : first;
+  Probe* other = c.laterReplaces ? first : second;
+  const char* currentName = c.laterReplaces ? "second" : "first";
+  auto heard = [this] { return calls["first"] + calls["second"]; };
+  c.fire(*start);  // one holder at a time
+  EXPECT_EQ(calls[currentName], 1);
+  EXPECT_EQ(heard(), 1);
+
+  rf::Object::DestroyImmediate(other->Owner());
+  c.fire(*start);
+  EXPECT_EQ(calls[currentName], 2);
+  EXPECT_EQ(heard(), 2);
+
+  rf::Object::DestroyImmediate(current->Owner());
+  c.fire(*start);
+  EXPECT_EQ(heard(), 2);
+
+  Holder("next");
+  c.fire(*start);
+  EXPECT_EQ(calls["next"], 1);
+  EXPECT_EQ(heard(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registries, SingleHolderLifetimeTest,
+    ::testing::Values(SingleHolderCase{"StaminaLabel", false,
+                                       [](StartGame&, int& calls) {
+                                         return StaminaManager::Instance()->Listen(
+                                             0, [&calls](const std::any&) { ++calls; });
+                                       },
+                                       [](StartGame&) { StaminaManager::Instance()->BuyStamina(1); }},
+                      SingleHolderCase{"PlayerLevelBadge", true,
+                                       [](StartGame&, int& calls) {
+                                         return PlayerLevelManager::Instance()->Listen(
+                                             [&calls](const std::any&) { ++calls; }, [](float) {});
+                                       },
+                                       [](StartGame&) { PlayerLevelManager::Instance()->UpdateExp(0); }},
+                      SingleHolderCase{"PlayerName", true,
+                                       [](StartGame& start, int& calls) {
+                                         return start.ListenName([&calls](const std::string&) { ++calls; });
+                                       },
+                                       [](StartGame& start) { start.UpdateName("Kim"); }},
+                      SingleHolderCase{"PlayerAvatar", true,
+                                       [](StartGame& start, int& calls) {
+                                         return start.ListenAvatar([&calls] { ++calls; });
+                                       },
+                                       [](StartGame& start) { start.UpdateAvatar(); }}),
+    [](const ::testing::TestParamInfo<SingleHolderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

@@ -1,10 +1,10 @@
-#include "game/fighter/PlayerButtonConnect.h"
+#include "game/weapons/PlayerButtonConnect.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/fighter/ButtonSkill.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 #include "game/weapons/PlayerWeaponPick.h"
-#include "game/weapons/WeaponPlayerCantro.h"
 
 namespace game {
 
