@@ -1,5 +1,6 @@
 #pragma once
-// The stamina a campaign battle costs, from the press of FIGHT until the battle has started.
+// The stamina a campaign battle costs, from the press of FIGHT (or of a replay) until the battle
+// has started.
 // The charge is held in the profile together with the spend, in one transaction: when the battle
 // starts it is spent for good; when the battle cannot start (unreadable content) it goes back at
 // once; and when the game ended in between (killed while loading), it goes back at the next start.
@@ -17,7 +18,7 @@ class BattleStamina {
   static void Settle();
   // The battle did not start: what was held goes back, in one transaction; returns how much.
   static int GiveBack();
-  // What is held now: 0 … one battle's price (a larger stored value is not believed).
+  // What is held now: 0 … one battle's price, 5 (a larger stored value is not believed).
   static int Held();
 };
 
