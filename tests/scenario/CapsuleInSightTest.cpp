@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/HeadlessFrontEnd.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -105,7 +107,8 @@ class CapsuleInSightTest : public testing::TestWithParam<Screen> {
 
 TEST_P(CapsuleInSightTest, TheCapsuleDroppedBesideTheThumbControlsRestsInSight) {
   const Screen& s = GetParam();
-  rf::Screen::SetSize(s.width, s.height);
+  app::HeadlessFrontEnd front(s.width, s.height);  // the screen's size, and its picture on request
+  ASSERT_TRUE(front.Open());
   {
     auto store = rf::PrefsStore::Open(dir.File("p.db"));
     store->SetInt("JoyLeft", s.joyLeft ? 1 : 0);
@@ -148,6 +151,11 @@ TEST_P(CapsuleInSightTest, TheCapsuleDroppedBesideTheThumbControlsRestsInSight) 
                     << shown.center.y << ") is under " << control << " at (" << box.center.x << ", "
                     << box.center.y << ")";
       return;
+    }
+    // With RAGFIGHT_SHOTS naming a folder, the picture a second after it came to rest.
+    if (const char* folder = std::getenv("RAGFIGHT_SHOTS"); folder && frame == 60) {
+      front.SaveScreenshot(std::string(folder) + "/capsule_" + std::to_string(s.width) + "x" +
+                           std::to_string(s.height) + (s.joyLeft ? "_left" : "_right") + ".png");
     }
   }
   EXPECT_GE(looked, 30) << "the player's fighter caught it at once";
