@@ -186,33 +186,28 @@ TEST_F(BattleStaminaTest, ABattleThatStartedKeepsItsStaminaSpentAcrossARestart) 
   EXPECT_EQ(again.Stored("Stamina"), 95);
 }
 
+// A charge the last run left held (it ended while the battle loaded) goes back at the next
+// start, once; a held value larger than one battle's price is not believed.
 TEST_F(BattleStaminaTest, AChargeStillHeldFromARunThatEndedWhileLoadingGoesBackAtTheNextStart) {
-  std::string profile = dir.File("p.db");
-  PaidBattle battle(profile);
-  {
-    auto store = rf::PrefsStore::Open(profile);
-    store->SetInt("Stamina", 95);
-    store->SetInt(game::BattleStamina::kHeldKey, 5);
+  struct Case {
+    int stamina, held, after;
+  } cases[] = {{95, 5, 100}, {40, 1000000, 45}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("held " + std::to_string(c.held));
+    std::string profile = dir.File("held" + std::to_string(c.held) + ".db");
+    PaidBattle battle(profile);
+    {
+      auto store = rf::PrefsStore::Open(profile);
+      store->SetInt("Stamina", c.stamina);
+      store->SetInt(game::BattleStamina::kHeldKey, c.held);
+    }
+    rf::LogCapture log;
+    battle.Launch(true);
+    ASSERT_TRUE(battle.StepUntilScene("Menu"));
+    EXPECT_EQ(battle.Stored("Stamina"), c.after);
+    EXPECT_EQ(battle.Stored(game::BattleStamina::kHeldKey), -1);
+    EXPECT_EQ(log.Count("held for a battle that never started"), 1);
   }
-  rf::LogCapture log;
-  battle.Launch(true);
-  ASSERT_TRUE(battle.StepUntilScene("Menu"));
-  EXPECT_EQ(battle.Stored("Stamina"), 100);
-  EXPECT_EQ(battle.Stored(game::BattleStamina::kHeldKey), -1);
-  EXPECT_EQ(log.Count("held for a battle that never started"), 1);
-}
-
-TEST_F(BattleStaminaTest, AHeldValueLargerThanOneBattleIsNotBelieved) {
-  std::string profile = dir.File("p.db");
-  PaidBattle battle(profile);
-  {
-    auto store = rf::PrefsStore::Open(profile);
-    store->SetInt("Stamina", 40);
-    store->SetInt(game::BattleStamina::kHeldKey, 1000000);
-  }
-  battle.Launch(true);
-  ASSERT_TRUE(battle.StepUntilScene("Menu"));
-  EXPECT_EQ(battle.Stored("Stamina"), 40 + 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
