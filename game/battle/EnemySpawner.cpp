@@ -89,6 +89,8 @@ bool EnemySpawner::LoadLevelOrRefuse() {
 }
 
 void EnemySpawner::Start() {
+  // A refused battle has said why in its one line and is on its way out: no enemy to make.
+  if (BattleStartCheck::Refused(Owner()->GetScene())) return;
   EnemyManager* manager = EnemyManager::Instance();
   if (!manager) return;
   manager->enemySpawner = this;

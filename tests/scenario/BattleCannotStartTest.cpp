@@ -153,6 +153,7 @@ TEST_P(BattleCannotStartTest, TheStaminaPaidForItGoesBackAtOnceAndIntoTheFile) {
       battle.session.StepSeconds(2);
       EXPECT_EQ(log.Count("the battle cannot start"), 1);
       EXPECT_EQ(log.Count("5 stamina given back"), 1);
+      EXPECT_EQ(log.Count("EnemySpawner"), 0) << "no enemy is looked for after the refusal";
       if (!headless) {
         EXPECT_EQ(rf::SceneManager::ActiveScene()->Name(), "Menu");
       }
