@@ -40,6 +40,7 @@
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -153,6 +154,7 @@ void MainBattle::Build(rf::Scene& scene) {
   battle->AddComponent<PropertisContact>();
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Main), true);
   auto* enemies = battle->AddComponent<EnemyManager>();
   logic->Wire(*enemies);
   auto* campaign = battle->AddComponent<CampaignManager>();

@@ -61,6 +61,7 @@ void UiRegisterName::Store(const std::string& typed) {
   std::string name = PlayerName::Sanitize(typed, fallback);
   SettingData::SetPlayerName(name);
   SettingData::SetStartGame(true);
+  // The menu under the name screen follows the change; a name screen on its own has no menu.
   if (StartGame* start = StartGame::Instance.Get()) start->UpdateName(name);
 }
 
@@ -281,6 +282,7 @@ void StartCantro::RegisterScene() {
           view->SetHero(static_cast<CharacterID>(StoredAvatar()));
           cantro->uiInfor->onAvatarChanged = [view](int index) {
             view->SetHero(static_cast<CharacterID>(std::clamp(index, 1, 17)));
+            // The menu under the card follows the change; a card on its own has no menu.
             if (StartGame* start = StartGame::Instance.Get()) start->UpdateAvatar();
           };
         }

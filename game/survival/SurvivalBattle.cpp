@@ -30,6 +30,7 @@
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
 #include "game/survival/UISurvivalWin.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -133,12 +134,14 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   auto* spawn = battle->AddComponent<SurvivalSpawn>();
   for (rf::Vec2 p : kSpawnPoints) spawn->posStart.push_back(p);
   manager->survivalSpawn = spawn;
+  spawn->survival = manager;
   BuildArena(scene);
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
   battle->AddComponent<PropertisContact>();
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Survival), true);
   auto* listener = battle->AddComponent<SurvivalListener>();
   listener->survival = manager;
   battle->AddComponent<PitKeeper>();

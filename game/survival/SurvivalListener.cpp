@@ -11,6 +11,7 @@
 #include "game/skills/SlowmotionManager.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
+#include "game/survival/UISurvivalWin.h"
 
 namespace game {
 
@@ -43,7 +44,8 @@ void SurvivalListener::OnEndGame(const std::string& payload) {
         [this] {
           if (SurvivalManager* m = survival.Get()) m->StopMusic();
           BadLogic::PAUSE();
-          rf::Templates::Instantiate(path, rectHUD);
+          rf::Object* result = rf::Templates::Instantiate(path, rectHUD);
+          if (auto* win = result ? result->GetComponent<UISurvivalWin>() : nullptr) win->survival = survival;
         },
         kResultDelay);
   }
