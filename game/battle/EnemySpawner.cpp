@@ -90,6 +90,8 @@ bool EnemySpawner::LoadLevelOrRefuse() {
 }
 
 void EnemySpawner::Start() {
+  // A refused battle has said why in its one line and is on its way out: no enemy to make.
+  if (BattleStartCheck::Refused(Owner()->GetScene())) return;
   RequireService(weapons.Get(), "EnemySpawner", "WeaponManager");
   EnemyManager* manager = RequireService(enemies.Get(), "EnemySpawner", "EnemyManager");
   if (!manager) return;

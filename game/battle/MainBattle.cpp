@@ -13,6 +13,7 @@
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleReport.h"
+#include "game/battle/BattleStarted.h"
 #include "game/battle/CampaignManager.h"
 #include "game/battle/DoorFight.h"
 #include "game/battle/EffectManager.h"
@@ -160,6 +161,7 @@ void MainBattle::Build(rf::Scene& scene) {
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();
   auto* report = battle->AddComponent<BattleReport>();
+  battle->AddComponent<BattleStarted>();
   spawner->enemies = enemies;
   spawner->weapons = weapons;
   end->enemies = enemies;

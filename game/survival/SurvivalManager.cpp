@@ -26,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr const char* kRevivalPath = "UI/UIRevival";
-constexpr const char* kMusic = "map5";
+constexpr const char* kMusic = "Survival";
 
 int NextGemGap() { return rf::Random::RangeInt(10, 15); }
 

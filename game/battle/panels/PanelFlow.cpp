@@ -8,6 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/data/VipMemberData.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
@@ -20,7 +21,8 @@ void LoadThroughLoading(SceneName scene) { Manager::Instance()->LoadScene(scene,
 bool ReplayBattle() {
   bool reload = false;
   StaminaManager* stamina = StaminaManager::Instance();
-  if (stamina && stamina->CheckPlay(kReplayStamina) && stamina->Play(kReplayStamina)) {
+  // Held like the FIGHT button's charge: a replay that cannot start gives it back.
+  if (stamina && stamina->CheckPlay(kReplayStamina) && BattleStamina::Charge(kReplayStamina)) {
     Manager::Instance()->LoadScene(SceneName::Main, false);
     reload = true;
   }
