@@ -143,6 +143,7 @@ rf::Vec2 EffectManager::PlaceLabel(const std::string& text, float size, rf::Vec2
     }
   }
   range = TextMeshScript{}.range;
+  // Optional: without the battle camera (a bare arena) numbers stand where they are.
   if (CameraControl* camera = CameraControl::Instance()) {
     WorldBox safe = camera->SafeWorld();
     float hw = box.size.x / 2, hh = box.size.y / 2;
@@ -181,6 +182,7 @@ void EffectManager::TextDame(rf::Vec2 pos, float dame, bool b, bool critical) {
   TextMeshScript* number =
       showCritical ? FreeNumber(textHit_, "textHit", true) : FreeNumber(textDame_, "textDame", false);
   float scale = 1;
+  // Optional, as above: without the battle camera the numbers keep their own size.
   if (CameraControl* camera = CameraControl::Instance()) {
     WorldBox view = camera->ViewWorld();
     if (view.y1 > view.y0) scale = (view.y1 - view.y0) / 2 / kReferenceCameraSize;
