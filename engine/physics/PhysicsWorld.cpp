@@ -304,6 +304,7 @@ struct PhysicsWorld::Impl {
   PoseCache poses;
   uint64_t colliderTeardowns = 0;
   std::vector<ContactEvent> delivering;  // scratch of the delivery
+  std::vector<BreakEvent> breaks;        // scratch of the break checks
   std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> recipientComponents;  // scratch
 };
 
@@ -432,7 +433,8 @@ void PhysicsWorld::Step(float seconds) {
   s.poses.Clear();
 
   // 4. Break forces. Box2D has none: compare what each joint carried in this step.
-  std::vector<BreakEvent> breaks;
+  std::vector<BreakEvent>& breaks = s.breaks;
+  breaks.clear();
   float inverseStep = 1.0f / seconds;
   for (b2Joint* j = s.world.GetJointList(); j;) {
     b2Joint* next = j->GetNext();
@@ -569,6 +571,7 @@ void PhysicsWorld::Step(float seconds) {
     }
   }
   components.clear();
+  breaks.clear();
 }
 
 }  // namespace rf

@@ -105,9 +105,11 @@ class CameraControl : public rf::Component, public FightCamera {
   bool shaking_ = false;
   rf::Rect safeCanvas_{{0, 0}, {0, 0}};
   rf::Ref<rf::Object> hud_;
-  rf::Vec2 framingOffset_;  // added to the mean-of-targets position to keep the fighters framed
-  rf::Vec2 appliedOffset_;  // what the last frame added, taken off again before framing
-  float framingSize_ = 0;   // smoothed size the framing asks for; 0 = none
+  uint64_t hudLookedFor_ = 0;     // StructureVersion of the last search that found no HUD
+  std::vector<rf::Vec2> points_;  // scratch of the framing, kept from frame to frame
+  rf::Vec2 framingOffset_;        // added to the mean-of-targets position to keep the fighters framed
+  rf::Vec2 appliedOffset_;        // what the last frame added, taken off again before framing
+  float framingSize_ = 0;         // smoothed size the framing asks for; 0 = none
   static constexpr float kSizeEpsilon = 1e-4f;
   static inline rf::Ref<CameraControl> instance;
 

@@ -31,6 +31,7 @@ void EffectManager::Awake() {
     MakeNumber(textDame_, "textDame", false);
     MakeNumber(textHit_, "textHit", true);
   }
+  for (int i = 0; i < kInitialBloodBreaks; ++i) MakeBloodBreak();
   CelebrationEffect::RegisterTemplates();
 }
 
@@ -120,7 +121,8 @@ bool InsideBox(const rf::Rect& r, const WorldBox& box) {
 
 rf::Vec2 EffectManager::PlaceLabel(const std::string& text, float size, rf::Vec2 at, float& range) const {
   rf::Rect box = TextMeshScript::BoundsFor(text, size, at);
-  std::vector<TextMeshScript*> others;
+  std::vector<TextMeshScript*>& others = labels_;
+  others.clear();
   ActiveLabels(others);
   auto clear = [&](rf::Vec2 p) {
     rf::Rect r{p, box.size};
@@ -142,7 +144,7 @@ rf::Vec2 EffectManager::PlaceLabel(const std::string& text, float size, rf::Vec2
       }
     }
   }
-  range = TextMeshScript{}.range;
+  range = TextMeshScript::kRange;
   if (CameraControl* camera = CameraControl::Instance()) {
     WorldBox safe = camera->SafeWorld();
     float hw = box.size.x / 2, hh = box.size.y / 2;
@@ -195,7 +197,8 @@ void EffectManager::TextDame(rf::Vec2 pos, float dame, bool b, bool critical) {
 }
 
 void EffectManager::LateUpdate() {
-  std::vector<TextMeshScript*> labels;
+  std::vector<TextMeshScript*>& labels = labels_;
+  labels.clear();
   ActiveLabels(labels);
   if (labels.empty()) return;
   std::sort(labels.begin(), labels.end(),
@@ -203,7 +206,8 @@ void EffectManager::LateUpdate() {
   CameraControl* camera = CameraControl::Instance();
   WorldBox safe = camera ? camera->SafeWorld() : WorldBox{};
   // Newest first: each label stays unless it overlaps a newer one still showing.
-  std::vector<TextMeshScript*> kept;
+  std::vector<TextMeshScript*>& kept = kept_;
+  kept.clear();
   for (TextMeshScript* label : labels) {
     rf::Rect r = label->Bounds();
     bool covered =
@@ -226,9 +230,14 @@ BloodBreak* EffectManager::FreeBloodBreak() {
   for (const auto& ref : parBloodBreak_) {
     if (ref && !ref->Owner()->ActiveSelf()) return ref.Get();
   }
+  return MakeBloodBreak();
+}
+
+BloodBreak* EffectManager::MakeBloodBreak() {
   rf::Object* o = Owner()->CreateChild("parBloodBreak");
   auto* spurt = o->AddComponent<BloodBreak>();
   spurt->pool = Owner();
+  o->SetActive(false);  // free until played
   parBloodBreak_.emplace_back(spurt);
   return spurt;
 }
