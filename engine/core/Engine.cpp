@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -134,6 +135,18 @@ void Engine::Tick(double realSeconds) {
     for (const Entry& entry : lists->start) {
       if (Runs(entry, lists->frees, since) && !EngineAccess::Started(entry.component))
         EngineAccess::Start(entry.component);
+    }
+    // The lists outlive starting (it changes no membership): the started ones leave the start
+    // list, so later frames walk only those still waiting (on inactive objects, mostly).
+    if (s.lists == lists && lists.use_count() == 2) {
+      uint64_t frees = lists->frees;
+      std::erase_if(s.lists->start, [frees](const Entry& entry) {
+        if (frees != StructureVersion::Frees()) {
+          auto token = entry.token.lock();
+          if (!token || !token->alive) return true;
+        }
+        return EngineAccess::Started(entry.component);
+      });
     }
   }
   // Starting changes who wants frame calls, so the lists are looked at again. Components that

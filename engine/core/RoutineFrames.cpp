@@ -51,15 +51,23 @@ void* RoutineFrames::Take(std::size_t size) {
   if (!Pooled(size)) return ::operator new(size);
   std::size_t c = ClassOf(size);
   Pool& pool = Frames();
-  {
-    std::lock_guard<std::mutex> hold(pool.lock);
-    if (FreeFrame* frame = pool.free[c]) {
-      pool.free[c] = frame->next;
-      --pool.waiting;
-      return frame;
+  std::lock_guard<std::mutex> hold(pool.lock);
+  if (!pool.free[c]) {
+    // A slab of frames of this size, all but the one handed out left waiting; never freed.
+    std::size_t bytes = (c + 1) * kGranule;
+    auto* slab = static_cast<unsigned char*>(::operator new(bytes* kSlab));
+    for (std::size_t i = kSlab; i-- > 1;) {
+      auto* frame = reinterpret_cast<FreeFrame*>(slab + i * bytes);
+      frame->next = pool.free[c];
+      pool.free[c] = frame;
+      ++pool.waiting;
     }
+    return slab;
   }
-  return ::operator new((c + 1) * kGranule);
+  FreeFrame* frame = pool.free[c];
+  pool.free[c] = frame->next;
+  --pool.waiting;
+  return frame;
 }
 
 void RoutineFrames::Give(void* frame, std::size_t size) noexcept {

@@ -264,6 +264,9 @@ struct PhysicsWorld::Impl {
     world.SetContactListener(&listener);
     world.SetContactFilter(&filter);
     world.SetDestructionListener(&goodbyes);
+    // Room for a busy step's joint breaks and a joint's components.
+    breaks.reserve(16);
+    recipientComponents.reserve(16);
     b2BodyDef def;
     def.type = b2_staticBody;
     ground = world.CreateBody(&def);

@@ -199,7 +199,7 @@ void CameraControl::FramedPoints(std::vector<rf::Vec2>& out) const {
     rf::Object* t = listTarget[i].Get();
     if (!t) continue;
     FighterPoints fighter;
-    if (PointsOfFighter(t, fighter)) {
+    if (fighterPoints_.Points(t, fighter)) {
       out.push_back(fighter.torso);
       out.push_back(fighter.head);
     } else {

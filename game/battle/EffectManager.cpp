@@ -32,6 +32,7 @@ void EffectManager::Awake() {
     MakeNumber(textHit_, "textHit", true);
   }
   for (int i = 0; i < kInitialBloodBreaks; ++i) MakeBloodBreak();
+  recent_.reserve(2 * kInitialNumbers);
   CelebrationEffect::RegisterTemplates();
 }
 
@@ -91,16 +92,35 @@ TextMeshScript* EffectManager::MakeNumber(std::vector<rf::Ref<TextMeshScript>>& 
 
 TextMeshScript* EffectManager::FreeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name,
                                           bool critical) {
+  TextMeshScript* number = nullptr;
   for (const auto& ref : pool) {
-    if (ref && ref->IsFree()) return ref.Get();
+    TextMeshScript* t = ref.Get();
+    if (t && t->IsFree()) {
+      number = t;
+      break;
+    }
   }
-  return MakeNumber(pool, name, critical);
+  return number ? number : MakeNumber(pool, name, critical);
+}
+
+void EffectManager::NoteShown(TextMeshScript* number) {
+  // It shows until it ends by itself or is retired.
+  if (std::find(handedOut_.begin(), handedOut_.end(), number) == handedOut_.end())
+    handedOut_.push_back(number);
 }
 
 void EffectManager::ActiveLabels(std::vector<TextMeshScript*>& out) const {
+  // Only numbers shown can show still; those that ended since leave the list. Pool order is
+  // kept (the dame pool, then the critical one), as placing and overlap rely on it.
+  std::erase_if(handedOut_, [](const rf::Ref<TextMeshScript>& ref) {
+    TextMeshScript* t = ref.Get();
+    return !t || t->IsFree();
+  });
+  if (handedOut_.empty()) return;
   for (const auto* pool : {&textDame_, &textHit_}) {
     for (const auto& ref : *pool) {
-      if (ref && !ref->IsFree()) out.push_back(ref.Get());
+      TextMeshScript* t = ref.Get();
+      if (t && !t->IsFree()) out.push_back(t);
     }
   }
 }
@@ -193,6 +213,7 @@ void EffectManager::TextDame(rf::Vec2 pos, float dame, bool b, bool critical) {
   if (number->textMesh) number->textMesh->style.size = size;
   number->range = range;
   number->SetText(at, lastText, b, showCritical);
+  NoteShown(number);
   recent_.push_back({rf::Ref<TextMeshScript>(number), b, dame, showCritical, blowAt});
 }
 
@@ -223,7 +244,9 @@ void EffectManager::LateUpdate() {
 void EffectManager::TextNormal(rf::Vec2 pos, const std::string& text) {
   lastText = text;
   ++textCount;
-  FreeNumber(textDame_, "textDame", false)->SexTextNormal(pos, text);
+  TextMeshScript* number = FreeNumber(textDame_, "textDame", false);
+  number->SexTextNormal(pos, text);
+  NoteShown(number);
 }
 
 BloodBreak* EffectManager::FreeBloodBreak() {

@@ -88,6 +88,7 @@ class EffectManager : public rf::Component, public FightEffects {
   BurstEffect* MakeBurst(const char* name, rf::Color color, float fall);
   TextMeshScript* MakeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
   TextMeshScript* FreeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
+  void NoteShown(TextMeshScript* number);
   BloodBreak* FreeBloodBreak();
   BloodBreak* MakeBloodBreak();
   // Where a new label of that box goes near `at`, and how far it may rise from there.
@@ -104,6 +105,8 @@ class EffectManager : public rf::Component, public FightEffects {
   std::vector<Shown> recent_;
   // Scratch lists of placing and LateUpdate, kept so a blow allocates nothing.
   mutable std::vector<TextMeshScript*> labels_;
+  // Numbers shown that may still be showing: while none is, no pool is walked.
+  mutable std::vector<rf::Ref<TextMeshScript>> handedOut_;
   std::vector<TextMeshScript*> kept_;
 
   std::vector<rf::Ref<TextMeshScript>> textDame_;
