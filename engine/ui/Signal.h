@@ -37,6 +37,12 @@ class Signal {
       if (auto state = weak.lock()) Remove(*state, id);
     });
   }
+  // A signal of one listener at a time: removes every listener, then connects this one. The
+  // connection of a replaced listener no longer removes anything.
+  [[nodiscard]] Connection ConnectReplacing(Listener listener) {
+    RemoveAllListeners();
+    return Connect(std::move(listener));
+  }
   void RemoveListener(int id) { Remove(*state_, id); }
   void RemoveAllListeners() {
     for (auto& entry : state_->entries) entry->removed = true;

@@ -9,11 +9,11 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/ai/AInguvkl.h"
-#include "game/battle/TriggerObject.h"
+#include "game/ai/TriggerObject.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/Movement.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 #include "game/weapons/AIPickWeaponManager.h"
-#include "game/weapons/WeaponPlayerCantro.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/ai/AIContainer.h"
+#include "game/fighter/EnemyBrain.h"
 #include "game/shell/EventDispatcher.h"
 
 namespace rf {
@@ -21,7 +22,7 @@ class AIPickWeapon;
 class AIPickWeaponManager;
 class Movement;
 
-class AIMovement : public rf::Component {
+class AIMovement : public EnemyBrain {
  public:
   static constexpr float kShortTripEnd = 4;  // a short trip's timer, advancing by 2 x frame time
 
@@ -47,7 +48,7 @@ class AIMovement : public rf::Component {
   // Bus handler of a weapon ping (payload: the weapon). May start a weapon trip.
   void PingWeapon(rf::Object* t);
   // A hand grabbed a weapon.
-  void PickWeapon();
+  void PickWeapon() override;
   // The quick uprighting after a grab is over.
   void PickDone();
   // The end of a weapon trip.
@@ -57,7 +58,7 @@ class AIMovement : public rf::Component {
   // The pause in range is over (unless a sweep is still being followed).
   void Reset();
   // A hand of this fighter can reach for weapons.
-  void RegisterAIPickWeapon(AIPickWeapon* AI);
+  void RegisterAIPickWeapon(AIPickWeapon* AI) override;
   // One steering step toward the target; with bAngle the body also turns toward it.
   void MoveTarget(bool bAngle);
   // Instantiates the spin driver.

@@ -1,11 +1,27 @@
 #include "game/ai/AIthongminhvkl.h"
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/ai/AIMovement.h"
 #include "game/fighter/ArmControl.h"
+#include "game/fighter/StatusDz.h"
 
 namespace game {
+
+void AIthongminhvkl::Awake() {
+  bWarmup = true;
+  // An enemy's arms, each with its own side's stiffening.
+  auto* status = Owner()->GetComponent<StatusDz>();
+  if (!status || status->classChar != ClassChar::Enemy) return;
+  std::vector<ArmControl*> arms;
+  Owner()->GetComponentsInChildren<ArmControl>(arms);
+  for (ArmControl* arm : arms) {
+    if (arm->Owner()->GetComponentInParent<StatusDz>() != status) continue;
+    (arm->bLeft ? armControl_L : armControl_R) = arm;
+  }
+}
 
 void AIthongminhvkl::Start() {
   if (armControl_L) armControl_L->Attack(false);

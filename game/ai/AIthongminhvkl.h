@@ -1,5 +1,5 @@
 #pragma once
-// An enemy fighter's arm tactics, on its root: the two arms register here when they wake. While
+// An enemy fighter's arm tactics, on its root: it takes its two arms when it wakes. While
 // the enemy pauses in striking range the arm nearer the player is held stiff like a club and
 // the other hangs loose; at all other times both arms are relaxed.
 #include "engine/core/Component.h"
@@ -23,7 +23,7 @@ class AIthongminhvkl : public rf::Component {
   bool bWarmup = true;
 
  protected:
-  void Awake() override { bWarmup = true; }
+  void Awake() override;
   void Start() override;
   void Update() override;
 };

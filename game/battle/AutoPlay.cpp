@@ -13,20 +13,20 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRouter.h"
 #include "game/battle/CacheObject.h"
-#include "game/battle/EnemyManager.h"
+#include "game/battle/ItemManager.h"
+#include "game/battle/TemScript.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/HealthScript.h"
+#include "game/fighter/PropertisContact.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/skills/FinishingTapper.h"
-#include "game/survival/SurvivalBot.h"
-#include "game/survival/SurvivalManager.h"
-#include "game/survival/SurvivalSpawn.h"
 
 namespace game {
 
 void AutoPlay::Awake() {
   Owner()->AddComponent<FinishingTapper>();
-  if (BadLogic::bSurvival) Owner()->AddComponent<SurvivalBot>();
+  if (addSceneHelpers) addSceneHelpers(*Owner());
 }
 
 rf::Object* AutoPlay::Player() const {
@@ -38,12 +38,7 @@ rf::Object* AutoPlay::Player() const {
 
 rf::Object* AutoPlay::SteeringTarget() const {
   if (BadLogic::bReady) {
-    if (SurvivalManager* survival = SurvivalManager::Instance(); survival && survival->survivalSpawn) {
-      rf::Object* player = Player();
-      return player ? survival->survivalSpawn->NearestEnemy(player->Position()) : nullptr;
-    }
-    if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->CurrentEnemy();
-    return nullptr;
+    return fightTarget ? fightTarget(Player()) : nullptr;
   }
   return lookups_.Target(Owner()->GetScene());
 }
@@ -82,8 +77,12 @@ void AutoPlay::Update() {
     pilotReady_ = true;
   }
   double now = rf::Time::RealTime();
-  rf::Joystick::SetSimulatedAxes(pilot_.Steer(now, from, to, HazardPositions(now)));
   float distance = rf::Vec2::Distance(from, to);
+  UseItems(now, player, target, distance);
+  rf::Vec2 goal = to;
+  if (rf::Object* capsule = CapsuleToFetch(from))
+    goal = capsule->Position() - rf::Vec2{0, pilot_.Style().lift};
+  rf::Joystick::SetSimulatedAxes(pilot_.Steer(now, from, goal, HazardPositions(now)));
   if (pilot_.WantsSwing(now, distance)) {
     for (rf::Button* b : lookups_.Buttons()) {
       if (b->Owner()->Name() == kSwingButton) Tap(b, kSwingFinger);
@@ -91,15 +90,79 @@ void AutoPlay::Update() {
   }
 }
 
-std::vector<rf::Vec2> AutoPlay::HazardPositions(double now) {
-  // Hazards are built with the arena; a look every second finds the ones that came later.
-  if (now >= nextHazardLook_) {
-    nextHazardLook_ = now + 1.0;
-    std::vector<CacheObject*> found;
-    if (rf::Scene* scene = Owner()->GetScene()) scene->FindComponents(found);
-    hazards_.clear();
-    for (CacheObject* hazard : found) hazards_.emplace_back(hazard);
+void AutoPlay::LookAround(double now) {
+  // Hazards are built with the arena and capsules fall now and then: a look every second or
+  // so finds the ones that came later.
+  if (now < nextHazardLook_) return;
+  nextHazardLook_ = now + 1.0;
+  rf::Scene* scene = Owner()->GetScene();
+  if (!scene) return;
+  std::vector<CacheObject*> found;
+  scene->FindComponents(found);
+  hazards_.clear();
+  for (CacheObject* hazard : found) hazards_.emplace_back(hazard);
+  std::vector<TemScript*> capsules;
+  scene->FindComponents(capsules);
+  capsules_.clear();
+  for (TemScript* capsule : capsules) capsules_.emplace_back(capsule);
+}
+
+rf::Object* AutoPlay::CapsuleToFetch(rf::Vec2 from) {
+  rf::Object* nearest = nullptr;
+  float best = kFetchRange;
+  for (const rf::Ref<TemScript>& capsule : capsules_) {
+    if (!capsule || capsule->bPicked || !capsule->Owner()->ActiveInHierarchy()) continue;
+    float d = rf::Vec2::Distance(from, capsule->Owner()->Position());
+    if (d < best) {
+      best = d;
+      nearest = capsule->Owner();
+    }
   }
+  return nearest;
+}
+
+void AutoPlay::UseItems(double now, rf::Object* player, rf::Object* enemy, float distance) {
+  ItemManager* items = ItemManager::instance();
+  if (!videosPay_ || !items) return;
+  auto offered = [items](int button) {
+    rf::Button* b = items->btnItems[static_cast<size_t>(button)];
+    return b && b->IsInteractable();
+  };
+  FightView view;
+  view.distance = distance;
+  auto share = [](rf::Object* fighter) {
+    auto* health = fighter->GetComponent<HealthScript>();
+    return health && health->maxHealth > 0 ? health->health / health->maxHealth : 1.0f;
+  };
+  view.health = share(player);
+  view.enemyHealth = share(enemy);
+  view.shieldUp = BadLogic::bShield;
+  PropertisContact* contact = PropertisContact::Instance();
+  view.strengthUp = contact && contact->bActived[3];
+  view.healOffered = offered(ItemManager::kBtnHP);
+  view.shieldOffered = offered(ItemManager::kBtnDEF);
+  view.strengthOffered = offered(ItemManager::kBtnATK);
+  int button = -1;
+  switch (pilot_.WantsItem(now, view)) {
+    case TypeItem::HEALTH:
+      button = ItemManager::kBtnHP;
+      break;
+    case TypeItem::SHIELD:
+      button = ItemManager::kBtnDEF;
+      break;
+    case TypeItem::STRENGTH:
+      button = ItemManager::kBtnATK;
+      break;
+    default:
+      break;
+  }
+  if (button < 0) return;
+  rf::Button* b = items->btnItems[static_cast<size_t>(button)];
+  if (Tap(b, kItemFinger)) rf::Log::Info("AutoPlay taps " + b->Owner()->Name());
+}
+
+std::vector<rf::Vec2> AutoPlay::HazardPositions(double now) {
+  LookAround(now);
   std::vector<rf::Vec2> positions;
   for (const rf::Ref<CacheObject>& hazard : hazards_) {
     if (hazard) positions.push_back(hazard->Owner()->Position());

@@ -1,9 +1,11 @@
 #pragma once
 // The autoplay bot (--autoplay): plays a battle as a decent new player would. It steers the
 // player's fighter through the virtual joystick axes toward the current enemy (or the tutorial's
-// target marker), swings when close, and taps through the ready screen, the tutorial pages, the
+// target marker), swings when close, presses the item buttons when a capsule would help and goes
+// for the capsules that fall near it, and taps through the ready screen, the tutorial pages, the
 // revival offer and the result panels by their buttons' names. Every press is a tap at the
 // button's centre, routed as a finger's would be.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class Object;
 namespace game {
 
 class CacheObject;
+class TemScript;
 
 class AutoPlay : public rf::Component {
  public:
@@ -32,6 +35,9 @@ class AutoPlay : public rf::Component {
   // The bot's fingers: pointer ids no real touch uses.
   static constexpr int kTapFinger = 97;
   static constexpr int kSwingFinger = 98;
+  static constexpr int kItemFinger = 96;
+  // It goes for capsules this close (metres).
+  static constexpr float kFetchRange = 9;
 
   // Buttons the bot taps, best first. Names ending in '*' match any name with that prefix.
   // The tutorial's pages, the revival offer's video, the win panel's next, the lose panel's way
@@ -42,6 +48,12 @@ class AutoPlay : public rf::Component {
   std::map<std::string, float> readSecondsOf = {{"btnNext", 2.5f}, {"btnToMenu", 2.5f}};
   // Tapped only after the tutorial made no progress for this long.
   float skipTutorialAfter = 25;
+  // The enemy to steer at once the fight is on, seen from the player's fighter (null when it is
+  // out). The scene that builds the bot sets it: the campaign's current enemy, survival's nearest.
+  std::function<rf::Object*(rf::Object* player)> fightTarget;
+  // The scene's own helpers for its other screens (survival's entry and result screens), added
+  // after the bot's finishing-button helper when the bot wakes.
+  std::function<void(rf::Object& owner)> addSceneHelpers;
 
   // What the bot steers at now, if anything: the current enemy once the fight is on, else the
   // tutorial's target marker.
@@ -52,7 +64,7 @@ class AutoPlay : public rf::Component {
   static rf::Vec2 SteerToward(rf::Vec2 from, rf::Vec2 to);
 
  protected:
-  // Brings the bot's helpers for other screens and moments (the finishing button, survival).
+  // Brings the bot's helpers: the finishing button's, then the scene's own.
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -62,11 +74,18 @@ class AutoPlay : public rf::Component {
  private:
   void TapButtons();
   std::vector<rf::Vec2> HazardPositions(double now);
+  // Looks for hazards and capsules again, once a second or so.
+  void LookAround(double now);
+  // A capsule lying or falling near the fighter that it should go for, or null.
+  rf::Object* CapsuleToFetch(rf::Vec2 from);
+  // What it sees for the item buttons; taps the one the pilot asks for.
+  void UseItems(double now, rf::Object* player, rf::Object* enemy, float distance);
   BotPilot pilot_;
   bool pilotReady_ = false;
   bool videosPay_ = true;
   double nextHazardLook_ = -1;
   std::vector<rf::Ref<CacheObject>> hazards_;
+  std::vector<rf::Ref<TemScript>> capsules_;
   // Queues a tap at the button's centre for the next frame, when the button is interactable and
   // nothing covers that point; false otherwise.
   static bool Tap(rf::Button* button, int finger);

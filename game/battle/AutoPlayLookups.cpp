@@ -5,7 +5,7 @@
 #include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/fighter/PlayerButtonConnect.h"
+#include "game/weapons/PlayerButtonConnect.h"
 
 namespace game {
 

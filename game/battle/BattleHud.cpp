@@ -13,9 +13,9 @@
 #include "game/data/SettingData.h"
 #include "game/fighter/ButtonSkill.h"
 #include "game/fighter/JoystickSetting.h"
-#include "game/fighter/PlayerButtonConnect.h"
 #include "game/fighter/PlayerManager.h"
 #include "game/shell/UiKit.h"
+#include "game/weapons/PlayerButtonConnect.h"
 
 namespace game {
 

@@ -37,6 +37,13 @@ BotStyle BotStyle::Draw() {
   return style;
 }
 
+void BotStyle::DrawItemHabits() {
+  healBelow = rf::Random::RangeFloat(0.3f, 0.5f);
+  shieldBelow = healBelow + rf::Random::RangeFloat(0.05f, 0.25f);
+  strengthBelow = rf::Random::RangeFloat(0.65f, kHurtFrom);
+  itemEagerness = rf::Random::RangeFloat(0.3f, 0.9f);
+}
+
 rf::Vec2 BotPilot::AvoidHazards(rf::Vec2 player, rf::Vec2 aim, const std::vector<rf::Vec2>& hazards,
                                 float margin) {
   rf::Vec2 direction = Normalized(aim - player);
@@ -74,6 +81,38 @@ rf::Vec2 BotPilot::Steer(double now, rf::Vec2 player, rf::Vec2 target, const std
     steer_ = AvoidHazards(player, target + aimOffset_, hazards, style_.hazardMargin);
   }
   return steer_;
+}
+
+TypeItem BotPilot::HelpfulItem(const FightView& view) const {
+  bool close = view.distance < style_.swingRange * 1.5f;
+  if (view.healOffered && view.health < style_.healBelow) return TypeItem::HEALTH;
+  if (view.shieldOffered && !view.shieldUp && close && view.health < style_.shieldBelow)
+    return TypeItem::SHIELD;
+  // Fifteen seconds of harder blows pay in a fight that hurts, on an enemy with much of its
+  // health left.
+  if (view.strengthOffered && !view.strengthUp && view.distance < style_.swingRange * 2.5f &&
+      view.health < style_.strengthBelow && view.enemyHealth > 0.5f)
+    return TypeItem::STRENGTH;
+  return TypeItem::None;
+}
+
+TypeItem BotPilot::WantsItem(double now, const FightView& view) {
+  if (now < nextItemLook_ || now - lastItem_ < kItemGapSeconds) return TypeItem::None;
+  nextItemLook_ = now + style_.reactionSeconds;
+  if (!itemHabits_) {
+    if (view.health >= BotStyle::kHurtFrom) return TypeItem::None;
+    style_.DrawItemHabits();
+    itemHabits_ = true;
+  }
+  TypeItem wanted = HelpfulItem(view);
+  if (wanted == TypeItem::None) return TypeItem::None;
+  if (rf::Random::Value() >= style_.itemEagerness) {
+    // Not now: it thinks of the buttons again a little later.
+    nextItemLook_ = now + kItemSecondThoughtSeconds;
+    return TypeItem::None;
+  }
+  lastItem_ = now;
+  return wanted;
 }
 
 bool BotPilot::WantsSwing(double now, float distance) {

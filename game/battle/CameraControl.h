@@ -65,7 +65,7 @@ class CameraControl : public rf::Component, public FightCamera {
   // Zooms out from full zoom if a zoom runs; stops the zoom-in and any shake.
   void ZoomOut() override;
   // Shakes around the current position for `duration`; every shake lasts as long as the first.
-  void ShakeCamera();
+  void ShakeCamera() override;
   void UpdateSize();
   bool HasTarget(const rf::Object* t) const;
 

@@ -8,13 +8,16 @@
 namespace game {
 
 void CampaignManager::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = RevivalOffer::Install(*this, *this);
+  }
 }
 
 bool CampaignManager::CheckRevival() {
   if (bRevivalOffered) return false;
   // A fighter that falls after the battle was decided gets no offer: it would pause the win.
-  if (INFOGAME* end = INFOGAME::Instance(); end && end->bEnd) return false;
+  if (end && end->bEnd) return false;
   rf::Log::Info("Create Revival");
   BadLogic::PAUSE();
   rf::Templates::Instantiate(kRevivalTemplate, UI);

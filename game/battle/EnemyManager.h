@@ -1,7 +1,7 @@
 #pragma once
 // The campaign battle's enemy bookkeeping: the status icons of the queue, the current enemy's
 // health bar, how many are left, the running kill total, and the end of a won level. Scene
-// singleton; the fighters reach it through LogicEnemy.
+// singleton; the battle wires it into the fighters' LogicEnemy.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "game/data/AchievementData.h"
 #include "game/data/Character.h"
 #include "game/data/LEVEL.h"
+#include "game/fighter/EnemyRoster.h"
 
 namespace rf {
 class Image;
@@ -22,7 +23,7 @@ namespace game {
 class EnemySpawner;
 class UIEnemyStatus;
 
-class EnemyManager : public rf::Component {
+class EnemyManager : public rf::Component, public EnemyRoster {
  public:
   static constexpr const char* kStatusTemplate = "UI/EnemyStatus";
   // The status row: icons this far apart (canvas units, wider than the current one's ring),
@@ -46,13 +47,13 @@ class EnemyManager : public rf::Component {
   int lateToltalKill = 0;
   int indexRound = 0;
 
-  CharacterStat GetStat(const std::string& ID) const;
+  CharacterStat GetStat(const std::string& ID) const override;
   // Counts a kill; true when the enemy being killed is the last one.
-  bool CheckCinematic();
+  bool CheckCinematic() override;
   // An enemy died (the last one too, which closes the queue); true when another one follows
   // (2 s of real time later).
-  bool RemoveEnemy();
-  void SendHealthEnemy(const std::string& text, float ratio);
+  bool RemoveEnemy() override;
+  void SendHealthEnemy(const std::string& text, float ratio) override;
   void SetCount(int count, const std::vector<std::string>& ids);
   void ShowActive(int newIndex);
   void DisableLateEnemy();

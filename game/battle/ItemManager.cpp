@@ -10,10 +10,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Analytics.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
+#include "game/battle/CapsuleFence.h"
+#include "game/battle/INFOGAME.h"
 #include "game/battle/TemScript.h"
 #include "game/battle/UIItem.h"
 #include "game/data/Enums.h"
@@ -31,9 +34,11 @@ namespace {
 
 rf::Object* AddWall(rf::Object* parent, const char* name, float x) {
   rf::Object* wall = parent->CreateChild(name);
-  wall->SetPosition({x, 3});
+  wall->SetPosition({x, ItemManager::kWallY});
   wall->SetLayer(TemScript::ItemWallLayer());
-  wall->AddComponent<rf::BoxCollider>(rf::Vec2{0.6f, 40});
+  // Kinematic: it follows the HUD's controls and pushes a capsule along (CapsuleFence).
+  wall->AddComponent<rf::Rigidbody>()->SetBodyType(rf::RigidbodyType::Kinematic);
+  wall->AddComponent<rf::BoxCollider>(rf::Vec2{2 * CapsuleFence::kWallHalf, 40});
   wall->SetActive(false);
   return wall;
 }
@@ -57,6 +62,10 @@ ItemManager* ItemManager::Create(rf::Scene& scene, rf::Object* hudRect) {
   std::array<rf::Button*, 4> buttons{};
   rf::Label* countText = nullptr;
   rf::Object* panel = nullptr;
+  auto* fence = root->AddComponent<CapsuleFence>();
+  fence->wallLeft.Reset(left);
+  fence->wallRight.Reset(right);
+  fence->arenaX = kWallX;
   // The component goes on last, so it wakes with everything it points at in place.
   auto* manager = root->AddComponent<ItemManager>();
   if (hudRect) {
@@ -97,6 +106,8 @@ ItemManager* ItemManager::Create(rf::Scene& scene, rf::Object* hudRect) {
     ui::AddImage(panel, "Disc", {0, 20}, {200, 200}, ui::Palette::kPanel)->shape = rf::ImageShape::Ellipse;
     countText = ui::AddLabel(panel, "txtCountDown", "3", {0, 20}, 120, ui::Palette::kGold, true, 200);
     ui::AddLabel(panel, "Caption", "Get ready", {0, -110}, 34, ui::Palette::kText, true, 400);
+    // The count is not paused over: the back key waits for it like the covered pause button.
+    panel->AddComponent<rf::BackHandler>()->action = [] {};
     panel->SetActive(false);
   }
   manager->posStart = marker;
@@ -183,12 +194,22 @@ int ItemManager::VideoCount(TypeItem type) const {
   return 0;
 }
 
+bool ItemManager::BattleDecided() {
+  INFOGAME* end = INFOGAME::Instance();
+  return end && end->bEnd;
+}
+
+bool ItemManager::VideoOffered(TypeItem type) const {
+  // Only into a running fight: a video paid under another panel would end that panel's pause,
+  // and after the end of the battle a capsule is of no use.
+  return fightReady_ && !counting_ && !countOwed_ && !BadLogic::bPause && !BattleDecided() &&
+         VideoCount(type) < kMaxVideoPerKind;
+}
+
 void ItemManager::RefreshButtons() {
   const TypeItem kinds[4] = {TypeItem::STRENGTH, TypeItem::HEALTH, TypeItem::SPEED, TypeItem::SHIELD};
   for (int i = 0; i < 4; ++i) {
-    if (rf::Button* b = btnItems[static_cast<size_t>(i)]) {
-      b->interactable = fightReady_ && VideoCount(kinds[i]) < kMaxVideoPerKind;
-    }
+    if (rf::Button* b = btnItems[static_cast<size_t>(i)]) b->interactable = VideoOffered(kinds[i]);
   }
 }
 
@@ -225,6 +246,15 @@ void ItemManager::ChooseItemSpawn() {
 }
 
 void ItemManager::Update() {
+  // A video that paid while the fight stood still under another panel owes its count: it runs
+  // once that panel has let the fight go, and not at all once the battle is decided.
+  if (countOwed_ && BattleDecided()) countOwed_ = false;
+  if (countOwed_ && !BadLogic::bPause) {
+    countOwed_ = false;
+    counting_ = true;
+    StartRoutine(CountDown321());
+  }
+  RefreshButtons();
   if (watching_ && !freeDropped_ && SlowmotionManager::timer > fDelaySpawn) {
     bReady = true;
     freeDropped_ = true;
@@ -274,6 +304,12 @@ void ItemManager::StartSpawn(int num) {
   if (posStart) posStart->SetPosition(at);
   rf::Ref<ItemManager> self(this);
   rf::Vec2 from{std::clamp(at.x, -kWallX + 1, kWallX - 1), std::min(at.y + kDropHeight, kHighestDrop)};
+  // Between the walls, which stand clear of the HUD's controls as the player sees the arena.
+  std::vector<CapsuleFence::Column> columns;
+  CapsuleFence::Span fence = CapsuleFence::Now(*scene, kWallX, columns);
+  if (wallLeft) wallLeft->SetPosition({fence.left, kWallY});
+  if (wallRight) wallRight->SetPosition({fence.right, kWallY});
+  from.x = CapsuleFence::Between(fence, from.x, TemScript::kRadius);
   script->AddForce(
       {kDropForce * direction, -kDropForce}, from,
       [self] {
@@ -317,12 +353,12 @@ void ItemManager::WatchVideoGetSPItems() { VideoCapsule(TypeItem::SPEED); }
 void ItemManager::VideoCapsule(TypeItem type) {
   // The buttons are the gate; the same limits hold for a call from code. One countdown at a
   // time: a second one would unpause the battle under the first.
-  if (!fightReady_ || counting_ || VideoCount(type) >= kMaxVideoPerKind) return;
+  if (!VideoOffered(type)) return;
   rf::Ref<ItemManager> self(this);
   AllInOne::Instance().ShowRewardedVideo([self, type] {
     if (!self) return;
     ItemManager* me = self.Get();
-    if (me->counting_ || me->VideoCount(type) >= kMaxVideoPerKind) return;
+    if (me->counting_ || me->countOwed_ || me->VideoCount(type) >= kMaxVideoPerKind) return;
     me->StartSpawn(SlotOf(type));
     const char* event = "";
     switch (type) {
@@ -345,17 +381,29 @@ void ItemManager::VideoCapsule(TypeItem type) {
       case TypeItem::None:
         break;
     }
-    me->RefreshButtons();
     rf::Analytics::Send(event);
-    me->counting_ = true;
-    me->StartRoutine(me->CountDown321());
+    if (BattleDecided()) {
+      // Too late for a fight: the end panels hold the game now.
+    } else if (BadLogic::bPause) {
+      // Paid while the player was away (the pause panel): the fight stays as that panel keeps it.
+      me->countOwed_ = true;
+    } else {
+      me->counting_ = true;
+      me->StartRoutine(me->CountDown321());
+    }
+    me->RefreshButtons();
   });
 }
 
 rf::Routine ItemManager::CountDown321() {
   // "CountDown321": 3, 2, 1 over three seconds of real time while the battle stands still.
   countdown = 3;
-  if (PanelCountDown) PanelCountDown->SetActive(true);
+  if (PanelCountDown) {
+    // Over the rest of the battle's controls, the pause button too: nothing pauses the fight
+    // under the count, whose end lets it go.
+    PanelCountDown->SetAsLastSibling();
+    PanelCountDown->SetActive(true);
+  }
   ShowCount(txtCountDown, countdown);
   BadLogic::PAUSE();
   while (countdown > 0) {

@@ -34,6 +34,7 @@ class ItemManager : public rf::Component {
   // Capsules fall from below the ceiling, whatever the player's height.
   static constexpr float kHighestDrop = 12;
   static constexpr float kWallX = 16.4f;
+  static constexpr float kWallY = 3;
 
   // The scene's first instance; null outside a battle.
   static ItemManager* instance() { return instance_.Get(); }
@@ -94,6 +95,11 @@ class ItemManager : public rf::Component {
   bool FreeCapsuleDropped() const { return freeDropped_; }
   bool WatchingClock() const { return watching_; }
   bool CountingDown() const { return counting_; }
+  // A video paid while the fight was paused by something else: its count waits for the fight.
+  bool CountOwed() const { return countOwed_; }
+  // Whether the button of `type` may offer its video now: during a running fight, between two
+  // counts, under the limit per kind.
+  bool VideoOffered(TypeItem type) const;
   int VideoCount(TypeItem type) const;
 
  protected:
@@ -105,6 +111,7 @@ class ItemManager : public rf::Component {
  private:
   void VideoCapsule(TypeItem type);
   void RefreshButtons();
+  static bool BattleDecided();
   void RefillBag();
   rf::Object* Player() const;
   rf::Routine CountDown321();
@@ -114,6 +121,7 @@ class ItemManager : public rf::Component {
   bool freeDropped_ = false;
   bool fightReady_ = false;
   bool counting_ = false;
+  bool countOwed_ = false;
   static inline rf::Ref<ItemManager> instance_;
   // Registration with the scene's item switchboard.
   rf::Connection onDisableUIItem_;

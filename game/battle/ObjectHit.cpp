@@ -11,12 +11,13 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/CacheObject.h"
 #include "game/battle/EffectManager.h"
 #include "game/fighter/BattlePhase.h"
+#include "game/fighter/BodyHit.h"
 #include "game/fighter/DamageTally.h"
 #include "game/fighter/HealthScript.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/RagdollControl.h"
 #include "game/fighter/RgContainer.h"
 #include "game/fighter/StatusDz.h"
@@ -48,6 +49,19 @@ void ObjectHit::Setup(rf::ShapeRenderer* spr, const AnimationCurve& flashCurve, 
   bSex = sex;
   // The flash sprite stays hidden until a flash plays: shown here it would tint the part with
   // the flash colour for good (the part's own hit flash shows and hides it).
+}
+
+void ObjectHit::AddTo(BodyHit& part) {
+  auto* objectHit = part.Owner()->AddComponent<ObjectHit>();
+  rf::Ref<BodyHit> self(&part);
+  rf::Object* torso = part.ragdollCcontrol ? part.ragdollCcontrol->tBodyT : nullptr;
+  objectHit->Setup(
+      part.sprHit, part.curve, part.colorTemp, part._hitAnimConfig.speedMultiplier, part.healthScript,
+      part.bPlayer,
+      [self](rf::Vec2 dir) {
+        if (self) self->adForceRagdoll(dir);
+      },
+      torso, part.bSex);
 }
 
 float ObjectHit::Damage(float rateDamage, float maxHealth) {

@@ -18,6 +18,7 @@ struct Collision;
 
 namespace game {
 
+class BodyHit;
 class HealthScript;
 
 class ObjectHit : public rf::Component {
@@ -41,6 +42,9 @@ class ObjectHit : public rf::Component {
   void Setup(rf::ShapeRenderer* spr, const AnimationCurve& flashCurve, rf::Color color, float speed,
              HealthScript* health, bool player, std::function<void(rf::Vec2)> push, rf::Object* torso,
              bool sex);
+  // Adds the hazard hits to a body part whose BodyHit has started, set up with the part's flash,
+  // the fighter's health, its push and its torso.
+  static void AddTo(BodyHit& part);
   // The flash alone.
   void OnHit();
   // The whole-number damage a touch of a hazard of `rateDamage` percent does to a fighter of

@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/EffectManager.h"
@@ -30,7 +29,7 @@
 #include "game/fighter/FighterTemplates.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/JoystickSetting.h"
-#include "game/fighter/PlayerButtonConnect.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PlayerManager.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/fighter/StatusDz.h"
@@ -40,6 +39,8 @@
 #include "game/shell/RequireService.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
+#include "game/weapons/FightServicesCheck.h"
+#include "game/weapons/PlayerButtonConnect.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -126,6 +127,7 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
   auto* contact = services->AddComponent<PropertisContact>();
   services->AddComponent<WeaponManager>();
   services->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*services, kSceneName, false);
   auto* director = services->AddComponent<PracticeArena>();
   director->options = options;
   // The item buttons drive this scene's switchboard, wired here rather than looked up per tap.
@@ -188,10 +190,7 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
          EventDispatcher::Post(EventID::ChangeSetting);
        }},
       {"btnRestart", "Restart", [] { rf::SceneManager::LoadScene(kSceneName); }},
-      {"btnMenu", "Menu",
-       [] {
-         if (Manager* m = Manager::Instance()) m->LoadScene(SceneName::Menu, true);
-       }},
+      {"btnMenu", "Menu", [] { Manager::Instance()->LoadScene(SceneName::Menu, true); }},
   };
   float x = -3 * 128.0f;
   for (const Entry& e : entries) {

@@ -54,7 +54,7 @@ void PreloadManager::RecordVersion(const std::string& version) {
 void PreloadManager::Start() {
   if (BadLogic::bPause) BadLogic::UNPAUSE();
   fMinProcess = rf::Random::RangeFloat(0.2f, 0.6f);
-  if (Manager* manager = Manager::Instance()) manager->HideWaiting();
+  Manager::Instance()->HideWaiting();
   TaskUtil::Schedule(
       this, [this] { ChooseNextScene(); }, kChooseDelay);
 }

@@ -3,9 +3,11 @@
 #include "engine/core/Object.h"
 #include "game/ai/AIMovement.h"
 #include "game/ai/AIthongminhvkl.h"
+#include "game/battle/ObjectHit.h"
 #include "game/boot/GameSetup.h"
 #include "game/fighter/FighterTemplates.h"
 #include "game/skills/CinematicLastHit.h"
+#include "game/tutorials/TutorialPow.h"
 #include "game/weapons/TriggerWeapon.h"
 #include "game/weapons/WeaponPlayerTemplate.h"
 
@@ -13,6 +15,9 @@ namespace game {
 
 void RegisterFighters() {
   FighterTemplates::parts.player = [](rf::Object& root) { root.AddComponent<CinematicLastHit>(); };
+  CinematicLastHit::openSkillTutorial = [](rf::Object* hud, rf::Object* block) {
+    return TutorialPow::Create(hud, block) != nullptr;
+  };
   FighterTemplates::parts.enemy = [](rf::Object& root, const FighterSpec& spec) {
     root.AddComponent<AIMovement>()->range = spec.range;
     root.AddComponent<AIthongminhvkl>();
@@ -25,6 +30,7 @@ void RegisterFighters() {
   FighterTemplates::parts.centered = [](rf::Object& root, rf::Object& center) {
     if (auto* ai = root.GetComponent<AIMovement>()) ai->tCenter = &center;
   };
+  FighterTemplates::parts.partStarted = [](BodyHit& part) { ObjectHit::AddTo(part); };
   FighterTemplates::RegisterAll();
   RegisterWeaponPlayerTemplate();
 }

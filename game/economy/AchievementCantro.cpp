@@ -29,7 +29,7 @@ void AchievementCantro::Show() {
     if (animPop->frame) animPop->frame->SetActive(true);
     animPop->show();
   }
-  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+  Manager::HideWaitingOverlay();
   UiSound::Play("UI_Popup_Open");
 }
 

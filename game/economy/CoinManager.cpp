@@ -39,9 +39,7 @@ void Store(const char* key, int value) {
 }
 
 void Toast(TypeReward type, int value) {
-  if (Manager* manager = Manager::Instance()) {
-    manager->ShowToast_TypeReward(type, TaskUtil::Convert(Magnitude(value)), value >= 0);
-  }
+  Manager::Instance()->ShowToast_TypeReward(type, TaskUtil::Convert(Magnitude(value)), value >= 0);
 }
 
 }  // namespace

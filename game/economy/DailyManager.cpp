@@ -100,10 +100,7 @@ void DailyManager::Start() {
     badge->rank = std::min(VipMemberData::RankIndex(rank) + 1, VipMemberData::RankCount - 1);
   }
   Say(bRewarded ? "Today's reward is yours. Come back tomorrow!" : "Tap today's reward to claim it.");
-  if (uiReward)
-    uiReward->show([] {
-      if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
-    });
+  if (uiReward) uiReward->show([] { Manager::HideWaitingOverlay(); });
   UiSound::Play("UI_Popup_Open");
 }
 
@@ -211,7 +208,7 @@ void DailyManager::CallExit() {
 
 void DailyManager::ExitScene() {
   rf::SceneManager::UnloadSceneAsync(kSceneName);
-  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+  Manager::HideWaitingOverlay();
 }
 
 namespace {

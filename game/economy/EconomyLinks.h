@@ -5,7 +5,9 @@
 // skipped. The menu bar, for one, installs the shop page:
 //   openShop_ = EconomyLinks::openShop.Connect([this](ShopPage page) { ... });
 
+#include "engine/core/Component.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Signal.h"
 
 namespace game {
@@ -27,6 +29,11 @@ struct EconomyLinks {
   static inline rf::Signal<int> followCardPage;
   static inline rf::Signal<int> tryHero;
 
+  // The menu's main panel while it is up: the not-enough-gold pop-up shows only then. The
+  // panel sets it when it starts; it reads as empty once the panel is gone.
+  static inline rf::Ref<rf::Component> mainPanel;
+  static bool MenuOpen() { return static_cast<bool>(mainPanel); }
+
   // Cross-scene flag: the menu opens the shop when it starts (set by the not-enough-stamina
   // pop-up outside the menu).
   static inline bool backToBuyStamina = false;
@@ -39,6 +46,7 @@ struct EconomyLinks {
     showCardSelect.RemoveAllListeners();
     followCardPage.RemoveAllListeners();
     tryHero.RemoveAllListeners();
+    mainPanel.Reset();
     backToBuyStamina = false;
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 
 #include "engine/content/Resources.h"
@@ -69,19 +70,29 @@ void PlayerLevelManager::UpdateExp(int exp) {
   float progress = Progress(currentLevel, currentExp);
   GameData::SetProcessingLevel(progress);
   GameData::SetPlayerLevel(currentLevel);
-  if (OnUpdateExp) OnUpdateExp(std::any(currentLevel));
-  if (OnUpdateProcessing) OnUpdateProcessing(progress);
+  OnUpdateExp.Invoke(std::any(currentLevel));
+  OnUpdateProcessing.Invoke(progress);
 }
 
 void PlayerLevelManager::Register(std::function<void(const std::any&)> callback,
                                   std::function<void(float)> fcb) {
-  OnUpdateExp = std::move(callback);
-  OnUpdateProcessing = std::move(fcb);
+  OnUpdateExp.ConnectReplacing(std::move(callback)).Release();
+  OnUpdateProcessing.ConnectReplacing(std::move(fcb)).Release();
 }
 
 void PlayerLevelManager::Remove() {
-  OnUpdateExp = nullptr;
-  OnUpdateProcessing = nullptr;
+  OnUpdateExp.RemoveAllListeners();
+  OnUpdateProcessing.RemoveAllListeners();
+}
+
+rf::Connection PlayerLevelManager::Listen(std::function<void(const std::any&)> callback,
+                                          std::function<void(float)> fcb) {
+  auto level = std::make_shared<rf::Connection>(OnUpdateExp.ConnectReplacing(std::move(callback)));
+  auto progress = std::make_shared<rf::Connection>(OnUpdateProcessing.ConnectReplacing(std::move(fcb)));
+  return rf::Connection([level, progress] {
+    level->Disconnect();
+    progress->Disconnect();
+  });
 }
 
 std::string PlayerLevelManager::GetInforExp() const {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Signal.h"
 #include "game/economy/PlayerLevel.h"
 
 namespace game {
@@ -27,15 +28,19 @@ class PlayerLevelManager : public rf::Component {
   int currentExp = 0;
   std::vector<PlayerLevel> listLevelExp;
   // Receives the new level (an int in the std::any).
-  std::function<void(const std::any&)> OnUpdateExp;
+  rf::Signal<const std::any&> OnUpdateExp;
   // Receives the progress 0 ... 1 through the current level.
-  std::function<void(float)> OnUpdateProcessing;
+  rf::Signal<float> OnUpdateProcessing;
 
   // Adds experience; may gain several levels; stores experience, progress and level.
   void UpdateExp(int exp);
   // One listener each; a new registration replaces the old.
   void Register(std::function<void(const std::any&)> callback, std::function<void(float)> fcb);
   void Remove();
+  // Register until the returned connection goes (the form components use). A later
+  // registration replaces this one; the replaced holder's connection then removes nothing.
+  [[nodiscard]] rf::Connection Listen(std::function<void(const std::any&)> callback,
+                                      std::function<void(float)> fcb);
   // "1,250/2,000": the experience and the total needed for the next level.
   std::string GetInforExp() const;
 

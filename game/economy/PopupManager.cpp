@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "game/economy/EconomyLinks.h"
 #include "game/economy/UINotEnoughCoin.h"
-#include "game/menus/MainPanel.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,7 @@ rf::Object* PopupManager::CreateNotEnough() {
 }
 
 void PopupManager::NotEnoughCoin(const EventParam& str) {
-  if (!MainPanel::instance) return;  // outside the menu the event is dropped
+  if (!EconomyLinks::MenuOpen()) return;  // outside the menu the event is dropped
   std::vector<std::string> parts = Split(str.Text(), '_');
   if (parts.size() < 3) return;
   rf::Object* popup = CreateNotEnough();

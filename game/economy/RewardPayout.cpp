@@ -1,7 +1,6 @@
 #include "game/economy/RewardPayout.h"
 
 #include "engine/core/Log.h"
-#include "game/data/GameData.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/PlayerLevelManager.h"
 #include "game/economy/StaminaManager.h"
@@ -13,6 +12,7 @@ namespace game {
 bool RewardPayout::Pay(TypeReward kind, int amount, bool countsToMembership) {
   if (amount <= 0) return false;
   switch (kind) {
+    // The wallet is none only once the process is quitting (its Instance says so).
     case TypeReward::Gold:
       if (CoinManager* wallet = CoinManager::Instance()) wallet->PurchaseCoin(amount);
       return true;
@@ -22,14 +22,11 @@ bool RewardPayout::Pay(TypeReward kind, int amount, bool countsToMembership) {
       if (countsToMembership) EventDispatcher::Post(EventID::UpdateVip);
       return true;
     case TypeReward::Exp:
-      if (PlayerLevelManager* level = PlayerLevelManager::Instance()) {
-        level->UpdateExp(amount);
-      } else {
-        GameData::SetPlayerExp(GameData::PlayerExp() + amount);
-      }
+      // Process-wide and made on first use: the level always follows the experience.
+      PlayerLevelManager::Instance()->UpdateExp(amount);
       return true;
     case TypeReward::Stamina:
-      if (StaminaManager* stamina = StaminaManager::Instance()) stamina->BuyStamina(amount);
+      StaminaManager::Instance()->BuyStamina(amount);
       return true;
     default:
       rf::Log::Warning("RewardPayout: a reward of kind \"" + std::string(EnumName(kind)) +

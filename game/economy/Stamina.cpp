@@ -25,12 +25,12 @@ void Stamina::Setup(int stamina, int price, int index) {
 }
 
 void Stamina::Buy() {
-  CoinManager* wallet = CoinManager::Instance();
+  CoinManager* wallet = CoinManager::Instance();  // none only once the process is quitting
   if (!wallet || !wallet->CheckGem(iPrice)) return;
   // The price and what it buys reach the profile together, or neither does.
   rf::PrefsTransaction purchase;
   wallet->PurchaseGem(-iPrice, false);
-  if (StaminaManager* stamina = StaminaManager::Instance()) stamina->BuyStamina(iStamina);
+  StaminaManager::Instance()->BuyStamina(iStamina);
 }
 
 }  // namespace game

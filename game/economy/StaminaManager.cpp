@@ -16,6 +16,7 @@
 #include "game/data/GameData.h"
 #include "game/data/ProfileIO.h"
 #include "game/data/VipMemberData.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/TimeManager.h"
 #include "game/shell/LaunchOptions.h"
@@ -52,6 +53,11 @@ void StaminaManager::Awake() {
   if (instance && instance.Get() != this) {
     rf::Object::Destroy(Owner());
     return;
+  }
+  // A battle's charge still held by a run that ended before its battle started goes back.
+  if (int back = BattleStamina::GiveBack()) {
+    rf::Log::Info("Stamina: " + std::to_string(back) +
+                  " stamina held for a battle that never started given back (" + ProfileName() + ")");
   }
   instance.Reset(this);
   rf::SceneManager::DontDestroyOnLoad(Owner());
@@ -174,14 +180,12 @@ bool StaminaManager::Play(int price) {
   if (currentStamina < price) {
     bFullStamina = false;
     rf::Log::Info("Not Enough stamina");
-    if (Manager* manager = Manager::Instance()) manager->NotEnoughStamina(std::to_string(currentStamina));
+    Manager::Instance()->NotEnoughStamina(std::to_string(currentStamina));
     return false;
   }
   currentStamina -= price;
   GameData::SetStamina(currentStamina);
-  if (Manager* manager = Manager::Instance()) {
-    manager->ShowToast_TypeReward(TypeReward::Stamina, std::to_string(price), false);
-  }
+  Manager::Instance()->ShowToast_TypeReward(TypeReward::Stamina, std::to_string(price), false);
   bFullStamina = currentStamina >= MaxStamina();
   if (!listener.empty()) Call(0, std::string(Info()));
   return true;
@@ -189,7 +193,7 @@ bool StaminaManager::Play(int price) {
 
 bool StaminaManager::CheckPlay(int price) {
   if (currentStamina >= price) return true;
-  if (Manager* manager = Manager::Instance()) manager->NotEnoughStamina(std::to_string(currentStamina));
+  Manager::Instance()->NotEnoughStamina(std::to_string(currentStamina));
   return false;
 }
 
@@ -198,9 +202,7 @@ void StaminaManager::BuyStamina(int value) {
   currentStamina = static_cast<int>(std::clamp<long long>(grown, 0, INT32_MAX));
   GameData::SetStamina(currentStamina);
   if (!bFreeze) Call(0, std::string(Info()));
-  if (Manager* manager = Manager::Instance()) {
-    manager->ShowToast_TypeReward(TypeReward::Stamina, std::to_string(value), true);
-  }
+  Manager::Instance()->ShowToast_TypeReward(TypeReward::Stamina, std::to_string(value), true);
   EconomyLinks::updateBeforePlayStamina.Invoke();
 }
 
@@ -210,12 +212,29 @@ std::string StaminaManager::Info() const {
 
 void StaminaManager::Register(int ID, Listener callback) {
   bFreeze = false;
-  listener.emplace(ID, std::move(callback));
+  if (listener.emplace(ID, std::move(callback)).second) listenerSerial_[ID] = ++lastSerial_;
 }
 
 void StaminaManager::Remove() {
   listener.clear();
+  listenerSerial_.clear();
   bFreeze = true;
+}
+
+rf::Connection StaminaManager::Listen(int ID, Listener callback) {
+  if (listener.count(ID) > 0) return {};
+  Register(ID, std::move(callback));
+  rf::Ref<StaminaManager> manager(this);
+  int serial = lastSerial_;
+  return rf::Connection([manager, ID, serial] {
+    StaminaManager* self = manager.Get();
+    if (!self) return;
+    auto held = self->listenerSerial_.find(ID);
+    if (held == self->listenerSerial_.end() || held->second != serial) return;
+    self->listenerSerial_.erase(held);
+    self->listener.erase(ID);
+    if (self->listener.empty()) self->bFreeze = true;
+  });
 }
 
 void StaminaManager::UpdateMemberShip() {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 
@@ -50,8 +51,13 @@ class StaminaManager : public rf::Component {
   void BuyStamina(int value);
   // "85/100".
   std::string Info() const;
+  // The first listener of an ID holds it; Remove drops every listener.
   void Register(int ID, Listener callback);
   void Remove();
+  // Register until the returned connection goes (the form components use); an empty
+  // connection when the ID already has its listener. When the last listener goes the
+  // manager stops reporting, as after Remove.
+  [[nodiscard]] rf::Connection Listen(int ID, Listener callback);
   // Grants `count` regeneration steps (clamped at the maximum) and restarts the interval.
   void UpdateStamina(int count);
   // The membership rank changed: refill to the new maximum and restart the interval.
@@ -82,6 +88,9 @@ class StaminaManager : public rf::Component {
   rf::Routine Refill();
 
   rf::RoutineHandle refill_;
+  // Which registration holds each ID, so a connection removes only its own.
+  std::map<int, int> listenerSerial_;
+  int lastSerial_ = 0;
   static inline rf::Ref<StaminaManager> instance;
 };
 

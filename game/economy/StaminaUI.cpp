@@ -17,18 +17,13 @@ void Write(rf::Label* label, const std::any& value) {
 }  // namespace
 
 void StaminaUI::Start() {
+  // Process-wide and made on first use: always there.
   StaminaManager* stamina = StaminaManager::Instance();
-  if (!stamina) return;
   if (textStamina) textStamina->text = stamina->Info();
   rf::Label* staminaLabel = textStamina;
   rf::Label* timeLabel = textTime;
-  stamina->Register(0, [staminaLabel](const std::any& value) { Write(staminaLabel, value); });
-  stamina->Register(1, [timeLabel](const std::any& value) { Write(timeLabel, value); });
-  registered_ = true;
-}
-
-void StaminaUI::OnDestroy() {
-  if (registered_ && StaminaManager::HasInstance()) StaminaManager::Instance()->Remove();
+  staminaText_ = stamina->Listen(0, [staminaLabel](const std::any& value) { Write(staminaLabel, value); });
+  countdown_ = stamina->Listen(1, [timeLabel](const std::any& value) { Write(timeLabel, value); });
 }
 
 }  // namespace game

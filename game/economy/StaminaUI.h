@@ -1,7 +1,8 @@
 #pragma once
 // The stamina label ("85/100") and the countdown clock ("04:32") of a screen. Registers both
-// with the stamina manager when it starts and removes them when it goes.
+// with the stamina manager when it starts; the connections remove them when it goes.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 namespace rf {
 class Label;
@@ -16,10 +17,10 @@ class StaminaUI : public rf::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  bool registered_ = false;
+  rf::Connection staminaText_;
+  rf::Connection countdown_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/economy/BoxUpgrade.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/UpgradeHeroManager.h"
+#include "game/shell/RequireService.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ std::string StatHero::FloatText(float value) {
 }
 
 void StatHero::Start() {
+  RequireService(heroManager.Get(), "StatHero", "UpgradeHeroManager");
   if (bRegister) return;
   bRegister = true;
   if (btnCoin) btnCoin->onClick.AddListener([this] { ClickCoin(); });
@@ -53,7 +55,7 @@ void StatHero::SetInfo(const Stat& stat, bool refresh) {
   for (int i = 0; i <= stat.currentLevel && i < pips; ++i) {
     if (listBoxUpgarde[static_cast<size_t>(i)]) listBoxUpgarde[static_cast<size_t>(i)]->Light();
   }
-  UpgradeHeroManager* manager = UpgradeHeroManager::Instance();
+  UpgradeHeroManager* manager = heroManager.Get();
   if (const GoldGemUpgrade* cost = manager ? manager->GG(stat.currentLevel) : nullptr) {
     priceCoin = cost->gold;
     int rank = VipMemberData::RankIndex(GameData::UserVip());
@@ -72,7 +74,7 @@ void StatHero::SetInfo(const Stat& stat, bool refresh) {
 }
 
 void StatHero::ClickCoin() {
-  UpgradeHeroManager* manager = UpgradeHeroManager::Instance();
+  UpgradeHeroManager* manager = heroManager.Get();
   CoinManager* wallet = CoinManager::Instance();
   if (!manager || !wallet) return;
   int level = manager->GetCurrentUpgradeLevel(UT);
@@ -88,7 +90,7 @@ void StatHero::ClickCoin() {
 }
 
 void StatHero::ClickGem() {
-  UpgradeHeroManager* manager = UpgradeHeroManager::Instance();
+  UpgradeHeroManager* manager = heroManager.Get();
   CoinManager* wallet = CoinManager::Instance();
   if (!manager || !wallet) return;
   int level = manager->GetCurrentUpgradeLevel(UT);
@@ -122,7 +124,7 @@ void StatHero::ClickGemTutorial() {
 }
 
 void StatHero::Upgrade() {
-  UpgradeHeroManager* manager = UpgradeHeroManager::Instance();
+  UpgradeHeroManager* manager = heroManager.Get();
   if (!manager) return;
   manager->UpgradeLevel(UT);
   Stat stat = manager->character.CurrentFormat().GetValue(UT);

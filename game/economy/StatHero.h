@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/data/Character.h"
 #include "game/data/Enums.h"
 
@@ -17,6 +18,7 @@ class Label;
 namespace game {
 
 class BoxUpgrade;
+class UpgradeHeroManager;
 
 class StatHero : public rf::Component {
  public:
@@ -31,6 +33,8 @@ class StatHero : public rf::Component {
   int priceCoin = 0;
   int priceGem = 0;
   bool bRegister = false;
+  // The panel's manager, wired by the panel's template.
+  rf::Ref<UpgradeHeroManager> heroManager;
 
   void SetInfo(const Stat& stat, bool refresh);
   void ClickCoin();

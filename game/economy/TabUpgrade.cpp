@@ -7,11 +7,13 @@
 #include "game/economy/UpgradeHeroManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/shell/Mover.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 
 namespace game {
 
 void TabUpgrade::Awake() {
+  RequireService(heroManager.Get(), "TabUpgrade", "UpgradeHeroManager");
   mover_ = Owner()->GetComponent<Mover>();
   if (!mover_) mover_ = Owner()->AddComponent<Mover>();
 }
@@ -23,7 +25,7 @@ void TabUpgrade::OnShow() {
 }
 
 void TabUpgrade::Load() {
-  UpgradeHeroManager* manager = UpgradeHeroManager::Instance();
+  UpgradeHeroManager* manager = heroManager.Get();
   if (!manager) return;
   if (txtName) txtName->text = manager->characterUI.Name;
   if (txtName1) txtName1->text = manager->characterUI.Name;

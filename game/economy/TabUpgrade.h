@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace rf {
 class Label;
@@ -16,6 +17,7 @@ namespace game {
 
 class Mover;
 class StatHero;
+class UpgradeHeroManager;
 
 class TabUpgrade : public rf::Component {
  public:
@@ -27,6 +29,8 @@ class TabUpgrade : public rf::Component {
   std::vector<StatHero*> statHeros1;  // the second set, refreshed only when active
   std::array<rf::Vec2, 3> listPos{};
   float fSpeed = 4000;  // canvas units per second of real time
+  // The panel's manager, wired by the panel's template.
+  rf::Ref<UpgradeHeroManager> heroManager;
 
   // Refreshes the page from the shown hero after a short wait.
   void OnShow();

@@ -64,7 +64,7 @@ void UICharacterShow::OnShown() {
 void UICharacterShow::ClickOk() {
   if (closing_) return;  // one pay-out per presentation
   closing_ = true;
-  if (CoinManager* wallet = CoinManager::Instance()) {
+  if (CoinManager* wallet = CoinManager::Instance()) {  // none only once the process is quitting
     if (type == TYPE_UNLOCK::Gold) wallet->PurchaseCoin(valueConvert);
     if (type == TYPE_UNLOCK::Gem) wallet->PurchaseGem(valueConvert, false);
   }

@@ -8,7 +8,6 @@
 #include "engine/ui/Label.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomyTemplates.h"
-#include "game/menus/MainPanel.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
 #include "game/shell/RewardIcon.h"
@@ -34,7 +33,7 @@ void UINotEnoughCoin::Show(bool gem, const std::string& cur, const std::string& 
 
 void UINotEnoughCoin::Yes() {
   Hide();
-  if (!MainPanel::instance) return;
+  if (!EconomyLinks::MenuOpen()) return;
   if (bGem) {
     std::string_view lobby = SceneNameText(SceneName::SurvivalReady);
     if (rf::SceneManager::IsLoaded(lobby)) rf::SceneManager::UnloadSceneAsync(lobby);

@@ -31,7 +31,7 @@ void UINotEnoughStamina::BuyMore() {
     EconomyLinks::hideBeforePlay.Invoke();
     EconomyLinks::openShop.Invoke(ShopPage::Stamina);
   } else {
-    if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Menu, true);
+    Manager::Instance()->LoadScene(SceneName::Menu, true);
     EconomyLinks::backToBuyStamina = true;
   }
   Hide();

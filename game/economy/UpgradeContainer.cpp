@@ -3,10 +3,12 @@
 #include "engine/core/Object.h"
 #include "game/economy/TabUpgrade.h"
 #include "game/economy/UpgradeHeroManager.h"
+#include "game/shell/RequireService.h"
 
 namespace game {
 
 void UpgradeContainer::Start() {
+  RequireService(heroManager.Get(), "UpgradeContainer", "UpgradeHeroManager");
   TabUpgrade* first = tabs[0];
   TabUpgrade* second = tabs[1];
   current = 0;
@@ -14,7 +16,7 @@ void UpgradeContainer::Start() {
   if (!first) return;
   first->Owner()->SetActive(true);
   first->Owner()->SetLocalPosition(first->listPos[1]);
-  if (UpgradeHeroManager* manager = UpgradeHeroManager::Instance()) {
+  if (UpgradeHeroManager* manager = heroManager.Get()) {
     manager->tabUpgrade = first;
     manager->CheckLock(first->Owner());
   }
@@ -32,7 +34,7 @@ void UpgradeContainer::Switch(bool next) {
   // The entering page is active before the hero changes, so its refresh is not lost.
   leaving->Hide(next);
   entering->Show(next);
-  UpgradeHeroManager* manager = UpgradeHeroManager::Instance();
+  UpgradeHeroManager* manager = heroManager.Get();
   if (!manager) return;
   manager->tabUpgrade = entering;
   if (next) {

@@ -4,15 +4,19 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
 class TabUpgrade;
+class UpgradeHeroManager;
 
 class UpgradeContainer : public rf::Component {
  public:
   std::array<TabUpgrade*, 2> tabs{};
   int current = 0;
+  // The panel's manager, wired by the panel's template.
+  rf::Ref<UpgradeHeroManager> heroManager;
 
   void Next();
   void Prev();

@@ -138,6 +138,12 @@ void RegisterUpgradeHero() {
     // The pages and their container.
     auto* container = content->AddComponent<UpgradeContainer>();
     container->tabs = {BuildPage(content, 0), BuildPage(content, 1)};
+    // The pages and their rows work on this panel's manager.
+    container->heroManager = manager;
+    for (TabUpgrade* tab : container->tabs) {
+      tab->heroManager = manager;
+      for (StatHero* row : tab->statHeros) row->heroManager = manager;
+    }
     ui::AddPressButton(content, "btnPrevHero", "<", {-560, 40}, {70, 80}, ui::Palette::kCalm,
                        [container] { container->Prev(); });
     ui::AddPressButton(content, "btnNextHero", ">", {-240, 40}, {70, 80}, ui::Palette::kCalm,

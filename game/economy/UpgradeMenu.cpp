@@ -10,7 +10,7 @@
 namespace game {
 
 void UpgradeMenu::Start() {
-  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+  Manager::HideWaitingOverlay();
   UiSound::Play("UI_Popup_Open");
 }
 

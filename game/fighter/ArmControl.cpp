@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/FixedJoint.h"
-#include "game/ai/AIthongminhvkl.h"
 #include "game/data/ConfigBase.h"
 #include "game/fighter/GroundConnecter.h"
 #include "game/fighter/PartBody.h"
@@ -15,15 +14,6 @@ void ArmControl::Awake() {
   fixedJoint2D = Owner()->GetComponent<rf::FixedJoint>();
   auto* status = Owner()->GetComponentInParent<StatusDz>();
   bUpdate = status && status->IsPlayer();
-  if (status && status->classChar == ClassChar::Enemy) {
-    if (auto* tactics = status->Owner()->GetComponent<AIthongminhvkl>()) {
-      if (bLeft) {
-        tactics->armControl_L = this;
-      } else {
-        tactics->armControl_R = this;
-      }
-    }
-  }
 }
 
 void ArmControl::Start() {

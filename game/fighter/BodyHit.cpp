@@ -10,8 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/ai/LogicEnemy.h"
-#include "game/battle/ObjectHit.h"
 #include "game/data/ConfigBase.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
@@ -24,7 +22,10 @@
 #include "game/fighter/CriticalManager.h"
 #include "game/fighter/DamageTally.h"
 #include "game/fighter/FightServices.h"
+#include "game/fighter/FighterTemplates.h"
+#include "game/fighter/FinishingSequence.h"
 #include "game/fighter/HealthScript.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PartBody.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/fighter/RagdollControl.h"
@@ -32,7 +33,6 @@
 #include "game/fighter/StatusDz.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/EventDispatcher.h"
-#include "game/skills/CinematicLastHit.h"
 
 namespace game {
 namespace {
@@ -47,6 +47,7 @@ rf::Color ToColor(const ColorRGBA& c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+// The sound service is made on first use; only while a scene is being built is there none yet.
 void PlaySound(const char* name) {
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(name);
 }
@@ -131,7 +132,7 @@ void BodyHit::Start() {
       if (self) self->adForceRagdoll(dir);
     };
     if (bPlayer) {
-      if (PropertisContact* contact = PropertisContact::Instance()) {
+      if (PropertisContact* contact = PropertisContact::Instance()) {  // none in a bare arena
         onUpATK_ = contact->RegisterUpATK([self](float ratio) {
           if (self) self->UpATK(ratio);
         });
@@ -162,14 +163,9 @@ void BodyHit::Start() {
   tagWeapon = bPlayer ? "WofE" : "WofP";
   if (cacheDefence) cacheDefence->bSex = bSex;
 
-  auto* objectHit = Owner()->AddComponent<ObjectHit>();
-  rf::Ref<BodyHit> self(this);
-  objectHit->Setup(
-      sprHit, curve, colorTemp, _hitAnimConfig.speedMultiplier, healthScript, bPlayer,
-      [self](rf::Vec2 dir) {
-        if (self) self->adForceRagdoll(dir);
-      },
-      torso, bSex);
+  // The arena's hazards hurt the part too (the battle's hazard hits).
+  if (FighterTemplates::Installed(static_cast<bool>(FighterTemplates::parts.partStarted), "partStarted"))
+    FighterTemplates::parts.partStarted(*this);
 }
 
 void BodyHit::Update() {
@@ -252,8 +248,8 @@ void BodyHit::Blow(const rf::Collision& collision) {
   rf::Object* root = status->Owner();
   // 1. A finished fighter only loosens its parts while a finishing skill runs.
   if (status->bOver) {
-    CinematicLastHit* cinematic = CinematicLastHit::Instance();
-    if (status->classChar == ClassChar::Enemy && cinematic && cinematic->bPowing && !bBreak) {
+    FinishingSequence* finishing = FinishingSequence::Current();  // none once the player's fighter is gone
+    if (status->classChar == ClassChar::Enemy && finishing && finishing->bPowing && !bBreak) {
       bBreak = true;
       if (auto* part = Owner()->GetComponent<PartBody>()) part->Break();
       healthScript->RemoveEnemy();

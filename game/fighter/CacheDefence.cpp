@@ -5,13 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/fighter/CriticalManager.h"
+#include "game/fighter/HandTrigger.h"
 #include "game/fighter/PartBody.h"
 #include "game/fighter/SpriteContainer.h"
 #include "game/fighter/StatusDefence.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Fader.h"
 #include "game/shell/TaskUtil.h"
-#include "game/weapons/TriggerWeapon.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void CacheDefence::Awake() {
     rf::Object* parent = Owner()->Parent();
     rf::Object* hand = parent && parent->ChildCount() > 1 ? parent->Child(1) : nullptr;
     if (hand) {
-      if (auto* trigger = hand->GetComponentInChildren<TriggerWeapon>(true)) trigger->statusDefence = status;
+      if (auto* trigger = hand->GetComponentInChildren<HandTrigger>(true)) trigger->statusDefence = status;
     }
   }
 }
@@ -87,7 +87,7 @@ void CacheDefence::ShowCRITICAL() {
   if (fader) fader->Stop();
   if (fade_) StopRoutine(fade_);
   fade_ = StartRoutine(FadeLater());
-  if (AudioManager* audio = AudioManager::Instance()) {
+  if (AudioManager* audio = AudioManager::Instance()) {  // none only while a scene is built
     if (TaskUtil::Qel()) {
       audio->PlayHurt(bSex);
     } else {

@@ -5,15 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/data/CharacterData.h"
 #include "game/data/CharacterLibrary.h"
 #include "game/data/CharacterSex.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/FightServices.h"
 #include "game/fighter/HealthScript.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/StatusDz.h"
-#include "game/weapons/WeaponManager.h"
+#include "game/fighter/WeaponSupply.h"
 
 namespace game {
 
@@ -41,8 +41,8 @@ void CharacterConfig::GetData() {
 void CharacterConfig::Start() {
   if (classChar != ClassChar::Player) return;
   if (BadLogic::bTutorial) {
-    if (WeaponManager* manager = WeaponManager::Instance())
-      manager->SpawnWeapon(Owner(), WeaponID::W13, true);
+    // A bare arena has no weapon supply: the fighter starts empty-handed.
+    if (WeaponSupply* supply = WeaponSupply::Current()) supply->SpawnWeapon(Owner(), WeaponID::W13, true);
     return;
   }
   CheckSpawnWeapon();
@@ -50,7 +50,8 @@ void CharacterConfig::Start() {
 
 void CharacterConfig::CheckSpawnWeapon() {
   if (weaponID == WeaponID::None) return;
-  if (WeaponManager* manager = WeaponManager::Instance()) manager->SpawnWeapon(Owner(), weaponID, true);
+  if (WeaponSupply* supply = WeaponSupply::Current())
+    supply->SpawnWeapon(Owner(), weaponID, true);  // none in a bare arena
 }
 
 bool CharacterConfig::TakeRevivalPower() {

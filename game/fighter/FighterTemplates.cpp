@@ -393,6 +393,14 @@ Vec2 DrawPart(rf::Object* part, const FighterSpec& spec, const PartSpec& p, cons
 
 }  // namespace
 
+bool FighterTemplates::Installed(bool installed, const char* name) {
+  if (installed) return true;
+  rf::Log::Error(std::string("[FighterTemplates] the ") + name +
+                 " parts are not installed: RegisterFighters was not called");
+  assert(false && "FighterTemplates::parts not installed");
+  return false;
+}
+
 std::string FighterTemplates::HeroResourceName(CharacterID id) {
   std::optional<std::string> text = rf::Resources::LoadText("CharacterConfig/CharResources");
   if (!text) return "";
@@ -460,11 +468,7 @@ namespace {
 // weapon: say so once per part instead of building it quietly.
 template <class F>
 bool InstalledPart(const F& part, const char* name) {
-  if (part) return true;
-  rf::Log::Error(std::string("[FighterTemplates] the ") + name +
-                 " parts are not installed: RegisterFighters was not called");
-  assert(false && "FighterTemplates::parts not installed");
-  return false;
+  return FighterTemplates::Installed(static_cast<bool>(part), name);
 }
 
 }  // namespace

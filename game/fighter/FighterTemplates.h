@@ -23,6 +23,8 @@ class Object;
 
 namespace game {
 
+class BodyHit;
+
 // One body part of the shared part tree, in fighter units before the look scales it.
 struct PartSpec {
   std::string name;
@@ -100,16 +102,21 @@ class FighterTemplates {
   static void ClearCache();
 
   // The parts a fighter gets from the subsystems above the fighter: the player's finishing
-  // sequence, the enemy's brain, the hands' weapon catchers. RegisterFighters (game/boot)
-  // installs them; they are wiring, the same in every run, not state.
+  // sequence, the enemy's brain, the hands' weapon catchers, the body parts' hazard hits.
+  // RegisterFighters (game/boot) installs them; they are wiring, the same in every run, not
+  // state.
   struct Parts {
     std::function<void(rf::Object& root)> player;                          // after PlayerControl
     std::function<void(rf::Object& root, const FighterSpec& spec)> enemy;  // where the player's go
     std::function<void(rf::Object& trigger, bool left, ClassChar side)> hand;
     // The fighter's centre exists (the brain steers by it).
     std::function<void(rf::Object& root, rf::Object& center)> centered;
+    // A body part has started, its attack and defence set up: what hurts it besides blows.
+    std::function<void(BodyHit& part)> partStarted;
   };
   static inline Parts parts;
+  // Whether the part `name` was installed; a missing one is an error line and a debug assertion.
+  static bool Installed(bool installed, const char* name);
 };
 
 }  // namespace game

@@ -7,26 +7,35 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/ai/AIMovement.h"
-#include "game/ai/LogicEnemy.h"
-#include "game/battle/CampaignManager.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/BattlePhase.h"
 #include "game/fighter/DamageTally.h"
+#include "game/fighter/EnemyBrain.h"
+#include "game/fighter/FinishingSequence.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/fighter/RagdollControl.h"
+#include "game/fighter/RevivalOffer.h"
 #include "game/fighter/RgContainer.h"
 #include "game/fighter/StatusDz.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/Manager.h"
 #include "game/shell/TaskUtil.h"
-#include "game/skills/CinematicLastHit.h"
-#include "game/survival/SurvivalManager.h"
 
 namespace game {
+namespace {
+
+// The scene's revival offer for this kind of fight, a survival run or a campaign battle; none
+// in a scene that makes no offer (the practice arena).
+RevivalOffer* OfferOf(bool survivalRun) {
+  RevivalOffer* offer = RevivalOffer::Current();
+  return offer && offer->SurvivalRun() == survivalRun ? offer : nullptr;
+}
+
+}  // namespace
 
 std::string HealthScript::NumberText(float value) {
   char text[32];
@@ -44,7 +53,7 @@ void HealthScript::PostHealth() const {
   // Every change of the player's health (a blow, a hazard, a capsule, a revival) goes through
   // here, so the stars never read a stale ratio.
   if (classChar != ClassChar::Enemy) {
-    CinematicLastHit::rateHealth = Ratio();
+    FinishingSequence::rateHealth = Ratio();
     BattlePhase::NotePlayerHealth(Ratio());
   }
   EventDispatcher::Post(EventID::ChangeHealth, EventParam(HealthText()));
@@ -57,7 +66,7 @@ void HealthScript::Start() {
   if (classChar == ClassChar::Enemy) {
     LogicEnemy::SendHealthEnemy(NumberText(health), 1);
   } else {
-    if (PropertisContact* contact = PropertisContact::Instance()) {
+    if (PropertisContact* contact = PropertisContact::Instance()) {  // none in a bare arena
       rf::Ref<HealthScript> self(this);
       onRestoreHealth_ = contact->RegisterRestoreHealth([self](float ratio) {
         if (self) self->RestoreHealth(ratio);
@@ -71,7 +80,7 @@ void HealthScript::Start() {
       health = maxHealth;
     }
     EventDispatcher::Post(EventID::ChangeHealth, EventParam(NumberText(health) + "_1"));
-    CinematicLastHit::rateHealth = 1;
+    FinishingSequence::rateHealth = 1;
   }
   Check = true;
   bCheckRevival = false;
@@ -84,7 +93,8 @@ bool HealthScript::ChangeHealth(float dame) {
   health -= dame;
   if (health <= 0) {
     death = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Dead");
+    if (AudioManager* audio = AudioManager::Instance())
+      audio->Play("Dead");  // none only while a scene is built
   } else {
     death = false;
   }
@@ -104,7 +114,7 @@ bool HealthScript::ChangeHealth(float dame) {
   } else {
     LogicEnemy::SendHealthEnemy(NumberText(health), ratio);
     if (death) {
-      if (auto* ai = Owner()->GetComponent<AIMovement>()) ai->SetEnabled(false);
+      if (auto* ai = Owner()->GetComponent<EnemyBrain>()) ai->SetEnabled(false);
     }
   }
   return death;
@@ -117,24 +127,17 @@ void HealthScript::PlayerDown(bool offerRevival) {
   auto answer = [self](bool b) {
     if (self) self->CallbackRevival(b);
   };
+  RevivalOffer* offer = OfferOf(BadLogic::bSurvival);
+  if (offerRevival && offer && offer->CheckRevival()) {
+    bCheckRevival = true;
+    PlayerLogic::bAvailaible = false;
+    offer->RegisterRevival(answer);
+    return;
+  }
   if (BadLogic::bSurvival) {
-    SurvivalManager* survival = SurvivalManager::Instance();
-    if (offerRevival && survival && survival->CheckRevival()) {
-      bCheckRevival = true;
-      PlayerLogic::bAvailaible = false;
-      survival->cbRevival = answer;
-      return;
-    }
     rf::Log::Info("Not Revival");
     endText = "SURVIVAL";
   } else {
-    CampaignManager* campaign = CampaignManager::Instance();
-    if (offerRevival && campaign && campaign->CheckRevival()) {
-      bCheckRevival = true;
-      PlayerLogic::bAvailaible = false;
-      campaign->cbRevival = answer;
-      return;
-    }
     endText = "L";
   }
   EventDispatcher::Post(EventID::OnEndGame, EventParam(endText));
@@ -165,12 +168,13 @@ void HealthScript::UpBoosterHp() {
 void HealthScript::CallbackRevival(bool b) {
   if (b) {
     if (classChar != ClassChar::Enemy) DamageTally::playerRevived = true;
+    // The overlay is the global manager's; a fight started without one (a test) shows none.
     if (Manager::HasInstance()) Manager::Instance()->ShowWaiting();
     TaskUtil::Schedule(
         this,
         [this] {
           bCheckRevival = false;
-          if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+          Manager::HideWaitingOverlay();
           PlayerLogic::bAvailaible = true;
           death = false;
           // Blows that landed while the offer was open counted the fighter as finished.
@@ -185,13 +189,13 @@ void HealthScript::CallbackRevival(bool b) {
   }
   // Refused: the battle is lost now, although the outcome is posted a moment later; nothing
   // that happens in between (an enemy falling on a hazard) may turn it into a win.
-  BattlePhase::Decide(CinematicLastHit::rateHealth);
+  BattlePhase::Decide(FinishingSequence::rateHealth);
   TaskUtil::Schedule(
       this,
       [this] {
-        if (SurvivalManager::Instance()) {
+        if (OfferOf(true)) {
           EventDispatcher::Post(EventID::OnEndGame, EventParam("SURVIVAL"));
-        } else if (CampaignManager::Instance()) {
+        } else if (OfferOf(false)) {
           EventDispatcher::Post(EventID::OnEndGame, EventParam("L"));
           PlayerLogic::bAvailaible = false;
         }
@@ -222,16 +226,16 @@ bool HealthScript::KnockOutEnemy(rf::Object* torso) {
   if (!status || status->bOver) return false;
   status->bOver = true;
   death = true;
-  if (auto* ai = Owner()->GetComponent<AIMovement>()) ai->SetEnabled(false);
+  if (auto* ai = Owner()->GetComponent<EnemyBrain>()) ai->SetEnabled(false);
   if (LogicEnemy::CheckCinematic()) {
     // The queue closes (no one follows, the last icon shows defeated) and the battle is won:
     // whatever hurts the player from now on changes nothing.
     LogicEnemy::RemoveEnemy();
-    BattlePhase::Decide(CinematicLastHit::rateHealth);
+    BattlePhase::Decide(FinishingSequence::rateHealth);
     auto* ragdoll = Owner()->GetComponent<RagdollControl>();
     int hero = EnumValue(ragdoll ? ragdoll->GetCharacterID() : CharacterID::None);
-    if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) {
-      cinematic->LastHit(torso, hero);
+    if (FinishingSequence* finishing = FinishingSequence::Current()) {
+      finishing->LastHit(torso, hero);
     } else {
       EventDispatcher::Post(EventID::OnEndGame, EventParam("W"));
     }

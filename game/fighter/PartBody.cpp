@@ -12,7 +12,7 @@
 #include "game/fighter/FightServices.h"
 #include "game/fighter/RgContainer.h"
 #include "game/fighter/StatusDz.h"
-#include "game/weapons/WeaponPlayerCantro.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 
 namespace game {
 namespace {
@@ -72,6 +72,7 @@ void PartBody::Awake() {
 void PartBody::Start() {
   StatusDz* status = Owner()->GetComponentInParent<StatusDz>();
   if (status && status->IsPlayer() && hj2d) {
+    // The swing comes with the player's fighter (PlayerControl adds it when the fighter wakes).
     if (WeaponPlayerCantro* swing = WeaponPlayerCantro::Instance()) {
       if (bodyId == BodyID::ArmL) swing->RegisterLeft(hj2d);
       if (bodyId == BodyID::ArmR) swing->RegisterRight(hj2d);

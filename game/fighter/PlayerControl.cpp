@@ -14,8 +14,7 @@
 #include "game/fighter/Movement.h"
 #include "game/fighter/PlayerShieldContact.h"
 #include "game/fighter/PropertisContact.h"
-#include "game/weapons/WeaponPlayerCantro.h"
-#include "game/weapons/WeaponPlayerTemplate.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ void PlayerControl::Start() {
   PlayerLogic::bAvailaible = true;
   auto* config = Owner()->GetComponent<CharacterConfig>();
   fValueSpeed = config ? config->format.SPD.Value : 0;
-  if (PropertisContact* contact = PropertisContact::Instance()) {
+  if (PropertisContact* contact = PropertisContact::Instance()) {  // none in a bare arena
     rf::Ref<PlayerControl> self(this);
     onUpSpeed_ = contact->RegisterUpSpeed([self](float ratio) {
       if (self) self->UpSpeed(ratio);

@@ -15,6 +15,9 @@ class PlayerControl : public rf::Component {
   static constexpr float kMoveThreshold = 0.25f;
   static constexpr float kTurnThreshold = 0.67f;
   static constexpr float kBoosterPercent = 15;
+  // The player's weapon sensor, a template the weapons register; made a child of the fighter
+  // when it wakes.
+  static constexpr const char* kWeaponPlayerPath = "WeaponPlayer";
 
   // The player's Movement.angleVelocity, copied every physics step (read by the arms).
   static inline float curAngleVelocity = 0;

@@ -1,6 +1,6 @@
 #include "game/fighter/StatusDz.h"
 
-#include "game/ai/LogicEnemy.h"
+#include "game/fighter/LogicEnemy.h"
 
 namespace game {
 

@@ -17,9 +17,9 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/data/ProfileIO.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/EconomyLinks.h"
-#include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/LevelRules.h"
 #include "game/menus/MenuArt.h"
@@ -70,6 +70,7 @@ BoosterInfo LoadInfo(UPGRADE_TYPE type) {
 std::string StockKey(UPGRADE_TYPE type) { return std::string(EnumName(type)) + "num"; }
 
 void PlayUi(const char* sound) {
+  // The sound player is none only once the process is quitting (its Instance says so).
   if (AudioUIManager* audio = AudioUIManager::Instance()) audio->Play(sound);
 }
 
@@ -160,7 +161,7 @@ void BeforeUP::ClickUse() {
       [this] {
         if (rectActive) rectActive->SetActive(true);
         GameData::SetBeforeUP(type, true);
-        if (Manager* manager = Manager::Instance()) manager->HideWaiting();
+        Manager::Instance()->HideWaiting();
       },
       0.25f);
 }
@@ -195,13 +196,13 @@ void BeforePlayUI::Hide() {
 
 void BeforePlayUI::ClickFight() {
   BadLogic::bTutorialFight = false;
-  bool spent = StaminaManager::Instance() && StaminaManager::Instance()->Play(GameData::PriceStamina);
-  if (MusicMenuManager* music = MusicMenuManager::Instance()) music->Stop();
+  bool spent = BattleStamina::Charge(GameData::PriceStamina);
+  if (MusicMenuManager* music = MusicMenuManager::Instance()) music->Stop();  // none once quitting
   if (!spent) return;
   rf::Log::Info("Fight: " + std::to_string(GameData::PriceStamina) + " stamina spent, " +
                 std::to_string(GameData::Stamina()) + " left");
   btnFight->interactable = false;  // one battle per press
-  if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, true);
+  Manager::Instance()->LoadScene(SceneName::Main, true);
 }
 
 void BeforePlayUI::ClickExit() {

@@ -23,6 +23,7 @@
 #include "game/menus/HeroFigureView.h"
 #include "game/menus/MainPanel.h"
 #include "game/menus/MenuArt.h"
+#include "game/menus/SubPowCharacter.h"
 #include "game/menus/SwipePad.h"
 #include "game/services/AllInOne.h"
 #include "game/shell/Manager.h"
@@ -153,6 +154,7 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
   select->txtClass = ui::AddLabel(root, "txtHeroClass", "", {kHeroX, 222}, 24, ui::Palette::kGem, true, 300);
   select->stars = menuart::AddStars(root, "HeroStar", {kHeroX, 190}, 5, 30, 34);
   select->lockBadge = menuart::AddLock(root, "HeroLock", {kHeroX + 110, 60}, 64);
+  select->skill = SubPowCharacter::Build(root, {kHeroX - 165, 0});
 
   // The hero's card on the right: stats, power, and what it takes to play.
   rf::Object* card = menuart::AddCard(root, "HeroStats", {445, 110}, {330, 300}, menuart::Colors::kCardTop,
@@ -181,8 +183,8 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
       ui::AddLabel(card, "TxtReady", "Ready to fight!", {0, -124}, 24, ui::Palette::kStamina, true, 310);
   select->TxtReady->outlineWidth = 2;
   select->btnUpgrade = ui::AddPressButton(root, "btnHeroUpgrade", "UPGRADE", {kHeroX, -258}, {220, 58},
-                                          ui::Palette::kStamina, [] {
-                                            if (MainPanel* panel = MainPanel::instance.Get())
+                                          ui::Palette::kStamina, [select] {
+                                            if (MainPanel* panel = select->links.Panel("ChampionsSelect"))
                                               panel->OnClickUpgradeHero();
                                           });
   select->btnUnlock = ui::AddPressButton(root, "btnHeroUnlock", "", {kHeroX - 95, -258}, {180, 58},
@@ -269,6 +271,7 @@ void ChampionsSelect::Validate() {
   bAvailaibleUnlock = HeroUnlock::AvailableToBuy(hero);
   txtName->text = look.Name.empty() ? hero.name : look.Name;
   txtClass->text = ClassName(hero.type_Char);
+  if (skill) skill->SetHero(IdOf(ID), hero.subPow);
   // Whole and half stars: a half star is lit at half strength.
   int whole = static_cast<int>(std::floor(hero.star));
   bool half = hero.star - static_cast<float>(whole) >= 0.5f;
@@ -335,7 +338,7 @@ void ChampionsSelect::ClickTry(int id) {
         this,
         [] {
           BadLogic::bTryLevel = true;
-          if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, true);
+          Manager::Instance()->LoadScene(SceneName::Main, true);
         },
         0.5f);
   });

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
+#include "game/menus/MenuLinks.h"
 
 namespace rf {
 class Button;
@@ -23,6 +24,7 @@ namespace game {
 
 class Character;
 class HeroFigureView;
+class SubPowCharacter;
 class StarShape;
 
 class ChampionsSelect : public rf::Component {
@@ -30,6 +32,7 @@ class ChampionsSelect : public rf::Component {
   static constexpr int kHeroes = 17;
   static constexpr float kUnlockedHeroIndex = 2;  // this one only comes from the daily rewards
   static inline rf::Ref<ChampionsSelect> instance;
+  MenuLinks links;  // wired by the menu scene
 
   // Builds the carousel under `page`; pop-ups go under `hudParent`.
   static ChampionsSelect* Build(rf::Object* page, rf::Object* hudParent);
@@ -46,6 +49,7 @@ class ChampionsSelect : public rf::Component {
   HeroFigureView* figure = nullptr;
   HeroFigureView* figureLeft = nullptr;
   HeroFigureView* figureRight = nullptr;
+  SubPowCharacter* skill = nullptr;  // the skill badge and its name bubble
   rf::Label* txtName = nullptr;
   rf::Label* txtClass = nullptr;
   rf::Label* TxtReady = nullptr;

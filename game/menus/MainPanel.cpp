@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomyMenuBar.h"
+#include "game/economy/StatHero.h"
+#include "game/economy/TabUpgrade.h"
+#include "game/economy/UpgradeHeroManager.h"
 #include "game/economy/UpgradeMenu.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/ChampionsSelect.h"
@@ -26,7 +29,10 @@ void BtnMainMenu::SetClickbtn(bool isClick) {
 }
 
 void MainPanel::Start() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    EconomyLinks::mainPanel.Reset(this);
+  }
   showBottomBar_ = EconomyLinks::showBottomBar.Connect([this] {
     if (UiBottom) UiBottom->SetActive(true);
   });
@@ -73,8 +79,8 @@ void MainPanel::OnClickHome() {
   MovePages(0, kPageWidth, -kPageWidth, btnHome, 0);
   TaskUtil::Schedule(
       this,
-      [] {
-        if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) {
+      [this] {
+        if (ChampionsSelect* heroes = links.Heroes("MainPanel")) {
           heroes->SetEnabled(true);
           heroes->ScrollTo(heroes->ID);
         }
@@ -83,13 +89,13 @@ void MainPanel::OnClickHome() {
 }
 
 void MainPanel::OnClickSetting() {
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->SetEnabled(false);
+  if (ChampionsSelect* heroes = links.Heroes("MainPanel")) heroes->SetEnabled(false);
   MovePages(-kPageWidth, 0, -2 * kPageWidth, btnSetting, 1);
 }
 
 void MainPanel::OnClickShop() {
   HidePanelUpgrade();
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->SetEnabled(false);
+  if (ChampionsSelect* heroes = links.Heroes("MainPanel")) heroes->SetEnabled(false);
   MovePages(kPageWidth, 2 * kPageWidth, 0, btnShop, 2);
 }
 
@@ -97,7 +103,20 @@ void MainPanel::OnClickUpgradeHero() {
   auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>();
   if (!bar) return;
   bar->OpenUpgrade();
-  UITutorialUpgrade::PlaceIfDue(Owner()->FindChild("UIUpgradeHero"));
+  // The upgrade walk shows one gold and one gem upgrade of the first stat on the panel.
+  std::function<void()> clickGold;
+  std::function<void()> clickGem;
+  if (UpgradeHeroManager* manager = UpgradeHeroManager::Instance(); manager && manager->tabUpgrade) {
+    TabUpgrade* tab = manager->tabUpgrade;
+    clickGold = [tab] {
+      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickCoinTutorial();
+    };
+    clickGem = [tab] {
+      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickGemTutorial();
+    };
+  }
+  UITutorialUpgrade::PlaceIfDue(Owner()->FindChild("UIUpgradeHero"), std::move(clickGold),
+                                std::move(clickGem));
 }
 
 void MainPanel::HidePanelUpgrade() {
@@ -120,7 +139,7 @@ void MainPanel::HideSelectLevel() {
   if (!PanelSelectLevel) return;
   PanelSelectLevel->Owner()->SetActive(false);
   if (UiBottom) UiBottom->SetActive(true);
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->ScrollTo(heroes->ID);
+  if (ChampionsSelect* heroes = links.Heroes("MainPanel")) heroes->ScrollTo(heroes->ID);
 }
 
 bool MainPanel::SelectLevelShown() const {

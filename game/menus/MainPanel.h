@@ -8,6 +8,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
+#include "game/menus/MenuLinks.h"
 
 namespace rf {
 class Button;
@@ -34,6 +35,7 @@ class MainPanel : public rf::Component {
   // One page width in canvas units: wider than any landscape screen shows.
   static constexpr float kPageWidth = 2184;
   static constexpr float kShopDelay = 1.0f;  // seconds of real time
+  MenuLinks links;                           // wired by the menu scene
 
   SelectLevelManager* PanelSelectLevel = nullptr;
   rf::Object* UiBottom = nullptr;

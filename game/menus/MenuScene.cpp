@@ -114,16 +114,17 @@ void PodiumSign(rf::Object* o) {
   Piece(o, "Third", {16, -14}, {16, 16}, rf::Color::Rgb(0xcd7f32));
 }
 
-void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object*& rectUIButtom) {
+void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object*& rectUIButtom,
+               ChampionsSelect*& heroes, AvatarUI*& avatar) {
   // The floor of the stage and a soft glow behind the hero.
   rf::Image* floor = Piece(page, "Floor", {0, -460}, {2400, 620}, rf::Color{14, 22, 44, 255});
   floor->gradient = true;
   floor->gradientBottom = rf::Color{4, 6, 14, 255};
   menuUI = page->AddComponent<MenuUI>();
   menuUI->goPOp = screen;
-  AvatarUI::Build(page, {-470, 232});
+  avatar = AvatarUI::Build(page, {-470, 232});
 
-  ChampionsSelect::Build(page, screen);
+  heroes = ChampionsSelect::Build(page, screen);
 
   MenuUI* ui = menuUI;
   // The side columns keep to the screen's edges on wider and narrower screens.
@@ -197,10 +198,7 @@ void BuildShop(rf::Object* page, EconomyMenuBar* bar) {
       {"btnShopStamina", "STAMINA", "Fill up and fight on", TypeReward::Stamina, rf::Color::Rgb(0x2e7d32),
        [bar] { bar->OpenStaminaShop(); }},
       {"btnShopVideo", "FREE GIFTS", "Watch a video, earn a reward", TypeReward::Gem,
-       rf::Color::Rgb(0x1f6f8b),
-       [] {
-         if (Manager* manager = Manager::Instance()) manager->LoadVideoReward();
-       }},
+       rf::Color::Rgb(0x1f6f8b), [] { Manager::Instance()->LoadVideoReward(); }},
   };
   for (int i = 0; i < 3; ++i) {
     const Offer& offer = offers[i];
@@ -238,7 +236,7 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* screen = scene.CreateObject("MenuScreen");
   // In this order their Starts run: the scene start, the first start, then the pages.
   auto* manager = screen->AddComponent<MenuManager>();
-  screen->AddComponent<StartGame>();
+  auto* start = screen->AddComponent<StartGame>();
   auto* beforePlay = screen->AddComponent<BeforePlayManager>();
   beforePlay->rectUI = screen;
   ui::AddBackground(screen, ui::Palette::kBackgroundTop, ui::Palette::kBackgroundBottom);
@@ -247,7 +245,9 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* home = AddPage(pages, "HomePage", 0);
   rf::Object* setting = AddPage(pages, "SettingPage", MainPanel::kPageWidth);
   rf::Object* shop = AddPage(pages, "ShopPage", -MainPanel::kPageWidth);
-  BuildHome(home, screen, manager->menuUI, manager->rectUIButtom);
+  ChampionsSelect* heroes = nullptr;
+  AvatarUI* avatar = nullptr;
+  BuildHome(home, screen, manager->menuUI, manager->rectUIButtom, heroes, avatar);
   SettingCantro::Build(setting, screen);
 
   EconomyMenuBar* bar = EconomyMenuBar::Build(screen);
@@ -275,6 +275,18 @@ void BuildMenu(rf::Scene& scene) {
   panel->btnHome = AddBottomButton(bottom, "btnHome", "HOME", 0, [panel] { panel->OnClickHome(); });
   panel->btnShop = AddBottomButton(bottom, "btnShop", "SHOP", 240, [panel] { panel->OnClickShop(); });
   panel->PanelSelectLevel = SelectLevelManager::Build(screen);
+
+  // The screens that call each other get their handles here, where all of them exist.
+  MenuLinks links;
+  links.panel.Reset(panel);
+  links.heroes.Reset(heroes);
+  links.menu.Reset(manager);
+  links.start.Reset(start);
+  panel->links = links;
+  heroes->links = links;
+  manager->menuUI->links = links;
+  panel->PanelSelectLevel->links = links;
+  avatar->links = links;
 
   // The home page shows the daily reward and achievement panels above everything on the screen.
   MenuUI* menuUI = manager->menuUI;

@@ -24,15 +24,17 @@
 namespace game {
 
 void MenuUI::Start() {
+  // The music player is none only once the process is quitting (its Instance says so).
   if (MusicMenuManager* music = MusicMenuManager::Instance()) music->Play("Menu1");
   BadLogic::bSurvival = false;
 }
 
 void MenuUI::ClickCampaign() {
-  if (MenuManager* manager = MenuManager::Instance.Get()) manager->ShowBlock();
+  MenuManager* manager = links.Menu("MenuUI");
+  if (manager) manager->ShowBlock();
   TutorialFight::OnCampaignOpened();
-  if (MainPanel* panel = MainPanel::instance.Get()) panel->ShowSelectLevel();
-  if (MenuManager* manager = MenuManager::Instance.Get()) manager->HideBlock();
+  if (MainPanel* panel = links.Panel("MenuUI")) panel->ShowSelectLevel();
+  if (manager) manager->HideBlock();
 }
 
 void MenuUI::ClickSurvival() {
@@ -43,7 +45,7 @@ void MenuUI::ClickSurvival() {
     }
     return;
   }
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get(); heroes && !heroes->CheckHeroReady())
+  if (ChampionsSelect* heroes = links.Heroes("MenuUI"); heroes && !heroes->CheckHeroReady())
     heroes->GetHeroBest();
   rf::SceneManager::LoadScene(SceneNameText(SceneName::SurvivalReady), rf::LoadMode::Additive);
 }
@@ -56,9 +58,7 @@ void MenuUI::ClickDaily() {
   if (dailyChecking) dailyChecking->LoadDailyReward();
 }
 
-void MenuUI::ClickReward() {
-  if (Manager* manager = Manager::Instance()) manager->LoadVideoReward();
-}
+void MenuUI::ClickReward() { Manager::Instance()->LoadVideoReward(); }
 
 void MenuUI::ShowCampaign() {
   if (btnCampaign) btnCampaign->Owner()->SetAsLastSibling();

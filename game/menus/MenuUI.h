@@ -2,6 +2,7 @@
 // The home page's buttons: campaign, survival, daily rewards, video rewards, achievements,
 // the leaderboard, the settings page and the shop. The menu music starts with the page.
 #include "engine/core/Component.h"
+#include "game/menus/MenuLinks.h"
 
 namespace rf {
 class Button;
@@ -17,6 +18,7 @@ class MenuUI : public rf::Component {
  public:
   static constexpr const char* kSurvivalLockPath = "UI/UISurvivalLock";
 
+  MenuLinks links;  // wired by the menu scene
   rf::Button* btnSurvial = nullptr;
   rf::Button* btnCampaign = nullptr;
   rf::Button* btnShop = nullptr;

@@ -51,8 +51,8 @@ SelectLevelManager* SelectLevelManager::Build(rf::Object* parent) {
   title->outlineWidth = 3;
   rf::Anchor::PinNearest(title->Owner());
   rf::Button* back =
-      ui::AddPressButton(root, "btnBackLevel", "BACK", {-540, 300}, {170, 64}, ui::Palette::kCalm, [] {
-        if (MainPanel* panel = MainPanel::instance.Get()) panel->HideSelectLevel();
+      ui::AddPressButton(root, "btnBackLevel", "BACK", {-540, 300}, {170, 64}, ui::Palette::kCalm, [manager] {
+        if (MainPanel* panel = manager->links.Panel("SelectLevelManager")) panel->HideSelectLevel();
       });
   rf::Anchor::PinNearest(back->Owner());
 
@@ -180,7 +180,7 @@ void SelectLevelManager::Start() {
     currentMap = std::clamp(curLEVEL.iIDMap - 1, 0, LevelRules::kMaps - 1);
     currentMode = curLEVEL.Mode;
   } else {
-    if (ChampionsSelect* heroes = ChampionsSelect::instance.Get(); heroes && !heroes->CheckHeroReady())
+    if (ChampionsSelect* heroes = links.Heroes("SelectLevelManager"); heroes && !heroes->CheckHeroReady())
       heroes->GetHeroBest();
     currentMap = LevelRules::FocusMap();
     currentMode = LevelRules::CurrentMode(LevelRules::MapId(currentMap));
@@ -202,7 +202,7 @@ void SelectLevelManager::Start() {
 
 void SelectLevelManager::OnShow() {
   if (BadLogic::bNext) return;  // Start does the return from a won battle
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get(); heroes && !heroes->CheckHeroReady())
+  if (ChampionsSelect* heroes = links.Heroes("SelectLevelManager"); heroes && !heroes->CheckHeroReady())
     heroes->GetHeroBest();
   currentMap = LevelRules::FocusMap();
   currentMode = LevelRules::CurrentMode(LevelRules::MapId(currentMap));
@@ -316,13 +316,13 @@ void SelectLevelManager::ClickLevel(int idLevel) {
 }
 
 void SelectLevelManager::Fight() {
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get(); heroes && !heroes->CheckHeroReady())
+  if (ChampionsSelect* heroes = links.Heroes("SelectLevelManager"); heroes && !heroes->CheckHeroReady())
     heroes->GetHeroBest();
   ClickLevel(LevelRules::FurthestLevel(LevelRules::MapId(currentMap), currentMode));
 }
 
 void SelectLevelManager::FightNext() {
-  if (ChampionsSelect* heroes = ChampionsSelect::instance.Get()) heroes->ScrollToCurrentHero();
+  if (ChampionsSelect* heroes = links.Heroes("SelectLevelManager")) heroes->ScrollToCurrentHero();
   ClickLevel(LevelRules::FurthestLevel(LevelRules::MapId(currentMap), currentMode));
 }
 

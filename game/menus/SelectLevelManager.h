@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
 #include "game/data/LEVEL.h"
+#include "game/menus/MenuLinks.h"
 
 namespace rf {
 class Button;
@@ -43,6 +44,7 @@ class SelectLevelManager : public rf::Component {
  public:
   static inline rf::Ref<SelectLevelManager> instance;
 
+  MenuLinks links;  // wired by the menu scene
   // Builds the panel (hidden) under `parent`.
   static SelectLevelManager* Build(rf::Object* parent);
 

@@ -126,7 +126,7 @@ SettingCantro* SettingCantro::Build(rf::Object* page, rf::Object* popupParent) {
 
 void SettingCantro::Start() {
   Refresh();
-  if (Manager* manager = Manager::Instance()) manager->HideWaiting();
+  Manager::Instance()->HideWaiting();
 }
 
 void SettingCantro::Refresh() {

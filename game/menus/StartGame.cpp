@@ -71,25 +71,23 @@ void StartGame::Start() {
 
 void StartGame::ShowRegisterName() {
   CacheScene::TypeStart = StartTypeSetup::Register;
-  if (Manager* manager = Manager::Instance()) manager->ShowWaiting();
+  Manager::Instance()->ShowWaiting();
   rf::SceneManager::LoadScene(SceneNameText(SceneName::StartGame), rf::LoadMode::Additive);
 }
 
 void StartGame::ShowInforPlayer() {
   if (rf::SceneManager::GetSceneByName(SceneNameText(SceneName::StartGame))) return;  // already open
   CacheScene::TypeStart = StartTypeSetup::Infor;
-  if (Manager* manager = Manager::Instance()) manager->ShowWaiting();
+  Manager::Instance()->ShowWaiting();
   rf::SceneManager::LoadScene(SceneNameText(SceneName::StartGame), rf::LoadMode::Additive);
 }
 
 void StartGame::UpdateName(const std::string& newName) {
   bStartGame = true;
-  if (updateName) updateName(newName);
+  updateName.Invoke(newName);
 }
 
-void StartGame::UpdateAvatar() {
-  if (updateAvatar) updateAvatar();
-}
+void StartGame::UpdateAvatar() { updateAvatar.Invoke(); }
 
 // ---- the badge
 
@@ -98,8 +96,8 @@ AvatarUI* AvatarUI::Build(rf::Object* parent, rf::Vec2 at) {
       ui::AddPressButton(parent, "btnAvatar", "", at, {300, 96}, rf::Color{8, 12, 24, 200}, nullptr);
   rf::Object* o = button->Owner();
   auto* badge = o->AddComponent<AvatarUI>();
-  button->onClick.AddListener([] {
-    if (StartGame* start = StartGame::Instance.Get()) start->ShowInforPlayer();
+  button->onClick.AddListener([badge] {
+    if (StartGame* start = badge->links.Start("AvatarUI")) start->ShowInforPlayer();
   });
   if (auto* image = o->GetComponent<rf::Image>()) image->cornerRadius = 48;
   badge->portrait = AddAvatarPortrait(o, "imgAvatar", {-100, 0}, 84, StoredAvatar());
@@ -122,21 +120,15 @@ AvatarUI* AvatarUI::Build(rf::Object* parent, rf::Vec2 at) {
 
 void AvatarUI::Start() {
   Refresh();
-  if (PlayerLevelManager* levels = PlayerLevelManager::Instance()) {
-    levels->Register([this](const std::any&) { Refresh(); },
-                     [this](float progress) {
-                       if (imgFill) imgFill->fillAmount = progress;
-                     });
+  // Process-wide and made on first use: always there.
+  level_ = PlayerLevelManager::Instance()->Listen([this](const std::any&) { Refresh(); },
+                                                  [this](float progress) {
+                                                    if (imgFill) imgFill->fillAmount = progress;
+                                                  });
+  if (StartGame* start = links.Start("AvatarUI")) {
+    name_ = start->ListenName([this](const std::string&) { Refresh(); });
+    avatar_ = start->ListenAvatar([this] { Refresh(); });
   }
-  if (StartGame* start = StartGame::Instance.Get()) {
-    start->RegisterUpdateName([this](const std::string&) { Refresh(); });
-    start->RegisterUpdateAvatar([this] { Refresh(); });
-  }
-}
-
-void AvatarUI::OnDestroy() {
-  if (PlayerLevelManager::HasInstance()) PlayerLevelManager::Instance()->Remove();
-  if (StartGame* start = StartGame::Instance.Get()) start->RemoveUpdateName();
 }
 
 void AvatarUI::Refresh() {

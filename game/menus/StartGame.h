@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Signal.h"
+#include "game/menus/MenuLinks.h"
 
 namespace rf {
 class Image;
@@ -26,18 +28,30 @@ class StartGame : public rf::Component {
   static inline rf::Ref<StartGame> Instance;
 
   bool bStartGame = false;
-  std::function<void(const std::string&)> updateName;
-  std::function<void()> updateAvatar;
+  // One callback each; a later registration replaces an earlier one.
+  rf::Signal<const std::string&> updateName;
+  rf::Signal<> updateAvatar;
 
   void ShowRegisterName();
   void ShowInforPlayer();
   void UpdateName(const std::string& newName);
   void UpdateAvatar();
-  void RegisterUpdateName(std::function<void(const std::string&)> cb) { updateName = std::move(cb); }
-  void RegisterUpdateAvatar(std::function<void()> cb) { updateAvatar = std::move(cb); }
+  void RegisterUpdateName(std::function<void(const std::string&)> cb) {
+    updateName.ConnectReplacing(std::move(cb)).Release();
+  }
+  void RegisterUpdateAvatar(std::function<void()> cb) {
+    updateAvatar.ConnectReplacing(std::move(cb)).Release();
+  }
   void RemoveUpdateName() {
-    updateName = nullptr;
-    updateAvatar = nullptr;
+    updateName.RemoveAllListeners();
+    updateAvatar.RemoveAllListeners();
+  }
+  // The forms components use: registered until the connection goes.
+  [[nodiscard]] rf::Connection ListenName(std::function<void(const std::string&)> cb) {
+    return updateName.ConnectReplacing(std::move(cb));
+  }
+  [[nodiscard]] rf::Connection ListenAvatar(std::function<void()> cb) {
+    return updateAvatar.ConnectReplacing(std::move(cb));
   }
 
  protected:
@@ -62,11 +76,16 @@ class AvatarUI : public rf::Component {
   rf::Image* disc = nullptr;
 
   static AvatarUI* Build(rf::Object* parent, rf::Vec2 at);
+  MenuLinks links;  // wired by the menu scene
   void Refresh();
 
  protected:
   void Start() override;
-  void OnDestroy() override;
+
+ private:
+  rf::Connection level_;
+  rf::Connection name_;
+  rf::Connection avatar_;
 };
 
 }  // namespace game

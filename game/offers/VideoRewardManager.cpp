@@ -18,6 +18,7 @@
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PopUpKit.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiKit.h"
 #include "game/shell/UiSound.h"
@@ -58,13 +59,13 @@ void VideoRewardManager::OnCompleteVideo(int indexVideo) {
   if (indexVideo != countVideo) return;
   countVideo += 1;
   VideoRewardData::SetCountVideo(countVideo);
-  if (UpdateStatus) UpdateStatus(countVideo);
+  UpdateStatus.Invoke(countVideo);
 }
 
 void UIVideoReward::SetUp(int index) { indexReward = index; }
 
 void UIVideoReward::Start() {
-  VideoRewardManager* manager = VideoRewardManager::Instance();
+  VideoRewardManager* manager = RequireService(videoManager.Get(), "UIVideoReward", "VideoRewardManager");
   if (!manager) return;
   valueReward = manager->GetValueReward(indexReward);
   if (textValue) textValue->text = "+" + CoinManager::Convert(valueReward);
@@ -80,7 +81,7 @@ void UIVideoReward::Update() {
 }
 
 void UIVideoReward::CheckAvailaible() {
-  VideoRewardManager* manager = VideoRewardManager::Instance();
+  VideoRewardManager* manager = videoManager.Get();
   bDone = manager && manager->Done(indexReward);
   bool available = manager && !bDone && manager->Availaible(indexReward) && !waiting_;
   if (rectDone) rectDone->SetActive(bDone);
@@ -90,7 +91,7 @@ void UIVideoReward::CheckAvailaible() {
 }
 
 void UIVideoReward::ClickButton() {
-  VideoRewardManager* manager = VideoRewardManager::Instance();
+  VideoRewardManager* manager = videoManager.Get();
   if (!manager || waiting_ || !manager->Availaible(indexReward)) return;
   RewardedVideo::Show(
       this,
@@ -108,25 +109,26 @@ void UIVideoReward::ClickButton() {
 
 void UIVideoReward::Grant() {
   waiting_ = false;
-  VideoRewardManager* manager = VideoRewardManager::Instance();
+  VideoRewardManager* manager = videoManager.Get();
   if (!manager) return;
   manager->OnCompleteVideo(indexReward);
   // Video gems do not count toward the membership: the membership is earned by playing.
   RewardPayout::Pay(typeReward, valueReward, false);
   if (say) say(RewardPayout::Describe(typeReward, valueReward) + "!");
-  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+  Manager::HideWaitingOverlay();
 }
 
 void VideoCantro::Start() {
-  if (VideoRewardManager* manager = VideoRewardManager::Instance()) {
-    manager->RegisterUpdateStatus([this](int) {
+  VideoRewardManager* manager = RequireService(videoManager.Get(), "VideoCantro", "VideoRewardManager");
+  if (manager) {
+    status_ = manager->ListenStatus([this](int) {
       for (UIVideoReward* rung : uiReward) rung->CheckAvailaible();
     });
   }
   UiSound::Play("UI_Popup_Open");
   if (UIVideo) UIVideo->show();
-  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
-  int left = 5 - (VideoRewardManager::Instance() ? VideoRewardManager::Instance()->countVideo : 0);
+  Manager::HideWaitingOverlay();
+  int left = 5 - (manager ? manager->countVideo : 0);
   Say(left > 0 ? "Watch a video to take the next reward: " + std::to_string(left) + " left today."
                : "All done for today. New rewards tomorrow!");
 }
@@ -196,8 +198,9 @@ void RegisterVideoScene() {
   definition.buildIndex = 5;
   definition.build = [](rf::Scene& scene) {
     rf::Object* root = scene.CreateObject("VideoRewardPanel");
-    root->AddComponent<VideoRewardManager>();
+    auto* manager = root->AddComponent<VideoRewardManager>();
     auto* cantro = root->AddComponent<VideoCantro>();
+    cantro->videoManager = manager;
     PopUpParts parts = ui::AddPopUp(*root, {1190, 600});
     cantro->UIVideo = parts.anim;
     rf::Object* c = parts.content;
@@ -209,6 +212,7 @@ void RegisterVideoScene() {
       float x = (static_cast<float>(i) - 2.0f) * 222.0f;
       cantro->uiReward.push_back(
           BuildRung(c, i, VideoRewardManager::kLadder[static_cast<size_t>(i)], {x, 10}, cantro));
+      cantro->uiReward.back()->videoManager = manager;
     }
     cantro->textStatus =
         ui::AddLabel(c, "textStatus", "", {-150, -222}, 24, ui::Palette::kTextDim, false, 760);

@@ -145,7 +145,7 @@ void UIVipMember::Start() {
       this,
       [this] {
         if (animPop) animPop->show();
-        if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+        Manager::HideWaitingOverlay();
       },
       0.25f);
   UiSound::Play("UI_Popup_Open");
@@ -172,7 +172,7 @@ void UIVipMember::ShowRank(int id) {
 void UIVipMember::Close() {
   UiSound::Play("UI_Back");
   if (animPop) animPop->hideII();
-  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+  Manager::HideWaitingOverlay();
 }
 
 // The new-rank announcement.
@@ -187,7 +187,7 @@ void UIVipUnlock::Show(int newRank) {
   if (animPop) {
     animPop->show([] {
       // The new cap and refill time take effect once the player has seen them.
-      if (StaminaManager* stamina = StaminaManager::Instance()) stamina->UpdateMemberShip();
+      StaminaManager::Instance()->UpdateMemberShip();
     });
   }
 }

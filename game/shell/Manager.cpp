@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LoadProgress.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/UIToast.h"
 
 namespace game {
@@ -20,14 +21,25 @@ constexpr float kLoadDelay = 0.25f;
 Manager* Manager::Instance() {
   if (!instance) {
     rf::Object* object = rf::Templates::InstantiateInScene(kTemplatePath, rf::SceneManager::Persistent());
-    if (!object) return nullptr;
-    object->SetName(kObjectName);
+    if (object) {
+      object->SetName(kObjectName);
+    } else {
+      // The game's templates were not registered: said once, and a manager without overlay and
+      // toasts stands in, so no caller has to skip its work.
+      RequireService<Manager>(nullptr, "Manager", kTemplatePath);
+      object = rf::SceneManager::Persistent().CreateObject(kObjectName);
+      object->AddComponent<Manager>();
+    }
     if (!instance) instance.Reset(object->GetComponent<Manager>());
   }
   return instance.Get();
 }
 
 bool Manager::HasInstance() { return static_cast<bool>(instance); }
+
+void Manager::HideWaitingOverlay() {
+  if (instance) instance->HideWaiting();
+}
 
 void Manager::ResetStatics() { instance.Reset(); }
 

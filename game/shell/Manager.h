@@ -19,9 +19,12 @@ class Manager : public rf::Component {
   static constexpr const char* kTemplatePath = "Manager/Manager";
   static constexpr const char* kObjectName = "Singleton - Manager";
 
-  // The process's manager, created from its template on first use.
+  // The process's manager, created from its template on first use; never null (without the
+  // template, after an error line, a manager without overlay and toasts).
   static Manager* Instance();
   static bool HasInstance();
+  // Hides the waiting overlay after a wait; makes no manager: without one there is no overlay.
+  static void HideWaitingOverlay();
 
   rf::Object* tWaiting = nullptr;
   std::string loadProgress = "Loading...";

@@ -23,7 +23,7 @@ void UiSound::Play(std::string_view name) {
     return;
   }
   if (AudioUIManager::ApplicationIsQuitting()) return;
-  if (AudioUIManager* player = AudioUIManager::Instance()) player->Play(std::string(name));
+  AudioUIManager::Instance()->Play(std::string(name));  // made on first use while not quitting
 }
 
 void UiSound::SetSink(Sink sink) { CurrentSink() = std::move(sink); }

@@ -5,31 +5,36 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/data/CharacterSex.h"
 #include "game/data/ConfigBase.h"
 #include "game/data/TutorialData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/FightServices.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/RagdollControl.h"
 #include "game/fighter/RgContainer.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/EventDispatcher.h"
+#include "game/shell/RequireService.h"
 #include "game/skills/SkillCatalogue.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
-#include "game/tutorials/TutorialPow.h"
 
 namespace game {
 namespace {
 
 void PostSlowMotion(const char* text) { EventDispatcher::Post(EventID::SlowMotion, EventParam(text)); }
 
+bool OpenSkillTutorial(rf::Object* hud, rf::Object* block) {
+  auto& open = CinematicLastHit::openSkillTutorial;
+  return RequireService(open ? &open : nullptr, "CinematicLastHit", "openSkillTutorial") && open(hud, block);
+}
+
 }  // namespace
 
 void CinematicLastHit::Awake() {
-  instance.Reset(this);
+  FinishingSequence::Awake();
   UILastHit::RegisterTemplate();
   UIFinishHim::RegisterTemplate();
 }
@@ -67,7 +72,7 @@ void CinematicLastHit::LastHit(rf::Object* t, int ID) {
       overlay->ShowButton();
     }
     CreateFinishHim(ID);
-    if (bTutorial && TutorialPow::Create(HUD.Get(), tutorialPanel)) {
+    if (bTutorial && OpenSkillTutorial(HUD.Get(), tutorialPanel)) {
       // The fight waits under the tutorial; its last page starts the wait (StartTutorialPow).
       bCooldowned = true;
       BadLogic::PAUSE();

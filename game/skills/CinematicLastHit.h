@@ -3,14 +3,14 @@
 // stops, the camera widens and, on the next frame, the target's body collapses and the battle
 // is won. The same component carries the hero's finishing action with its two overlays (the
 // finishing button "UI/UILastHit" and the banner "UI/UIFinishHim"); the battle offers it only
-// when `offerSeconds` is above 0. Also keeps the player's remaining health fraction for the
-// stars.
+// when `offerSeconds` is above 0. The player's remaining health fraction for the stars is the
+// sequence's `rateHealth`.
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
+#include "game/fighter/FinishingSequence.h"
 
 namespace rf {
 class Object;
@@ -23,7 +23,7 @@ class UILastHit;
 // What the finishing action does.
 enum class TYPE_LAST_HIT { None = 0, Rotate = 1, SkillA = 2 };
 
-class CinematicLastHit : public rf::Component {
+class CinematicLastHit : public FinishingSequence {
  public:
   // Seconds of real time from the skill blow's body break to the win, then to the win effect.
   static constexpr float kWinDelay = 0.5f;
@@ -32,13 +32,14 @@ class CinematicLastHit : public rf::Component {
   static constexpr const char* kTutorialPanelPath = "Tutorial/panelTutorial";
 
   // The last one created; may be null.
-  static CinematicLastHit* Instance() { return instance.Get(); }
-  // The player's remaining health / maximum, kept by the player's health; 1 at the start of a
-  // fight.
-  static inline float rateHealth = 1;
+  static CinematicLastHit* Instance() { return dynamic_cast<CinematicLastHit*>(Current()); }
   // Replaces the hero's finishing move (the skill motion or the spinning charge) when set;
   // returns false when it does not handle that type. Unset, the skill catalogue starts it.
   static inline std::function<bool(CinematicLastHit&, TYPE_LAST_HIT)> startFinishingMove;
+  // Opens the skill tutorial over the finishing offer (the tutorials' TutorialPow) on `hud`, with
+  // the offer's blocking panel `block`; true when it opened. RegisterFighters (game/boot)
+  // installs it: wiring, the same in every run.
+  static inline std::function<bool(rf::Object* hud, rf::Object* block)> openSkillTutorial;
 
   TYPE_LAST_HIT Type = TYPE_LAST_HIT::Rotate;
   std::string path = "UI/UILastHit";
@@ -47,7 +48,6 @@ class CinematicLastHit : public rf::Component {
   rf::Ref<UILastHit> uiLastHit;
   bool bCooldowned = true;  // no last-hit wait is running
   float durationCd = 0;     // seconds of real time left in the wait
-  bool bPowing = false;     // the finishing action is running
   bool isLeft = false;      // the target stands left of the player
   bool bTutorial = false;   // the skill tutorial is still due ("bPowCompleted" is 0)
   rf::Ref<rf::Object> target;
@@ -57,7 +57,7 @@ class CinematicLastHit : public rf::Component {
   float offerSeconds = 0;
 
   // An enemy took the killing blow and was the last one: `t` is its torso, ID its hero number.
-  void LastHit(rf::Object* t, int ID);
+  void LastHit(rf::Object* t, int ID) override;
   // The finishing action is over; the player's controls move again.
   void EndLastHit();
   // The skill blow landed: the target's body breaks apart downwards and the win follows.
@@ -81,9 +81,6 @@ class CinematicLastHit : public rf::Component {
 
  private:
   rf::Routine WinSequence();
-  static inline rf::Ref<CinematicLastHit> instance;
 };
-
-inline const rf::ProcessReset resetCinematicLastHit{[] { CinematicLastHit::rateHealth = 1; }};
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/battle/CameraControl.h"
+#include "game/fighter/FightServices.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/TaskUtil.h"
 #include "game/skills/AudioPowManager.h"
@@ -59,7 +59,8 @@ void SkillBase::Land() {
 }
 
 void SkillBase::Shake() const {
-  if (CameraControl* camera = CameraControl::Instance()) camera->ShakeCamera();
+  // Optional like every fight service: a bare arena has no camera to shake.
+  if (FightCamera* camera = FightCamera::Current()) camera->ShakeCamera();
 }
 
 void SkillBase::Sound(const std::string& name) const {

@@ -8,7 +8,6 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/EffectManager.h"
@@ -19,6 +18,7 @@
 #include "game/data/CharacterLibrary.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/FighterLayers.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/menus/MenuCantro.h"
 #include "game/shell/LaunchOptions.h"
@@ -26,10 +26,13 @@
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/survival/PitKeeper.h"
+#include "game/survival/SurvivalBot.h"
 #include "game/survival/SurvivalListener.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
+#include "game/survival/UIRevival.h"
 #include "game/survival/UISurvivalWin.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -99,6 +102,7 @@ void BuildHud(rf::Object* hud, SurvivalManager* manager) {
 
 void SurvivalBattle::Register() {
   UISurvivalWin::RegisterTemplate();
+  UIRevival::RegisterTemplate();
   rf::SceneDefinition definition;
   definition.name = std::string(SceneNameText(SceneName::Survival));
   definition.buildIndex = static_cast<int>(SceneName::Survival);
@@ -129,16 +133,20 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   auto* logic = battle->AddComponent<LogicEnemy>();
   logic->ModeGame_ = ModeGame::Survival;
   auto* manager = battle->AddComponent<SurvivalManager>();
+  logic->Wire(*manager);
   auto* spawn = battle->AddComponent<SurvivalSpawn>();
   for (rf::Vec2 p : kSpawnPoints) spawn->posStart.push_back(p);
   manager->survivalSpawn = spawn;
+  spawn->survival = manager;
   BuildArena(scene);
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
   battle->AddComponent<PropertisContact>();
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Survival), true);
   auto* listener = battle->AddComponent<SurvivalListener>();
+  listener->survival = manager;
   battle->AddComponent<PitKeeper>();
 
   rf::Object* spawnPoint = scene.CreateObject("PlayerSpawn");
@@ -157,7 +165,13 @@ void SurvivalBattle::Build(rf::Scene& scene) {
 
   auto* ready = battle->AddComponent<ReadyManager>();
   ready->rectUI = ui;
-  if (LaunchOptions::autoplay) battle->AddComponent<AutoPlay>();
+  if (LaunchOptions::autoplay) {
+    auto* bot = battle->AddComponent<AutoPlay>();
+    bot->fightTarget = [spawn](rf::Object* player) {
+      return player ? spawn->NearestEnemy(player->Position()) : nullptr;
+    };
+    bot->addSceneHelpers = [](rf::Object& owner) { owner.AddComponent<SurvivalBot>(); };
+  }
 }
 
 }  // namespace game

@@ -6,14 +6,17 @@
 #include "game/data/SurvivalData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/shell/EventDispatcher.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
+#include "game/survival/UISurvivalWin.h"
 
 namespace game {
 
 void SurvivalListener::Start() {
+  RequireService(survival.Get(), "SurvivalListener", "SurvivalManager");
   listener_ =
       EventDispatcher::Listen(EventID::OnEndGame, [this](const EventParam& p) { OnEndGame(p.Text()); });
 }
@@ -34,14 +37,15 @@ void SurvivalListener::OnEndGame(const std::string& payload) {
   if (bEnd) return;
   PlayerLogic::bEndWeapon = true;
   bEnd = true;
-  SurvivalManager* manager = SurvivalManager::Instance();
+  SurvivalManager* manager = survival.Get();
   if (payload == "SURVIVAL") {
     TaskUtil::Schedule(
         this,
         [this] {
-          if (SurvivalManager* m = SurvivalManager::Instance()) m->StopMusic();
+          if (SurvivalManager* m = survival.Get()) m->StopMusic();
           BadLogic::PAUSE();
-          rf::Templates::Instantiate(path, rectHUD);
+          rf::Object* result = rf::Templates::Instantiate(path, rectHUD);
+          if (auto* win = result ? result->GetComponent<UISurvivalWin>() : nullptr) win->survival = survival;
         },
         kResultDelay);
   }

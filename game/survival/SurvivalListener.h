@@ -6,12 +6,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Ref.h"
 
 namespace rf {
 class Object;
 }
 
 namespace game {
+
+class SurvivalManager;
 
 class SurvivalListener : public rf::Component {
  public:
@@ -20,6 +23,7 @@ class SurvivalListener : public rf::Component {
   rf::Object* rectHUD = nullptr;
   bool bEnd = false;
   std::string path = "UI/UISurvivalWin";
+  rf::Ref<SurvivalManager> survival;  // the run's manager, wired by the scene
 
   // Stores the records of a run that reached `countTurn` in `seconds`; true when the run
   // reached the previous high turn.

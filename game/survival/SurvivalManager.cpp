@@ -11,11 +11,11 @@
 #include "engine/physics/PhysicsHealth.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/EffectManager.h"
 #include "game/data/SettingData.h"
 #include "game/data/SurvivalData.h"
 #include "game/fighter/BadLogic.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/MusicManager.h"
 #include "game/shell/TaskUtil.h"
@@ -26,14 +26,17 @@ namespace game {
 namespace {
 
 constexpr const char* kRevivalPath = "UI/UIRevival";
-constexpr const char* kMusic = "map5";
+constexpr const char* kMusic = "Survival";
 
 int NextGemGap() { return rf::Random::RangeInt(10, 15); }
 
 }  // namespace
 
 void SurvivalManager::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = RevivalOffer::Install(*this, *this);
+  }
   PlayerLogic::bAutoGravity = true;
   BadLogic::bSurvival = true;
   countRewardGem = NextGemGap();

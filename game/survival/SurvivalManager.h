@@ -10,6 +10,8 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/data/Character.h"
+#include "game/fighter/EnemyRoster.h"
+#include "game/fighter/RevivalOffer.h"
 
 namespace rf {
 class Image;
@@ -21,7 +23,7 @@ namespace game {
 
 class SurvivalSpawn;
 
-class SurvivalManager : public rf::Component {
+class SurvivalManager : public rf::Component, public EnemyRoster, public RevivalOffer {
  public:
   static constexpr int kLayers = 10;  // enemies are drawn on "p1" … "p10" in turn
 
@@ -50,11 +52,11 @@ class SurvivalManager : public rf::Component {
   bool PassTurn = false;
   std::function<void(bool)> cbRevival;
 
-  CharacterStat GetStat(const std::string& ID) const;
-  std::string GetLayerGraphics();
-  void RewardOnKill(rf::Object* pos);
-  bool RemoveEnemy();
-  void SendHealthEnemy(const std::string& text, float ratio);
+  CharacterStat GetStat(const std::string& ID) const override;
+  std::string GetLayerGraphics() override;
+  void RewardOnKill(rf::Object* pos) override;
+  bool RemoveEnemy() override;
+  void SendHealthEnemy(const std::string& text, float ratio) override;
   // An enemy is placed: one more alive.
   void EnemyArrives();
   // The turn labels after a placement.
@@ -62,7 +64,9 @@ class SurvivalManager : public rf::Component {
 
   // Asked when the player's fighter dies: true the first time in the run (the offer opens and
   // the game pauses), false afterwards.
-  bool CheckRevival();
+  bool CheckRevival() override;
+  void RegisterRevival(std::function<void(bool)> answer) override { cbRevival = std::move(answer); }
+  bool SurvivalRun() const override { return true; }
   void Revival();
   void NonRevival();
 
@@ -83,6 +87,7 @@ class SurvivalManager : public rf::Component {
   void Answer(bool revive);
   void RefreshCount();
   rf::Connection onOpenDoor_;
+  rf::Connection installed_;  // as the fight's revival offer
   static inline rf::Ref<SurvivalManager> instance;
 };
 

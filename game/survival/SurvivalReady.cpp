@@ -37,7 +37,7 @@ bool EntryCounts::Spend() {
 
 void SurvivalReady::Start() {
   UiSound::Play("UI_Popup_Open");
-  if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+  Manager::HideWaitingOverlay();
   if (uiBuyTicket) uiBuyTicket->RegisterBuy([this](int ticket) { BuyTicket(ticket); });
   counts.countPlay = SurvivalData::CountPlay();
   counts.countPlayVip = SurvivalData::CountPlayVip();
@@ -69,10 +69,9 @@ void SurvivalReady::ClickStart() {
   PlayNow();
   if (!uiSkipFight || uiSkipFight->ShowPopup()) {
     SurvivalData::SetCoinLateTurn(0);
-    if (Manager* manager = Manager::Instance()) {
-      manager->ShowWaiting();
-      manager->LoadScene(SceneName::Survival, true);
-    }
+    Manager* manager = Manager::Instance();
+    manager->ShowWaiting();
+    manager->LoadScene(SceneName::Survival, true);
   }
   MusicMenuManager::Instance()->Stop();
 }

@@ -6,9 +6,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/fighter/PlayerButtonConnect.h"
 #include "game/weapons/AIPickWeapon.h"
 #include "game/weapons/CacheWeapon.h"
+#include "game/weapons/PlayerButtonConnect.h"
 #include "game/weapons/TriggerWPStatus.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/AIMovement.h"
 #include "game/fighter/CacheAttack.h"
+#include "game/fighter/EnemyBrain.h"
 #include "game/fighter/FighterLayers.h"
 #include "game/fighter/PlayerControl.h"
 #include "game/fighter/RagdollControl.h"
@@ -41,8 +41,8 @@ void TriggerWeapon::Awake() {
     }
     status->bPicked = false;
   } else {
-    if (auto* ai = Owner()->GetComponentInParent<AIMovement>()) {
-      rf::Ref<AIMovement> target(ai);
+    if (auto* ai = Owner()->GetComponentInParent<EnemyBrain>()) {
+      rf::Ref<EnemyBrain> target(ai);
       _UpdateRotateFast = [target] {
         if (target) target->PickWeapon();
       };
@@ -65,7 +65,7 @@ void TriggerWeapon::Awake() {
 void TriggerWeapon::Start() {
   if (classChar == ClassChar::Player) {
     status->parentOfRg = fj2d ? fj2d->Owner() : Owner()->Parent();
-    if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) {
+    if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) {  // none in a bare arena
       if (bLeft)
         guide->statusLeft = status;
       else

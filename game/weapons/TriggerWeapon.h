@@ -1,12 +1,14 @@
 #pragma once
 // A hand's weapon trigger (one on each hand of every fighter; tag "posWeapon"): the circle a
 // free weapon must touch to be grabbed, what the holding hand knows about its arm, and the
-// hand's blocking after a grab or a drop.
+// hand's blocking after a grab or a drop. The arm's defence status (statusDefence) is the
+// HandTrigger part, which the arm hands over.
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/fighter/FighterEnums.h"
+#include "game/fighter/HandTrigger.h"
 
 namespace rf {
 class FixedJoint;
@@ -15,10 +17,9 @@ class FixedJoint;
 namespace game {
 
 class CacheAttack;
-class StatusDefence;
 class TriggerWPStatus;
 
-class TriggerWeapon : public rf::Component {
+class TriggerWeapon : public HandTrigger {
  public:
   // Nothing to do each frame.
   TriggerWeapon() { SetFrameCallsNeeded(false); }
@@ -30,8 +31,6 @@ class TriggerWeapon : public rf::Component {
 
   ClassChar classChar = ClassChar::None;
   CacheAttack* cacheAttack = nullptr;  // the hand part's attack
-  // The arm's defence status (its hit level), handed over by the arm's CacheDefence.
-  StatusDefence* statusDefence = nullptr;
   TriggerWPStatus* status = nullptr;
   rf::FixedJoint* fj2d = nullptr;  // the hand's weld, on the trigger's parent or grandparent
   bool bLeft = false;              // template: the left hand

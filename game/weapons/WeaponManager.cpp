@@ -14,12 +14,18 @@
 namespace game {
 
 void WeaponManager::Awake() {
-  if (!instance) instance.Reset(this);
+  if (!instance) {
+    instance.Reset(this);
+    installed_ = WeaponSupply::Install(*this, *this);
+  }
   PlayerLogic::bEndWeapon = false;
 }
 
 void WeaponManager::OnDestroy() {
-  if (instance.Get() == this) instance.Reset(nullptr);
+  if (instance.Get() == this) {
+    instance.Reset(nullptr);
+    installed_.Disconnect();
+  }
 }
 
 void WeaponManager::Start() {

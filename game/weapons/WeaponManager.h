@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
+#include "game/fighter/WeaponSupply.h"
 
 namespace rf {
 class Object;
@@ -17,12 +19,12 @@ class Object;
 
 namespace game {
 
-class WeaponManager : public rf::Component {
+class WeaponManager : public rf::Component, public WeaponSupply {
  public:
   static constexpr float kSideOffset = 2;  // beside the fighter: + for the player, - for an enemy
   static constexpr float kAboveOffset = 2;
 
-  // The first instance to wake; may be null.
+  // The first instance to wake; a fight scene has one (FightServicesCheck), a bare arena none.
   static WeaponManager* Instance() { return instance.Get(); }
 
   std::string path = "WeaponPrefabs/Weapon_";
@@ -33,7 +35,7 @@ class WeaponManager : public rf::Component {
 
   // Spawns weapon `ID` beside `pos` (+2 to its right for the player, -2 for an enemy, 2 above);
   // the doubled kinds get a mirrored copy on the other side, W1 its W2 there.
-  void SpawnWeapon(rf::Object* pos, WeaponID ID, bool bPlayer);
+  void SpawnWeapon(rf::Object* pos, WeaponID ID, bool bPlayer) override;
   static bool CheckDoubleWeapon(WeaponID ID);
   void Register_PingDoubleWeaponStart(std::function<void()> a) { PingDoubleWeaponStart = std::move(a); }
   void Call_PingDoubleWeaponStart();
@@ -52,6 +54,7 @@ class WeaponManager : public rf::Component {
 
  private:
   rf::Object* Make(WeaponID ID, rf::Vec2 at, bool mirrored, bool bPlayer, bool second);
+  rf::Connection installed_;  // as the fighters' weapon supply
   static inline rf::Ref<WeaponManager> instance;
 };
 

@@ -8,13 +8,14 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/fighter/FighterLayers.h"
+#include "game/fighter/PlayerControl.h"
 #include "game/weapons/WeaponPlayer.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
 
 void RegisterWeaponPlayerTemplate() {
-  rf::Templates::Register(kWeaponPlayerPath, [](rf::Object& root) {
+  rf::Templates::Register(PlayerControl::kWeaponPlayerPath, [](rf::Object& root) {
     FighterLayers::Ensure();
     root.SetLayer(FighterLayers::WithDefault());
     root.AddComponent<rf::Rigidbody>(rf::RigidbodyType::Kinematic);

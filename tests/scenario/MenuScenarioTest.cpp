@@ -264,6 +264,10 @@ TEST(MenuBotRun, AFreshProfilePlaysTheCampaignThroughTheMenus) {
     std::string line = text.substr(start == std::string::npos ? 0 : start + 1, at - start);
     if (line.find("\"Fight: 5 stamina spent") != std::string::npos) ++fights;
     if (line.find("\"kind\":\"scene\",\"name\":\"Main\"") != std::string::npos) ++battles;
+    // A map's fifteenth level won through NEXT opens the next mode or map: the walk starts again.
+    if (line.find("Tang do kho cua map") != std::string::npos ||
+        line.find("neu do kho cao nhat thi chi next map thoi") != std::string::npos)
+      lastLevel = 0;
     if (size_t tap = line.find("AutoPlay taps btnLevel"); tap != std::string::npos) {
       int level = std::stoi(line.substr(tap + 22));
       // In order within a map and mode; after the fifteenth the campaign goes on to the next one.

@@ -165,7 +165,8 @@ void UIWin::AddStar() {
 }
 
 LEVEL UIWin::BattleLevel() const {
-  // The record of the battle just fought, not the one the campaign moves on to.
+  // The record of the battle just fought, not the one the campaign moves on to; a panel opened
+  // alone (a hero trial's, its tests) reads the shared record.
   if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->PlayedLevel();
   return LevelData::CurrentLevel.value_or(LEVEL{});
 }

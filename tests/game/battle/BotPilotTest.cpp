@@ -1,7 +1,10 @@
-// The autoplay bot's flying: a style per seed, hazards it steers over, and wriggling free.
+// The autoplay bot's flying: a style per seed, hazards it steers over, wriggling free, and when
+// it asks for an item.
 #include "game/battle/BotPilot.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/core/Random.h"
 
@@ -59,6 +62,85 @@ TEST(BotPilotTest, WrigglesFreeWhenPinnedFarFromTheEnemy) {
   BotPilot close;
   close.Begin(style);
   EXPECT_FALSE(wriggles(close, {1, 0.5f})) << "standing still beside the enemy is fighting, not being pinned";
+}
+
+TEST(BotPilotTest, AsksForTheItemThatHelpsAndNoneInAnEasyFight) {
+  BotPilot pilot;
+  BotStyle style;  // heal below 0.4, shield below 0.55 near, strength below 0.8, swings at 4.5
+  pilot.Begin(style);
+  auto view = [](float health, float enemy, float distance) {
+    FightView v;
+    v.health = health;
+    v.enemyHealth = enemy;
+    v.distance = distance;
+    v.healOffered = v.shieldOffered = v.strengthOffered = true;
+    return v;
+  };
+  struct Case {
+    const char* name;
+    FightView view;
+    TypeItem wanted;
+  };
+  std::vector<Case> cases = {
+      {"badly hurt: a heal", view(0.3f, 0.9f, 3), TypeItem::HEALTH},
+      {"hurt, enemy at hand: a shield", view(0.5f, 0.9f, 3), TypeItem::SHIELD},
+      {"hurt, enemy far: harder blows for the way in", view(0.5f, 0.9f, 9), TypeItem::STRENGTH},
+      {"hurt, enemy very far: nothing yet", view(0.5f, 0.9f, 20), TypeItem::None},
+      {"scratched in a hard fight: harder blows", view(0.7f, 0.9f, 3), TypeItem::STRENGTH},
+      {"an easy fight: nothing", view(0.95f, 0.9f, 3), TypeItem::None},
+      {"the enemy nearly down: nothing", view(0.7f, 0.3f, 3), TypeItem::None},
+  };
+  FightView noHeal = view(0.3f, 0.9f, 3);
+  noHeal.healOffered = false;
+  cases.push_back({"heal used up: a shield", noHeal, TypeItem::SHIELD});
+  FightView shielded = view(0.5f, 0.9f, 3);
+  shielded.shieldUp = true;
+  cases.push_back({"shield up: harder blows", shielded, TypeItem::STRENGTH});
+  FightView strong = view(0.7f, 0.9f, 3);
+  strong.strengthUp = true;
+  cases.push_back({"strength running: nothing", strong, TypeItem::None});
+  FightView nothing = view(0.1f, 0.9f, 3);
+  nothing.healOffered = nothing.shieldOffered = nothing.strengthOffered = false;
+  cases.push_back({"no button usable: nothing", nothing, TypeItem::None});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pilot.HelpfulItem(c.view), c.wanted);
+  }
+}
+
+// Presses over 60 seconds of a fight that stays as `view`, with the pilot of `seed`.
+std::vector<double> Presses(unsigned seed, const FightView& view) {
+  rf::Random::Seed(seed);
+  BotPilot pilot;
+  pilot.Begin(BotStyle::Draw());
+  std::vector<double> at;
+  for (double t = 0; t < 60; t += 1.0 / 60) {
+    if (pilot.WantsItem(t, view) != TypeItem::None) at.push_back(t);
+  }
+  return at;
+}
+
+TEST(BotPilotTest, ItemPressesAreSpacedAndEachSeedHasItsOwnTimingAndAnUnhurtBotDrawsNothing) {
+  FightView hurt;
+  hurt.health = 0.2f;
+  hurt.distance = 2;
+  hurt.healOffered = true;
+  std::vector<double> first = Presses(1, hurt);
+  ASSERT_GE(first.size(), 2u);
+  for (size_t i = 1; i < first.size(); ++i) EXPECT_GE(first[i] - first[i - 1], BotPilot::kItemGapSeconds);
+  EXPECT_EQ(Presses(1, hurt), first);
+  bool differs = false;
+  for (unsigned seed = 2; seed <= 6 && !differs; ++seed) differs = Presses(seed, hurt) != first;
+  EXPECT_TRUE(differs) << "every seed presses at the same moments";
+
+  // A fight that never hurts it leaves the seeded source as the flying alone would.
+  FightView unhurt = hurt;
+  unhurt.health = 0.95f;
+  EXPECT_TRUE(Presses(3, unhurt).empty());
+  float next = rf::Random::Value();
+  rf::Random::Seed(3);
+  (void)BotStyle::Draw();
+  EXPECT_EQ(rf::Random::Value(), next);
 }
 
 }  // namespace

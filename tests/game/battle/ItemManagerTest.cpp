@@ -1,6 +1,7 @@
 // The item capsules: the one free capsule once the player is in trouble and the battle clock
 // has passed its delay, the draw bag's weights, video capsules by the rewarded-video answer
 // with the paused 3-2-1, pickup by the player's fighter, and the buff icons.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,10 +14,12 @@
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/battle/INFOGAME.h"
 #include "game/battle/ItemManager.h"
 #include "game/battle/TemScript.h"
 #include "game/battle/UIItem.h"
 #include "game/data/GameData.h"
+#include "game/fighter/BadLogic.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/shell/LaunchOptions.h"
@@ -203,6 +206,35 @@ TEST_F(ItemManagerTest, ButtonsWaitForTheFightAndEachKindGivesTwoCapsulesAtMost)
     EXPECT_EQ(manager->VideoCount(c.type), 2);
     EXPECT_EQ(analytics, (std::vector<std::string>{c.event, c.event}));
   }
+}
+
+TEST_F(ItemManagerTest, VideosAreOfferedOnlyIntoARunningFight) {
+  game::LaunchOptions::ads = "complete";
+  manager->OnReadyFight();
+  game::INFOGAME* end = rf::SceneManager::Persistent().CreateObject("End")->AddComponent<game::INFOGAME>();
+  struct Case {
+    const char* name;
+    std::function<void()> enter, leave;
+  } cases[] = {
+      {"paused by a panel", [] { game::BadLogic::PAUSE(); }, [] { game::BadLogic::UNPAUSE(); }},
+      {"during the get-ready count", [this] { ASSERT_TRUE(Button(ItemManager::kBtnDEF)->Click()); },
+       [this] { Seconds(3.1); }},
+      {"the battle decided", [end] { end->bEnd = true; }, [end] { end->bEnd = false; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frames(1);
+    ASSERT_TRUE(Button(ItemManager::kBtnHP)->interactable);
+    c.enter();
+    Frames(1);
+    size_t capsules = Capsules().size();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(Button(i)->Click()) << i;
+    manager->WatchVideoGetHPItems();
+    EXPECT_EQ(Capsules().size(), capsules);
+    c.leave();
+  }
+  Frames(1);
+  EXPECT_TRUE(Button(ItemManager::kBtnHP)->Click()) << "usable again";
 }
 
 TEST_F(ItemManagerTest, PauseCountdownShowsThreeTwoOneOverThreeRealSecondsWhileTheGameStandsStill) {

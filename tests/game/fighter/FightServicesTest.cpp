@@ -4,11 +4,11 @@
 #include <ostream>
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Camera.h"
-#include "game/ai/LogicEnemy.h"
 #include "game/battle/CameraControl.h"
 #include "game/battle/EffectManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/BloodBreak.h"
+#include "game/fighter/LogicEnemy.h"
 #include "game/fighter/RagdollControl.h"
 #include "game/fighter/StatusDz.h"
 #include "game/skills/CinematicLastHit.h"

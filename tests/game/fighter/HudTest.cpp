@@ -12,10 +12,10 @@
 #include "game/fighter/JoystickMoveAuto.h"
 #include "game/fighter/JoystickRotateAuto.h"
 #include "game/fighter/JoystickSetting.h"
-#include "game/fighter/PlayerButtonConnect.h"
 #include "game/fighter/StatusBar.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 #include "game/shell/Mover.h"
-#include "game/weapons/WeaponPlayerCantro.h"
+#include "game/weapons/PlayerButtonConnect.h"
 #include "tests/game/fighter/FighterTestScene.h"
 
 namespace fighter_test {

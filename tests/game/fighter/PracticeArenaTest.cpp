@@ -9,8 +9,8 @@
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/fighter/StatusDz.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 #include "game/shell/LaunchOptions.h"
-#include "game/weapons/WeaponPlayerCantro.h"
 #include "tests/game/fighter/FighterTestScene.h"
 
 namespace fighter_test {

@@ -18,6 +18,7 @@
 #include "game/battle/panels/UIWin.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
@@ -232,9 +233,11 @@ TEST_F(UIWinReplayTest, ReplaySpendsFiveStaminaAndReloadsTheBattle) {
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   EXPECT_EQ(StaminaManager::Instance()->currentStamina, 35);
   EXPECT_EQ(rf::Prefs::GetInt("Stamina", -1), 35);
+  EXPECT_EQ(BattleStamina::Held(), 5) << "held until the battle starts";
   Seconds(0.5);
   EXPECT_TRUE(rf::SceneManager::IsLoaded("Main"));
   EXPECT_EQ(LevelData::CurrentLevel->Level, 7);
+  EXPECT_FALSE(rf::Prefs::HasKey(BattleStamina::kHeldKey)) << "spent once the replayed battle started";
 }
 
 TEST_F(UIWinReplayTest, ReplayWithFourStaminaOnlyUnpausesAndShowsTheShortage) {

@@ -1,23 +1,25 @@
 #pragma once
 // The scene's enemy bookkeeping: every question about enemies goes through here and is routed
-// to the campaign's enemy queue (ModeGame Single) or the survival run (Survival). The static
-// operations work without an instance too (a practice arena has none of those managers): then
-// an enemy's stats are its hero's base stats, its sprites sit on "p1", a kill is cleaned up and
-// starts no finishing sequence.
+// to the enemy queue the scene wired in when it was built: the campaign's enemy queue
+// (ModeGame Single) or the survival run (Survival). The static operations work without an
+// instance or a queue too (a practice arena has none): then an enemy's stats are its hero's
+// base stats, its sprites sit on "p1", a kill is cleaned up and starts no finishing sequence.
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/ai/ModeGame.h"
 #include "game/data/Character.h"
 #include "game/fighter/FighterEnums.h"
+#include "game/fighter/ModeGame.h"
 
 namespace rf {
 class Object;
 }
 
 namespace game {
+
+class EnemyRoster;
 
 class LogicEnemy : public rf::Component {
  public:
@@ -49,10 +51,23 @@ class LogicEnemy : public rf::Component {
   // A hero's stats at upgrade level 0 (the stats of an enemy without a level's table).
   static CharacterStat BaseStat(std::string_view ID);
 
+  // The scene's enemy queue (a component that is an EnemyRoster), wired by the scene that runs
+  // one when it is built; it leaves the bookkeeping when the component goes.
+  template <class Queue>
+  void Wire(Queue& queue) {
+    WireRoster(queue, queue);
+  }
+
  protected:
   void Awake() override;
 
  private:
+  void WireRoster(EnemyRoster& roster, rf::Component& owner);
+  // The wired queue of the first instance; null without one.
+  static EnemyRoster* Roster();
+
+  EnemyRoster* roster_ = nullptr;
+  rf::Ref<rf::Component> rosterOwner_;
   static inline rf::Ref<LogicEnemy> instance;
 };
 

@@ -1,26 +1,20 @@
-#include "game/ai/LogicEnemy.h"
+#include "game/fighter/LogicEnemy.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/EnemyManager.h"
 #include "game/data/CharacterLibrary.h"
-#include "game/survival/SurvivalManager.h"
+#include "game/fighter/EnemyRoster.h"
 
 namespace game {
-namespace {
 
-// The campaign's enemy queue, when this scene's bookkeeping routes to it.
-EnemyManager* Campaign() {
-  LogicEnemy* self = LogicEnemy::Instance();
-  return self && self->ModeGame_ == ModeGame::Single ? EnemyManager::Instance() : nullptr;
+EnemyRoster* LogicEnemy::Roster() {
+  LogicEnemy* self = Instance();
+  return self && self->rosterOwner_ ? self->roster_ : nullptr;
 }
 
-// The survival run, when this scene's bookkeeping routes to it.
-SurvivalManager* Survival() {
-  LogicEnemy* self = LogicEnemy::Instance();
-  return self && self->ModeGame_ == ModeGame::Survival ? SurvivalManager::Instance() : nullptr;
+void LogicEnemy::WireRoster(EnemyRoster& roster, rf::Component& owner) {
+  roster_ = &roster;
+  rosterOwner_.Reset(&owner);
 }
-
-}  // namespace
 
 void LogicEnemy::Awake() {
   if (!instance) instance.Reset(this);
@@ -31,21 +25,19 @@ void LogicEnemy::SendHealthEnemy(const std::string& text, float ratio) {
     self->lastHealthText = text;
     self->lastHealthRatio = ratio;
   }
-  if (EnemyManager* campaign = Campaign()) campaign->SendHealthEnemy(text, ratio);
-  if (SurvivalManager* survival = Survival()) survival->SendHealthEnemy(text, ratio);
+  if (EnemyRoster* roster = Roster()) roster->SendHealthEnemy(text, ratio);
 }
 
 bool LogicEnemy::RemoveEnemy() {
-  if (EnemyManager* campaign = Campaign()) return campaign->RemoveEnemy();
-  if (SurvivalManager* survival = Survival()) return survival->RemoveEnemy();
+  if (EnemyRoster* roster = Roster()) return roster->RemoveEnemy();
   // Outside a battle (the practice arena) the body is simply cleared away.
   return true;
 }
 
 bool LogicEnemy::CheckCinematic() {
-  if (EnemyManager* campaign = Campaign()) return campaign->CheckCinematic();
   // Without the campaign's queue no kill is the last one.
-  return false;
+  EnemyRoster* roster = Roster();
+  return roster && roster->CheckCinematic();
 }
 
 CharacterStat LogicEnemy::BaseStat(std::string_view ID) {
@@ -63,15 +55,14 @@ CharacterStat LogicEnemy::BaseStat(std::string_view ID) {
 }
 
 CharacterStat LogicEnemy::GetStat(std::string_view ID) {
-  if (EnemyManager* campaign = Campaign()) return campaign->GetStat(std::string(ID));
-  if (SurvivalManager* survival = Survival()) return survival->GetStat(std::string(ID));
+  if (EnemyRoster* roster = Roster()) return roster->GetStat(std::string(ID));
   return BaseStat(ID);
 }
 
 std::string LogicEnemy::GetLayerGraphics(ClassChar classChar) {
   // Survival enemies take the ten enemy layers in turn, so overlapping fighters stay apart.
-  if (SurvivalManager* survival = Survival(); survival && classChar == ClassChar::Enemy)
-    return survival->GetLayerGraphics();
+  EnemyRoster* roster = Roster();
+  if (roster && classChar == ClassChar::Enemy) return roster->GetLayerGraphics();
   return "p1";
 }
 
@@ -84,7 +75,7 @@ void LogicEnemy::DamageOfEnemy(int v) {
 }
 
 void LogicEnemy::OnKillEnemy(rf::Object* pos) {
-  if (SurvivalManager* survival = Survival()) survival->RewardOnKill(pos);
+  if (EnemyRoster* roster = Roster()) roster->RewardOnKill(pos);
 }
 
 }  // namespace game

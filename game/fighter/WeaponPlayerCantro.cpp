@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponPlayerCantro.h"
+#include "game/fighter/WeaponPlayerCantro.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
