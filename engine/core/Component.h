@@ -31,7 +31,7 @@ class Component {
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const { return !life_->alive; }
-  // Destroy was called; it goes at the end of the frame.
+  // Destroy() was called; it goes at the end of the frame.
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
   // Runs `routine` at once up to its first wait; the engine resumes it once per frame.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StructureVersion.h"
+#include "engine/core/Time.h"
 
 namespace rf {
 namespace {
@@ -31,6 +32,7 @@ struct ManagerState {
   std::deque<PendingOp> ops;
   std::vector<std::pair<int, SceneManager::Listener>> listeners;
   int nextListenerId = 1;
+  int64_t cameInAtFrame = -1;  // the frame at whose end a scene was last built
 };
 
 ManagerState& State() {
@@ -46,6 +48,7 @@ void Notify(const Scene& scene, std::string_view mode) {
 void Activate(const SceneDefinition& definition, LoadMode mode) {
   StructureVersion::BumpMembership();
   ManagerState& s = State();
+  s.cameInAtFrame = Time::FrameCount();
   if (mode == LoadMode::Single) {
     s.active = nullptr;
     // Unload newest first, so additive panels go before the screen under them.
@@ -281,10 +284,13 @@ void SceneManager::ProcessLoads() {
   }
 }
 
+bool SceneManager::SceneCameInThisFrame() { return State().cameInAtFrame == Time::FrameCount(); }
+
 void SceneManager::UnloadAll() {
   StructureVersion::BumpMembership();
   ManagerState& s = State();
   s.ops.clear();
+  s.cameInAtFrame = -1;
   s.active = nullptr;
   while (!s.loaded.empty()) {
     s.loaded.back()->Clear();

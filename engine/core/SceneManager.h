@@ -75,6 +75,9 @@ class SceneManager {
 
   // Frame loop: advances asynchronous loads and applies pending ones.
   static void ProcessLoads();
+  // A scene was built at the end of this frame. Its components have not started yet (they do
+  // at the start of the next frame), so a picture of it now is not one a player should see.
+  static bool SceneCameInThisFrame();
   // Destroys every scene, the persistent one too (process end, tests).
   static void UnloadAll();
   // Forgets every registered definition (tests).
