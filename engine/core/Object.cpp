@@ -66,7 +66,11 @@ bool Object::ActiveInHierarchy() const { return ChainActive() && life_->alive; }
 void Object::SetActive(bool active) {
   // Setting the flag it already has changes nothing: no list or cache is dropped.
   if (activeSelf_ == active) return;
-  StructureVersion::Bump();
+  if (active) {
+    StructureVersion::NoteActivation();
+  } else {
+    StructureVersion::Bump();
+  }
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
   ActivityChanged();

@@ -17,6 +17,13 @@ class StructureVersion {
   // Current alone: the frame loop keeps its lists across them and checks each entry as it
   // calls it.
   static uint64_t Membership() { return membership_; }
+  // Moves (with Current) whenever an object's own active flag is switched on: with Membership,
+  // all a search for active objects by name depends on.
+  static uint64_t Activations() { return activations_; }
+  static void NoteActivation() {
+    ++activations_;
+    ++value_;
+  }
   static void BumpMembership() {
     ++membership_;
     ++value_;
@@ -30,6 +37,7 @@ class StructureVersion {
  private:
   static inline uint64_t value_ = 1;
   static inline uint64_t membership_ = 1;
+  static inline uint64_t activations_ = 1;
   static inline uint64_t frees_ = 0;
 };
 

@@ -182,10 +182,12 @@ rf::Routine CameraControl::ShakeRoutine(bool resumeZoomOut) {
 }
 
 void CameraControl::RefreshSafeArea() {
-  // Searched for again only when the scene's structure changed (a HUD added or shown).
-  if (!hud_ && hudLookedFor_ != rf::StructureVersion::Current()) {
+  // Searched for again only when objects were added, moved or switched on (a HUD may have come).
+  if (!hud_ && (hudLookedFor_[0] != rf::StructureVersion::Membership() ||
+                hudLookedFor_[1] != rf::StructureVersion::Activations())) {
     if (rf::Scene* scene = Owner()->GetScene()) hud_.Reset(scene->FindObject("HUD"));
-    hudLookedFor_ = hud_ ? 0 : rf::StructureVersion::Current();
+    hudLookedFor_[0] = rf::StructureVersion::Membership();
+    hudLookedFor_[1] = rf::StructureVersion::Activations();
   }
   bool panelShown = false;
   rf::Rect safe = rf::SafeArea::ForHud(hud_.Get(), &panelShown);

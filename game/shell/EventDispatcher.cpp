@@ -60,11 +60,16 @@ void EventDispatcher::PostEvent(EventID eventID, const EventParam& param) {
   size_t from = callbacks.size();
   callbacks.insert(callbacks.end(), entry->second.begin(), entry->second.end());
   size_t to = callbacks.size();
+  // Its range goes however the post ends, a listener's exception included.
+  struct Unwind {
+    std::vector<EventCallback>& stack;
+    size_t from;
+    ~Unwind() { stack.resize(from); }
+  } unwind{callbacks, from};
   for (size_t i = from; i < to; ++i) {
     EventCallback callback = callbacks[i];  // a nested post may move the stack
     if (callback && *callback) (*callback)(param);
   }
-  callbacks.resize(from);
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback) {
