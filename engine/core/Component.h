@@ -106,6 +106,9 @@ class Component {
   bool pendingDestroy_ = false;
   bool frameCallsNeeded_ = true;
   bool drawable_ = false;
+  // StructureVersion::Current when it last became active and enabled: a frame pass leaves out
+  // components that became so after the pass began.
+  uint64_t eligibleSince_ = 0;
   uint8_t framePhases_ =
       kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase | kCollisionStayCall | kTriggerStayCall;
 };

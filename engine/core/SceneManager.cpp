@@ -46,7 +46,7 @@ void Notify(const Scene& scene, std::string_view mode) {
 }
 
 void Activate(const SceneDefinition& definition, LoadMode mode) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   ManagerState& s = State();
   s.cameInAtFrame = Time::FrameCount();
   if (mode == LoadMode::Single) {
@@ -68,7 +68,7 @@ void Activate(const SceneDefinition& definition, LoadMode mode) {
 }
 
 void Unload(const std::string& name) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   ManagerState& s = State();
   for (auto it = s.loaded.rbegin(); it != s.loaded.rend(); ++it) {
     if ((*it)->Name() != name) continue;
@@ -183,9 +183,14 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
   std::vector<Scene*> scenes;
-  for (const auto& scene : State().loaded) scenes.push_back(scene.get());
-  scenes.push_back(&Persistent());
+  LoadedScenes(scenes);
   return scenes;
+}
+
+void SceneManager::LoadedScenes(std::vector<Scene*>& out) {
+  out.clear();
+  for (const auto& scene : State().loaded) out.push_back(scene.get());
+  out.push_back(&Persistent());
 }
 
 bool SceneManager::IsLoaded(std::string_view name) { return GetSceneByName(name) != nullptr; }
@@ -194,7 +199,7 @@ Scene& SceneManager::Persistent() {
   ManagerState& s = State();
   if (!s.persistent) {
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    StructureVersion::Bump();
+    StructureVersion::BumpMembership();
   }
   return *s.persistent;
 }
@@ -282,7 +287,7 @@ void SceneManager::ProcessLoads() {
 bool SceneManager::SceneCameInThisFrame() { return State().cameInAtFrame == Time::FrameCount(); }
 
 void SceneManager::UnloadAll() {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   ManagerState& s = State();
   s.ops.clear();
   s.cameInAtFrame = -1;

@@ -62,6 +62,8 @@ class SceneManager {
   static Scene* GetSceneByName(std::string_view name);
   // Loaded scenes in load order, then the persistent scene.
   static std::vector<Scene*> LoadedScenes();
+  // The same into `out` (cleared first), so a caller that keeps `out` allocates nothing.
+  static void LoadedScenes(std::vector<Scene*>& out);
   static bool IsLoaded(std::string_view name);
   // Holds objects that survive scene loads.
   static Scene& Persistent();
