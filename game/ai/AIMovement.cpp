@@ -37,7 +37,8 @@ void AIMovement::Start() {
   }
   bWarmUp = true;
   movement = Owner()->GetComponent<Movement>();
-  // The most recently started enemy is what the player's weapon swings at.
+  // The most recently started enemy is what the player's weapon swings at (when the player's
+  // fighter carries a swing; an arena without a player has none).
   if (WeaponPlayerCantro* swing = WeaponPlayerCantro::Instance()) swing->target.Reset(Owner());
   if (!Owner()->GetComponent<TriggerObject>()) Owner()->AddComponent<TriggerObject>()->Setup(this, movement);
   started_ = true;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/battle/FighterPoints.h"
 #include "game/fighter/FightServices.h"
 
 namespace rf {
@@ -105,6 +106,9 @@ class CameraControl : public rf::Component, public FightCamera {
   bool shaking_ = false;
   rf::Rect safeCanvas_{{0, 0}, {0, 0}};
   rf::Ref<rf::Object> hud_;
+  uint64_t hudLookedFor_ = 0;     // StructureVersion of the last search that found no HUD
+  std::vector<rf::Vec2> points_;  // scratch of the framing, kept from frame to frame
+  mutable FighterPointsCache fighterPoints_;
   rf::Vec2 framingOffset_;  // added to the mean-of-targets position to keep the fighters framed
   rf::Vec2 appliedOffset_;  // what the last frame added, taken off again before framing
   float framingSize_ = 0;   // smoothed size the framing asks for; 0 = none

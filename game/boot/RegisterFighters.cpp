@@ -15,8 +15,8 @@ namespace game {
 
 void RegisterFighters() {
   FighterTemplates::parts.player = [](rf::Object& root) { root.AddComponent<CinematicLastHit>(); };
-  CinematicLastHit::openSkillTutorial = [](rf::Object* hud, rf::Object* block) {
-    return TutorialPow::Create(hud, block) != nullptr;
+  CinematicLastHit::openSkillTutorial = [](CinematicLastHit& cinematic, rf::Object* hud, rf::Object* block) {
+    return TutorialPow::Create(hud, block, cinematic) != nullptr;
   };
   FighterTemplates::parts.enemy = [](rf::Object& root, const FighterSpec& spec) {
     root.AddComponent<AIMovement>()->range = spec.range;

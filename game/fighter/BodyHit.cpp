@@ -88,6 +88,8 @@ void BodyHit::Start() {
   rg2d = Owner()->GetComponent<rf::Rigidbody>();
   bOver = false;
   bBreak = false;
+  // A knocked-out fighter's part takes a blood spurt as its child: room for it now.
+  Owner()->ReserveChildren(Owner()->ChildCount() + 1);
   criticalType = CriticalManager::criticalType(bodyId);
   bPlayer = status && status->classChar == ClassChar::Player;
   auto* config = Owner()->GetComponentInParent<CharacterConfig>();

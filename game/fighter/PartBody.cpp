@@ -79,6 +79,8 @@ void PartBody::Start() {
     }
   }
   if (sprMain && status) sprMain->sortingLayer = status->_layerGraphics;
+  // A torn part takes a blood spurt as its child: room for it now, not in the middle of a blow.
+  if (bodyConfig.bBloodBreak) Owner()->ReserveChildren(Owner()->ChildCount() + 1);
 }
 
 void PartBody::BreakBody(rf::Vec2) {

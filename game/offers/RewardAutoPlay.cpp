@@ -40,9 +40,8 @@ RewardAutoPlay* RewardAutoPlay::Create() {
 }
 
 rf::Button* RewardAutoPlay::Find(const std::string& name, bool prefix) const {
-  std::vector<rf::Button*> buttons;
-  for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) scene->FindComponents(buttons);
-  for (rf::Button* button : buttons) {
+  // Interactable means active in the hierarchy too, so the inactive ones in the list never match.
+  for (rf::Button* button : rf::Ui::LoadedButtons()) {
     const std::string& own = button->Owner()->Name();
     bool match = prefix ? own.rfind(name, 0) == 0 : own == name;
     if (match && button->IsInteractable()) return button;

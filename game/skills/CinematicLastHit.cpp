@@ -26,9 +26,10 @@ namespace {
 
 void PostSlowMotion(const char* text) { EventDispatcher::Post(EventID::SlowMotion, EventParam(text)); }
 
-bool OpenSkillTutorial(rf::Object* hud, rf::Object* block) {
+bool OpenSkillTutorial(CinematicLastHit& cinematic, rf::Object* hud, rf::Object* block) {
   auto& open = CinematicLastHit::openSkillTutorial;
-  return RequireService(open ? &open : nullptr, "CinematicLastHit", "openSkillTutorial") && open(hud, block);
+  return RequireService(open ? &open : nullptr, "CinematicLastHit", "openSkillTutorial") &&
+         open(cinematic, hud, block);
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void CinematicLastHit::LastHit(rf::Object* t, int ID) {
       overlay->ShowButton();
     }
     CreateFinishHim(ID);
-    if (bTutorial && OpenSkillTutorial(HUD.Get(), tutorialPanel)) {
+    if (bTutorial && OpenSkillTutorial(*this, HUD.Get(), tutorialPanel)) {
       // The fight waits under the tutorial; its last page starts the wait (StartTutorialPow).
       bCooldowned = true;
       BadLogic::PAUSE(PauseHolder::Lesson);
