@@ -56,12 +56,13 @@ TEST_P(PauseHoldTest, TheGameRunsOnlyOnceBothHoldersLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PauseHoldTest,
-    testing::Values(Overlap{"PausePanelThenVideoCard", PauseHolder::PausePanel, PauseHolder::VideoCard, false},
-                    Overlap{"VideoCardThenPausePanel", PauseHolder::VideoCard, PauseHolder::PausePanel, true},
-                    Overlap{"CountdownThenPausePanel", PauseHolder::Countdown, PauseHolder::PausePanel, true},
-                    Overlap{"RevivalThenLesson", PauseHolder::Revival, PauseHolder::Lesson, true},
-                    Overlap{"RevivalThenVideoCard", PauseHolder::Revival, PauseHolder::VideoCard, false},
-                    Overlap{"ResultPanelThenVideoCard", PauseHolder::ResultPanel, PauseHolder::VideoCard, false}),
+    testing::Values(
+        Overlap{"PausePanelThenVideoCard", PauseHolder::PausePanel, PauseHolder::VideoCard, false},
+        Overlap{"VideoCardThenPausePanel", PauseHolder::VideoCard, PauseHolder::PausePanel, true},
+        Overlap{"CountdownThenPausePanel", PauseHolder::Countdown, PauseHolder::PausePanel, true},
+        Overlap{"RevivalThenLesson", PauseHolder::Revival, PauseHolder::Lesson, true},
+        Overlap{"RevivalThenVideoCard", PauseHolder::Revival, PauseHolder::VideoCard, false},
+        Overlap{"ResultPanelThenVideoCard", PauseHolder::ResultPanel, PauseHolder::VideoCard, false}),
     [](const testing::TestParamInfo<Overlap>& info) { return std::string(info.param.name); });
 
 TEST(PauseHold, ALetGoWithoutAHoldChangesNothingAndIsLoggedOncePerHolder) {
