@@ -19,7 +19,7 @@ bool CampaignManager::CheckRevival() {
   // A fighter that falls after the battle was decided gets no offer: it would pause the win.
   if (end && end->bEnd) return false;
   rf::Log::Info("Create Revival");
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::Revival);
   rf::Templates::Instantiate(kRevivalTemplate, UI);
   rf::Log::Info("Create Revival Done");
   bRevivalOffered = true;
@@ -30,7 +30,7 @@ void CampaignManager::Revival() { Answer(true); }
 void CampaignManager::NonRevival() { Answer(false); }
 
 void CampaignManager::Answer(bool revive) {
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::Revival);
   if (auto cb = cbRevival) cb(revive);
 }
 

@@ -105,14 +105,14 @@ void INFOGAME::CreateKdotO() { rf::Templates::Instantiate(pathKO, rectUI); }
 
 void INFOGAME::CreateBuyHero() {
   StopMusic();
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::ResultPanel);
   rf::Object* panel = rf::Templates::Instantiate("UI/UITryHero", rectHUD);
   if (auto* tryHero = panel ? panel->GetComponent<UITryHero>() : nullptr) tryHero->Show();
 }
 
 void INFOGAME::CreateLose() {
   StopMusic();
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::ResultPanel);
   rf::Templates::Instantiate(pathUILose, rectHUD);
   if (BattleReport* result = RequireService(report.Get(), "INFOGAME", "BattleReport"))
     result->Finish(false, 0);
@@ -120,7 +120,7 @@ void INFOGAME::CreateLose() {
 
 void INFOGAME::CreateWin() {
   StopMusic();
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::ResultPanel);
   rf::Object* panel = rf::Templates::Instantiate(pathUIwin, rectHUD);
   auto* win = panel ? panel->GetComponent<UIWin>() : nullptr;
   if (BadLogic::bTutorial) {

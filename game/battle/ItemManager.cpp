@@ -155,7 +155,7 @@ void ItemManager::Start() {
 
 void ItemManager::OnDestroy() {
   // A paused countdown must not outlive the battle.
-  if (counting_) BadLogic::UNPAUSE();
+  if (counting_) BadLogic::UNPAUSE(PauseHolder::Countdown);
 }
 
 void ItemManager::ActiveAllPropertis() {
@@ -405,14 +405,14 @@ rf::Routine ItemManager::CountDown321() {
     PanelCountDown->SetActive(true);
   }
   ShowCount(txtCountDown, countdown);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::Countdown);
   while (countdown > 0) {
     co_await rf::WaitForSecondsRealtime{1};
     --countdown;
     if (countdown > 0) ShowCount(txtCountDown, countdown);
   }
   countdown = 3;
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::Countdown);
   if (PanelCountDown) PanelCountDown->SetActive(false);
   counting_ = false;
 }

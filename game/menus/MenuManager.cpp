@@ -15,7 +15,7 @@ namespace game {
 // A new game starts with no screen of the last one.
 static const rf::ProcessReset reset{[] { MenuManager::Instance.Reset(); }};
 
-void MenuManager::Awake() { BadLogic::UNPAUSE(); }
+void MenuManager::Awake() { BadLogic::UNPAUSE_ALL(); }
 
 void MenuManager::Start() {
   if (!Instance) Instance.Reset(this);

@@ -76,7 +76,7 @@ void CinematicLastHit::LastHit(rf::Object* t, int ID) {
     if (bTutorial && OpenSkillTutorial(*this, HUD.Get(), tutorialPanel)) {
       // The fight waits under the tutorial; its last page starts the wait (StartTutorialPow).
       bCooldowned = true;
-      BadLogic::PAUSE();
+      BadLogic::PAUSE(PauseHolder::Lesson);
       EventDispatcher::Post(EventID::TutorialPow, EventParam("Show"));
     }
   }
@@ -161,7 +161,7 @@ rf::Object* CinematicLastHit::CreateFinishHim(int ID) {
 }
 
 void CinematicLastHit::StartTutorialPow() {
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::Lesson);
   bCooldowned = false;
   if (callBackFinishHim) callBackFinishHim(false);
   PostSlowMotion("T");

@@ -43,7 +43,7 @@ void SurvivalListener::OnEndGame(const std::string& payload) {
         this,
         [this] {
           if (SurvivalManager* m = survival.Get()) m->StopMusic();
-          BadLogic::PAUSE();
+          BadLogic::PAUSE(PauseHolder::ResultPanel);
           rf::Object* result = rf::Templates::Instantiate(path, rectHUD);
           if (auto* win = result ? result->GetComponent<UISurvivalWin>() : nullptr) win->survival = survival;
         },

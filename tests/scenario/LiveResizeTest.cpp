@@ -1,7 +1,8 @@
 // The menu screens on the way to a fight relayout when the window changes shape while they are
 // shown: each one, opened at 1280x720 and then resized, lays out every widget exactly where the
 // same screen opened at the new size puts it (the hero carousel, the level grid, the pre-battle
-// panel and what lies around them), from 21:9 to 5:3 and 4:3.
+// panel and what lies around them), from 21:9 to 5:3 and 4:3; on the home page the stats card
+// keeps clear of the campaign button under it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,8 +86,8 @@ class LiveResizeTest : public testing::TestWithParam<Resize> {
     return layout;
   }
   // The screen reached by `taps` from the home page, opened at the new size and opened at
-  // 1280x720 and then resized, widget by widget.
-  void Compare(const std::vector<const char*>& taps) {
+  // 1280x720 and then resized, widget by widget. Both layouts go to `check`.
+  void Compare(const std::vector<const char*>& taps, const std::function<void(const Layout&)>& check = {}) {
     const Resize& r = GetParam();
     Open(r.width, r.height);
     for (const char* name : taps) Tap(name);
@@ -111,13 +112,40 @@ class LiveResizeTest : public testing::TestWithParam<Resize> {
     }
     EXPECT_EQ(moved, 0) << "widgets placed otherwise than on a screen opened at that size";
     EXPECT_GT(fresh.size(), 100u);
+    if (check) {
+      SCOPED_TRACE("opened at that size");
+      check(fresh);
+      SCOPED_TRACE("resized");
+      check(resized);
+    }
+  }
+  // The widget whose path ends with "/" + `name`.
+  static const rf::Rect* Find(const Layout& layout, const std::string& name) {
+    for (const auto& [path, rect] : layout) {
+      if (path.size() > name.size() &&
+          path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0)
+        return &rect;
+    }
+    return nullptr;
   }
 
   testsupport::TempDir dir;
   app::GameSession session;
 };
 
-TEST_P(LiveResizeTest, TheHomePageWithTheHeroCarousel) { Compare({}); }
+TEST_P(LiveResizeTest, TheHomePageWithTheHeroCarousel) {
+  // The hero's stats card stands above the campaign button with a clear gap.
+  Compare({}, [](const Layout& layout) {
+    const rf::Rect* card = Find(layout, "HeroStats");
+    const rf::Rect* campaign = Find(layout, "btnCampaign");
+    ASSERT_TRUE(card && campaign);
+    float cardBottom = card->center.y - card->size.y / 2;
+    float campaignTop = campaign->center.y + campaign->size.y / 2;
+    float gap = cardBottom - campaignTop;
+    EXPECT_GE(gap, campaign->size.y / 10)
+        << "stats card bottom " << cardBottom << ", campaign top " << campaignTop;
+  });
+}
 
 TEST_P(LiveResizeTest, TheLevelGrid) { Compare({"btnCampaign"}); }
 

@@ -18,7 +18,7 @@ namespace game::panels {
 
 void LoadThroughLoading(SceneName scene) { Manager::Instance()->LoadScene(scene, true); }
 
-bool ReplayBattle() {
+bool ReplayBattle(PauseHolder panel) {
   bool reload = false;
   StaminaManager* stamina = StaminaManager::Instance();
   // Held like the FIGHT button's charge: a replay that cannot start gives it back.
@@ -26,7 +26,11 @@ bool ReplayBattle() {
     Manager::Instance()->LoadScene(SceneName::Main, false);
     reload = true;
   }
-  BadLogic::UNPAUSE();
+  if (reload) {
+    BadLogic::UNPAUSE_ALL();
+  } else {
+    BadLogic::UNPAUSE(panel);
+  }
   return reload;
 }
 

@@ -177,11 +177,11 @@ void UIWin::ClickReplay() {
     BadLogic::bTutorial = false;
     leaving_ = true;
     panels::LoadThroughLoading(SceneName::Menu);
+    BadLogic::UNPAUSE(PauseHolder::ResultPanel);
   } else {
     LevelData::CurrentLevel = BattleLevel();
-    leaving_ = panels::ReplayBattle();
+    leaving_ = panels::ReplayBattle(PauseHolder::ResultPanel);
   }
-  BadLogic::UNPAUSE();
 }
 
 void UIWin::ClickNext() {
@@ -196,7 +196,7 @@ void UIWin::ClickNext() {
     BadLogic::bNext = true;
     AllInOne::Instance().ShowInterstitial();
   }
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::ResultPanel);
 }
 
 void UIWin::CallbackDoubleCoin() {

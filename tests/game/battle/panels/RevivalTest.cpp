@@ -28,7 +28,7 @@ class RevivalTest : public testing::PanelTest {
     PanelTest::SetUp();
     campaign = Root("Campaign")->AddComponent<CampaignManager>();
     campaign->RegisterRevival([this](bool revive) { answers.push_back(revive); });
-    BadLogic::PAUSE();
+    BadLogic::PAUSE(game::PauseHolder::Revival);
   }
   UIRevivalCampaign* Offer() {
     UIRevivalCampaign* offer = Make<UIRevivalCampaign>(UIRevivalCampaign::kTemplatePath);

@@ -228,7 +228,7 @@ TEST_F(UIWinReplayTest, ReplaySpendsFiveStaminaAndReloadsTheBattle) {
   UIWin* win = Win(2, 0, 0);
   StaminaManager::Instance();
   Frames(1);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   win->btnReplay->Click();
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   EXPECT_EQ(StaminaManager::Instance()->currentStamina, 35);
@@ -245,7 +245,7 @@ TEST_F(UIWinReplayTest, ReplayWithFourStaminaOnlyUnpausesAndShowsTheShortage) {
   UIWin* win = Win(2, 0, 0);
   StaminaManager::Instance();
   Frames(1);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   win->btnReplay->Click();
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   EXPECT_EQ(StaminaManager::Instance()->currentStamina, 4);
@@ -256,7 +256,7 @@ TEST_F(UIWinReplayTest, ReplayWithFourStaminaOnlyUnpausesAndShowsTheShortage) {
 
 TEST_F(UIWinReplayTest, NextGoesToTheLevelSelection) {
   UIWin* win = Win(2, 0, 0);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   win->btnNext->Click();
   EXPECT_TRUE(AllInOne::Instance().backToSelectLevel);
   EXPECT_TRUE(BadLogic::bNext);
