@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/SafeArea.h"
@@ -53,6 +54,11 @@ CapsuleFence::Span CapsuleFence::Now(const rf::Scene& scene, float arenaX, std::
   return Place(scratch, (view.x0 + view.x1) / 2, arenaX, kWallHalf);
 }
 
+float CapsuleFence::SweepStep(float from, float to, float stepSeconds) {
+  float reach = kSweepSpeed * std::max(stepSeconds, 0.0f);
+  return std::clamp(to, from - reach, from + reach);
+}
+
 float CapsuleFence::Between(const Span& span, float x, float radius) {
   float lo = span.left + kWallHalf + radius, hi = span.right - kWallHalf - radius;
   return lo <= hi ? std::clamp(x, lo, hi) : (lo + hi) / 2;
@@ -72,7 +78,7 @@ void CapsuleFence::FixedUpdate() {
     // A kinematic wall sweeps a capsule in its way along instead of jumping over it.
     auto* body = wall->GetComponent<rf::Rigidbody>();
     if (body && wall->ActiveInHierarchy()) {
-      body->MovePosition({x, at.y});
+      body->MovePosition({SweepStep(at.x, x, rf::Time::FixedDeltaTime()), at.y});
     } else {
       wall->SetPosition({x, at.y});
     }

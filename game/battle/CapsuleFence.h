@@ -35,6 +35,11 @@ class CapsuleFence : public rf::Component {
   };
 
   static constexpr float kWallHalf = 0.3f;  // half the walls' thickness
+  // The fastest a standing wall sweeps, in metres per second of game time. Its place can jump
+  // by metres in one step (a camera cut, a control shown again, the view in slow motion, where
+  // a step is short); a wall that chased it at once would strike a capsule in its way at
+  // hundreds of metres per second and fling it out of the arena.
+  static constexpr float kSweepSpeed = 20;
 
   // The controls of the lower half of the screen under `hud` (where the floor is), as world
   // columns by the view `view`, into `out`; none without a HUD.
@@ -45,6 +50,8 @@ class CapsuleFence : public rf::Component {
   // The walls' places by the view of the scene's battle camera now (the arena's edges at
   // ±`arenaX` without one); `scratch` holds the columns.
   static Span Now(const rf::Scene& scene, float arenaX, std::vector<Column>& scratch);
+  // Where a standing wall at `from` goes in one physics step of `stepSeconds` towards `to`.
+  static float SweepStep(float from, float to, float stepSeconds);
   // `x` moved between the walls of `span` for a capsule of `radius`.
   static float Between(const Span& span, float x, float radius);
 

@@ -43,8 +43,19 @@ TEST_P(MainBattleWiringTest, ThePauseButtonComesFromTheInstalledPart) {
   TutorialData::SetbStartTutorial(false);
   LevelData::CurrentLevel = LEVEL{"map1", 1, MODE::Normal, 1};
   rf::LogCapture log;
-  rf::SceneManager::LoadScene("Main");
-  Frames(3);
+  auto start = [] {
+    rf::SceneManager::LoadScene("Main");
+    Frames(3);
+  };
+  if (c.installed) {
+    start();
+  } else {
+    // A debug build stops at the missing part; a release build says so and fights on.
+    EXPECT_DEBUG_DEATH(start(), "a required service is missing");
+#ifndef NDEBUG
+    return;
+#endif
+  }
   rf::Scene* scene = rf::SceneManager::GetSceneByName("Main");
   ASSERT_NE(scene, nullptr);
   std::vector<MenuCantro*> cantros;

@@ -87,6 +87,7 @@ TEST_F(ListenerLifetimeTest, SignalOfAnotherObjectDoesNotCallADestroyedListener)
 }
 
 TEST_F(ListenerLifetimeTest, WalletFreesTheKindOfADestroyedBalanceListener) {
+  RegisterGame();  // the purchase shows on the manager's toasts
   CoinManager* wallet = CoinManager::Instance();
   ASSERT_NE(wallet, nullptr);
   int doomedCalls = 0;

@@ -34,7 +34,7 @@ TEST(ManagerWithoutTemplateTest, IsReportedOnceAndStandsInBare) {
     GTEST_SKIP() << "an earlier test of this process registered the game (ctest runs each alone)";
   }
   rf::LogCapture log;
-  Manager* manager = nullptr;
+  [[maybe_unused]] Manager* manager = nullptr;  // read only where the assertion is off
   EXPECT_DEBUG_DEATH(manager = Manager::Instance(), "required service");
 #ifdef NDEBUG
   ASSERT_NE(manager, nullptr);
