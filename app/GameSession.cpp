@@ -80,6 +80,8 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
   // A profile kept aside, a newer one, another copy of the game: the player hears of it.
   for (const std::string& line : openLines) rf::Log::Error(line);
   rf::Prefs::SetCurrent(profile_.get());
+  // What the services write while they start goes to the file in one transaction.
+  rf::PrefsTransaction starting(*profile_);
   // Rows are stamped with the game's device clock, so a run with --now is repeatable.
   analytics_ =
       std::make_unique<rf::ProfileAnalytics>(*profile_, [] { return rf::DeviceClock::Now().Seconds(); });
@@ -116,7 +118,11 @@ bool GameSession::Start(const CommandLine& options, std::string& error) {
 }
 
 void GameSession::Tick(double realSeconds) {
-  if (running_) rf::GameFrame::Run(realSeconds);
+  if (!running_) return;
+  // The profile writes of a frame reach the file together, in one durable transaction when the
+  // frame ends: one sync a frame instead of one a write, and a frame's writes are whole or absent.
+  rf::PrefsTransaction frame(*profile_);
+  rf::GameFrame::Run(realSeconds);
 }
 
 void GameSession::StepFrames(int frames) {

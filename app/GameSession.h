@@ -27,7 +27,8 @@ class GameSession {
   // The last Start failed because of the command line (exit status 2), not the machine.
   bool StartFailedOnUsage() const { return usageError_; }
   // Runs `frames` frames of 1/60 s each (headless timing). Every frame is one rf::GameFrame:
-  // input queued before it (a test's or the bot's tap) is routed to the UI in it.
+  // input queued before it (a test's or the bot's tap) is routed to the UI in it. The profile
+  // writes a frame makes are one transaction, in the file when the frame ends.
   void StepFrames(int frames);
   void StepSeconds(double seconds);
   // One frame of `realSeconds` (the windowed loop).

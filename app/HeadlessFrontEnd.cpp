@@ -7,6 +7,7 @@
 
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -73,7 +74,8 @@ bool HeadlessFrontEnd::RenderNow() {
 }
 
 void HeadlessFrontEnd::RenderFrame() {
-  if (renderEveryFrame_) RenderNow();
+  // As in a window: a scene that has not started yet keeps the last picture.
+  if (renderEveryFrame_ && !rf::SceneManager::SceneCameInThisFrame()) RenderNow();
 }
 
 bool HeadlessFrontEnd::SaveScreenshot(const std::string& path) {

@@ -2,7 +2,8 @@
 // No window, no video device: fixed 1/60 s frames as fast as the CPU allows. Input comes only
 // from what code queues on rf::Input. Nothing is drawn unless asked: SaveScreenshot renders
 // the current state into a software surface, and SetRenderEveryFrame(true) draws every frame
-// (for measuring the cost of drawing). SIGTERM and SIGINT end the loop after the running frame.
+// as a window does (for measuring the cost of drawing). SIGTERM and SIGINT end the loop after the running
+// frame.
 #include <memory>
 #include <string>
 

@@ -9,6 +9,7 @@
 
 #include "app/SystemAllocations.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderPass.h"
@@ -204,10 +205,14 @@ bool WindowFrontEnd::PumpEvents() {
 
 void WindowFrontEnd::RenderFrame() {
   if (!impl_->device) return;
-  int w = 0, h = 0;
-  impl_->OutputSize(w, h);
-  rf::RenderPass::Render(*impl_->device, w, h);
-  SDL_RenderPresent(impl_->renderer);
+  // A scene that came in at the end of this frame has not started: the window keeps the last
+  // picture (the loading bar) one frame longer rather than show it half made.
+  if (!rf::SceneManager::SceneCameInThisFrame()) {
+    int w = 0, h = 0;
+    impl_->OutputSize(w, h);
+    rf::RenderPass::Render(*impl_->device, w, h);
+    SDL_RenderPresent(impl_->renderer);
+  }
 
   // Pace to the target frame rate. With a vsynced present this rarely sleeps; without one
   // (software renderer, virtual displays that only claim vsync) it keeps a core free.

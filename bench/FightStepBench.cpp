@@ -3,21 +3,31 @@
 // hero at the campaign's start), and the fight is on: the enemies walk in and strike. Each
 // step is one whole engine frame of 0.02 s (every component's Update, the fixed step with the
 // bridge's bookkeeping and the blows, LateUpdate), timed against a bare Box2D twin of the same
-// bodies and joints, stepped from the same state just before it in the same iteration
-// (bench/BareTwin.h).
-//   BM_FightStep/N        "ratio": frame time / bare step time; "step", "bare": seconds each
+// bodies and joints, stepped from the same state in the same iteration (bench/BareTwin.h):
+// before the frame on even steps, after it on odd ones, so neither side always runs first.
+//   BM_FightStep/N        "ratio": frame time / bare step time, each step taken at the least
+//                         time any run gave it (every run replays the same fight, and a busy
+//                         machine only ever adds time); "ratio_sum": the same from plain sums;
+//                         "ratio_own": frame time / the time Box2D itself reports for the
+//                         fight's own step in that frame; "twin_own": bare twin / that time,
+//                         near 1 when the twin solves what the fight's world solves;
+//                         "step", "bare": least seconds per step
 //   BM_FightAllocations   heap allocations per physics step (and per frame) in a steady fight
-// Each run starts from a fresh scene and takes 100 steps.
+// Each run starts from a fresh scene and takes 100 steps. No sound device is opened, as in
+// every headless run.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/BareTwin.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -40,6 +50,7 @@ std::unique_ptr<rf::PrefsStore> gProfile;
 
 void BuildFight(int fighters) {
   rf::Log::SetConsoleEnabled(false);
+  rf::AudioSystem::SetDeviceAllowed(false);
   rf::Engine::Reset();
   game::ResetProcessState();
   if (!gProfile) gProfile = rf::PrefsStore::OpenInMemory();
@@ -69,32 +80,62 @@ void TearDown() {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double TimeFrame() {
+  auto t0 = std::chrono::steady_clock::now();
+  rf::Engine::Tick(kStep);
+  return Seconds(std::chrono::steady_clock::now() - t0);
+}
+
+double TimeBare(bench::BareTwin& bare) {
+  auto t0 = std::chrono::steady_clock::now();
+  bare.Step(kStep);
+  return Seconds(std::chrono::steady_clock::now() - t0);
+}
+
+double Sum(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
+
 void BM_FightStep(benchmark::State& state) {
   int fighters = static_cast<int>(state.range(0));
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  std::vector<double> frameLeast(kStepsPerRun, kNone);
+  std::vector<double> bareLeast(kStepsPerRun, kNone);
   double frameSeconds = 0;
   double bareSeconds = 0;
+  double ownSeconds = 0;  // what Box2D measured of the fight's own steps
   for (auto _ : state) {
     BuildFight(fighters);
-    bench::BareTwin bare(*rf::PhysicsWorld::Instance().NativeWorld());
+    b2World& world = *rf::PhysicsWorld::Instance().NativeWorld();
+    bench::BareTwin bare(world);
     double frames = 0;
     for (int i = 0; i < kStepsPerRun; ++i) {
       bare.Sync();  // the twin starts the step where the fight's world starts it
-      auto t0 = std::chrono::steady_clock::now();
-      bare.Step(kStep);
-      auto t1 = std::chrono::steady_clock::now();
-      rf::Engine::Tick(kStep);
-      auto t2 = std::chrono::steady_clock::now();
-      bareSeconds += Seconds(t1 - t0);
-      frames += Seconds(t2 - t1);
+      double frame = 0;
+      double twin = 0;
+      if (i % 2 == 0) {
+        twin = TimeBare(bare);
+        frame = TimeFrame();
+      } else {
+        frame = TimeFrame();
+        twin = TimeBare(bare);
+      }
+      frameLeast[i] = std::min(frameLeast[i], frame);
+      bareLeast[i] = std::min(bareLeast[i], twin);
+      frames += frame;
+      bareSeconds += twin;
+      ownSeconds += world.GetProfile().step / 1000.0;
     }
     frameSeconds += frames;
     state.SetIterationTime(frames);
   }
   TearDown();
-  double steps = static_cast<double>(state.iterations()) * kStepsPerRun;
-  state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
-  state.counters["step"] = frameSeconds / steps;
-  state.counters["bare"] = bareSeconds / steps;
+  double least = Sum(frameLeast);
+  double bareLeastSum = Sum(bareLeast);
+  state.counters["ratio"] = bareLeastSum > 0 ? least / bareLeastSum : 0;
+  state.counters["ratio_sum"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+  state.counters["ratio_own"] = ownSeconds > 0 ? frameSeconds / ownSeconds : 0;
+  state.counters["twin_own"] = ownSeconds > 0 ? bareSeconds / ownSeconds : 0;
+  state.counters["step"] = least / kStepsPerRun;
+  state.counters["bare"] = bareLeastSum / kStepsPerRun;
   state.counters["fighters"] = fighters;
 }
 BENCHMARK(BM_FightStep)->Arg(1)->Arg(2)->Arg(5)->Arg(11)->UseManualTime()->Unit(benchmark::kMillisecond);

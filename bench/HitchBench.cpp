@@ -5,7 +5,8 @@
 // "median_ms"; "longest_at" the frame number). Clips are dropped from memory before each run,
 // so every run loads its sounds as a first launch does.
 //   BM_StartHitch/0   the simulation alone (headless frames)
-//   BM_StartHitch/1   each frame also drawn by the software renderer at 1280x720
+//   BM_StartHitch/1   each frame also drawn by the software renderer at 1280x720, as a window
+//                     draws (a frame at whose end a scene comes in keeps the last picture)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ void BM_StartHitch(benchmark::State& state) {
     rf::AudioClip::ClearCache();
     app::HeadlessFrontEnd frontEnd;
     frontEnd.Open();
+    frontEnd.SetRenderEveryFrame(draw);  // drawn as a window draws, frame by frame
     app::CommandLine options;
     options.headless = true;
     options.seed = 1;
@@ -63,7 +65,7 @@ void BM_StartHitch(benchmark::State& state) {
       auto t0 = std::chrono::steady_clock::now();
       frontEnd.PumpEvents();
       session.StepFrames(1);
-      if (draw) frontEnd.RenderNow();
+      frontEnd.RenderFrame();
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
     before.push_back(frame());  // the first scene comes in; the bus exists from here on

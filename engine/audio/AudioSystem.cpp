@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <unordered_set>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,20 @@ struct Chunk {
   Mix_Chunk* chunk = nullptr;
 };
 
+// Names of clips and sources as the play log holds them: each kept once, never freed (a
+// node's string never moves), looked up without making a string.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using NameTable = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+std::string_view Kept(NameTable& names, std::string_view name) {
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return *it;
+}
+
 struct AudioState {
   bool attempted = false;
   bool device = false;
@@ -49,7 +65,8 @@ struct AudioState {
   bool allowed = true;
   std::vector<Voice> voices;
   AudioSystem::VoiceId nextId = 1;
-  std::vector<PlayRecord> log;
+  std::vector<PlayRecord> log;  // its whole length reserved on the first start
+  NameTable names;
   std::vector<std::unique_ptr<Chunk>> chunks;
   std::vector<AudioSystem::VoiceId> channelOwner;
 };
@@ -262,15 +279,16 @@ AudioSystem::VoiceId AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& c
   StartOnDevice(v);
 
   PlayRecord record;
-  record.clip = clip->Name();
-  record.source = std::string(sourceName);
+  record.clip = Kept(s.names, clip->Name());
+  record.source = Kept(s.names, sourceName);
   record.volume = v.volume;
   record.pitch = v.pitch;
   record.loop = v.loop;
   record.oneShot = oneShot;
   record.realTime = v.startReal;
+  if (s.log.capacity() < kPlayLogLimit) s.log.reserve(kPlayLogLimit);
   if (s.log.size() >= kPlayLogLimit) s.log.erase(s.log.begin(), s.log.begin() + kPlayLogLimit / 4);
-  s.log.push_back(std::move(record));
+  s.log.push_back(record);
 
   s.voices.push_back(std::move(v));
   return s.voices.back().id;

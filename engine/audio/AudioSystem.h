@@ -16,10 +16,11 @@ namespace rf {
 
 class AudioClip;
 
-// One start of a voice.
+// One start of a voice. The names are kept once for the whole process (a blow's sounds add no
+// strings to the log), so they stay readable after the clip or object is gone.
 struct PlayRecord {
-  std::string clip;    // the clip's name (its resource path)
-  std::string source;  // the name of the object that played it
+  std::string_view clip;    // the clip's name (its resource path)
+  std::string_view source;  // the name of the object that played it
   float volume = 1;
   float pitch = 1;
   bool loop = false;

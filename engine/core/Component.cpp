@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   StructureVersion::Bump();
+  if (enabled) eligibleSince_ = StructureVersion::Current();
   if (!owner_ || !awoken_ || !owner_->ActiveInHierarchy()) return;
   if (enabled) {
     DoEnable();
@@ -29,7 +30,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetFrameCallsNeeded(bool needed) {
   if (frameCallsNeeded_ == needed) return;
   frameCallsNeeded_ = needed;
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -73,7 +74,7 @@ void Component::DoDestroy() {
   // Components that never woke never see OnDestroy, as with an object that was never active.
   if (awoken_) OnDestroy();
   life_->alive = false;
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
 }
 
 }  // namespace rf

@@ -31,6 +31,8 @@ class Component {
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const { return !life_->alive; }
+  // Destroy() was called; it goes at the end of the frame.
+  bool IsPendingDestroy() const { return pendingDestroy_; }
 
   // Runs `routine` at once up to its first wait; the engine resumes it once per frame.
   RoutineHandle StartRoutine(Routine routine);
@@ -104,6 +106,9 @@ class Component {
   bool pendingDestroy_ = false;
   bool frameCallsNeeded_ = true;
   bool drawable_ = false;
+  // StructureVersion::Current when it last became active and enabled: a frame pass leaves out
+  // components that became so after the pass began.
+  uint64_t eligibleSince_ = 0;
   uint8_t framePhases_ =
       kUpdatePhase | kFixedUpdatePhase | kLateUpdatePhase | kCollisionStayCall | kTriggerStayCall;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ class EngineAccess {
  public:
   static void Start(Component* c) { c->DoStart(); }
   static bool Started(const Component* c) { return c->started_; }
+  static uint64_t EligibleSince(const Component* c) { return c->eligibleSince_; }
   static void Update(Component* c) { c->Update(); }
   static void FixedUpdate(Component* c) { c->FixedUpdate(); }
   static void LateUpdate(Component* c) { c->LateUpdate(); }
@@ -32,13 +34,15 @@ struct Entry {
 };
 
 // Per pass, the components it may call, in hierarchy order: those not started yet (Start), and
-// those whose type overrides the call and that did not say they need no frame calls.
+// those whose type overrides the call and that did not say they need no frame calls. Inactive
+// objects and disabled components are listed too (each call checks them), so switching them
+// on and off, as pooled effects do at every blow, leaves the lists as they are.
 struct FrameLists {
   std::vector<Entry> start;
   std::vector<Entry> update;
   std::vector<Entry> fixedUpdate;
   std::vector<Entry> lateUpdate;
-  uint64_t version = 0;  // StructureVersion when made; 0: never made
+  uint64_t version = 0;  // StructureVersion::Membership when made; 0: never made
   uint64_t frees = 0;    // StructureVersion::Frees when made
 
   void Clear() {
@@ -54,6 +58,7 @@ struct EngineState {
   double fixedAccumulator = 0;
   // Shared with a pass that is running when the lists are made again, so it keeps its own.
   std::shared_ptr<FrameLists> lists;
+  std::vector<Scene*> scenes;  // scratch of the collection
 };
 
 EngineState& State() {
@@ -61,13 +66,11 @@ EngineState& State() {
   return state;
 }
 
-// `object` is known to be active in the hierarchy when its parent was: only its own flag is
-// left to look at.
 void Collect(const Object& object, FrameLists& out) {
-  if (!object.ActiveSelf() || object.IsDestroyed() || object.IsPendingDestroy()) return;
+  if (object.IsDestroyed() || object.IsPendingDestroy()) return;
   for (const auto& owned : object.Components()) {
     Component* c = owned.get();
-    if (!c->Enabled() || c->IsDestroyed()) continue;
+    if (c->IsDestroyed()) continue;
     bool started = EngineAccess::Started(c);
     bool frames = c->FrameCallsNeeded();
     uint8_t phases = c->FramePhases();
@@ -84,36 +87,39 @@ void Collect(const Object& object, FrameLists& out) {
 // components, never call dead ones; and anything that could add one moves the version.
 std::shared_ptr<const FrameLists> CollectAll() {
   EngineState& s = State();
-  if (s.lists && s.lists->version == StructureVersion::Current()) return s.lists;
+  if (s.lists && s.lists->version == StructureVersion::Membership()) return s.lists;
   // The old lists' storage is reused unless a running pass still holds them.
   std::shared_ptr<FrameLists> lists =
       s.lists && s.lists.use_count() == 1 ? std::move(s.lists) : std::make_shared<FrameLists>();
   lists->Clear();
-  for (Scene* scene : SceneManager::LoadedScenes()) {
-    for (const auto& root : scene->Roots()) {
-      if (root->ActiveInHierarchy()) Collect(*root, *lists);
-    }
+  SceneManager::LoadedScenes(s.scenes);
+  for (Scene* scene : s.scenes) {
+    for (const auto& root : scene->Roots()) Collect(*root, *lists);
   }
   // Collecting may create the persistent scene, which moves the version: read it afterwards.
-  lists->version = StructureVersion::Current();
+  lists->version = StructureVersion::Membership();
   lists->frees = StructureVersion::Frees();
   s.lists = lists;
   return lists;
 }
 
-bool Runs(const Entry& entry, uint64_t frees) {
+// Whether a pass that began at StructureVersion `since` calls the entry: alive, active and
+// enabled now, and already so when the pass began (one switched on by an earlier call of the
+// pass waits for the next pass).
+bool Runs(const Entry& entry, uint64_t frees, uint64_t since) {
   if (frees != StructureVersion::Frees()) {
     auto token = entry.token.lock();
     if (!token || !token->alive) return false;
   }
-  return entry.component->IsActiveAndEnabled();
+  return entry.component->IsActiveAndEnabled() && EngineAccess::EligibleSince(entry.component) <= since;
 }
 
 template <class Call>
 void RunPass(const std::vector<Entry> FrameLists::*list, Call call) {
   std::shared_ptr<const FrameLists> lists = CollectAll();
+  uint64_t since = StructureVersion::Current();
   for (const Entry& entry : (*lists).*list) {
-    if (Runs(entry, lists->frees) && EngineAccess::Started(entry.component)) call(entry.component);
+    if (Runs(entry, lists->frees, since) && EngineAccess::Started(entry.component)) call(entry.component);
   }
 }
 
@@ -125,9 +131,22 @@ void Engine::Tick(double realSeconds) {
 
   {
     std::shared_ptr<const FrameLists> lists = CollectAll();
+    uint64_t since = StructureVersion::Current();
     for (const Entry& entry : lists->start) {
-      if (Runs(entry, lists->frees) && !EngineAccess::Started(entry.component))
+      if (Runs(entry, lists->frees, since) && !EngineAccess::Started(entry.component))
         EngineAccess::Start(entry.component);
+    }
+    // The lists outlive starting (it changes no membership): the started ones leave the start
+    // list, so later frames walk only those still waiting (on inactive objects, mostly).
+    if (s.lists == lists && lists.use_count() == 2) {
+      uint64_t frees = lists->frees;
+      std::erase_if(s.lists->start, [frees](const Entry& entry) {
+        if (frees != StructureVersion::Frees()) {
+          auto token = entry.token.lock();
+          if (!token || !token->alive) return true;
+        }
+        return EngineAccess::Started(entry.component);
+      });
     }
   }
   // Starting changes who wants frame calls, so the lists are looked at again. Components that

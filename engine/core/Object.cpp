@@ -66,7 +66,11 @@ bool Object::ActiveInHierarchy() const { return ChainActive() && life_->alive; }
 void Object::SetActive(bool active) {
   // Setting the flag it already has changes nothing: no list or cache is dropped.
   if (activeSelf_ == active) return;
-  StructureVersion::Bump();
+  if (active) {
+    StructureVersion::NoteActivation();
+  } else {
+    StructureVersion::Bump();
+  }
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
   ActivityChanged();
@@ -103,6 +107,7 @@ void Object::PropagateActivation(bool nowActive) {
     Component* c = components[i].first;
     if (!Alive(components[i].second)) continue;
     if (nowActive) {
+      c->eligibleSince_ = StructureVersion::Current();
       if (constructing && !c->awoken_) continue;  // the scope wakes it
       c->DoAwake();
       if (Alive(components[i].second) && ActiveInHierarchy()) c->DoEnable();
@@ -129,7 +134,7 @@ Object* Object::Child(int index) const {
 }
 
 Object* Object::CreateChild(std::string name) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   auto child = std::make_unique<Object>(std::move(name));
   Object* raw = child.get();
   raw->parent_ = this;
@@ -160,7 +165,7 @@ void Object::SetSceneRecursive(Scene* scene) {
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
   Vec2 worldPosition = Position();
   float worldRotation = Rotation();
@@ -196,7 +201,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetAsLastSibling() {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
   if (it == list.end()) return;
@@ -267,7 +272,7 @@ Vec2 Object::InverseTransformPoint(Vec2 world) const {
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
@@ -285,7 +290,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
 void Object::Destroy(Object* object) {
   if (!object || object->IsDestroyed() || object->pendingDestroy_) return;
   object->pendingDestroy_ = true;
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   Destruction::Defer(object);
 }
 
@@ -296,7 +301,7 @@ void Object::Destroy(Component* component) {
 }
 
 void Object::TearDown() {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   bool wasActive = ActiveInHierarchy();
   for (auto& child : children_) child->TearDown();
   for (auto& c : components_) {
@@ -322,7 +327,7 @@ void Object::DestroyImmediate(Component* component) {
 }
 
 void Object::RemoveDestroyedComponents() {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   std::erase_if(components_, [](const auto& c) { return c->IsDestroyed(); });
 }
 

@@ -43,6 +43,8 @@ class Object {
   Object* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
+  // Room for `count` children in all, so adopting that many allocates nothing.
+  void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
   Object* Child(int index) const;
   Object* CreateChild(std::string name);
   // Moves this object under `parent` (nullptr: a root of its scene). With keepWorld the world

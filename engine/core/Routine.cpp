@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineFrames.h"
 #include "engine/core/Time.h"
 
 namespace rf {
@@ -24,6 +25,7 @@ struct RunningRoutine {
 
 struct RunnerState {
   std::vector<RunningRoutine> routines;
+  std::vector<Routine::Handle> ended;  // scratch of the sweep, kept from frame to frame
   uint64_t nextId = 1;
   bool resuming = false;
 };
@@ -87,6 +89,12 @@ void Routine::promise_type::unhandled_exception() {
   } catch (...) {
     Log::Error("routine failed with an unknown exception");
   }
+}
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineFrames::Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  RoutineFrames::Give(frame, size);
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -165,17 +173,23 @@ void RoutineRunner::ResumeAll() {
     Routine::Handle handle = r.handle;
     if (Step(handle)) s.routines[i].stopped = true;
   }
-  // Sweep finished and stopped routines.
-  std::vector<RunningRoutine> kept;
-  kept.reserve(s.routines.size());
-  for (RunningRoutine& r : s.routines) {
+  // Sweep finished and stopped routines in place (the list keeps its storage). Their frames
+  // are destroyed after the list is whole again: a destructor may start or stop routines.
+  std::vector<Routine::Handle>& ended = s.ended;
+  size_t from = ended.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < s.routines.size(); ++i) {
+    RunningRoutine& r = s.routines[i];
     if (r.stopped) {
-      DestroyTree(r.handle);
+      ended.push_back(r.handle);
     } else {
-      kept.push_back(std::move(r));
+      if (kept != i) s.routines[kept] = std::move(r);
+      ++kept;
     }
   }
-  s.routines = std::move(kept);
+  s.routines.erase(s.routines.begin() + static_cast<std::ptrdiff_t>(kept), s.routines.end());
+  for (size_t i = from; i < ended.size(); ++i) DestroyTree(ended[i]);
+  ended.resize(from);
 }
 
 int RoutineRunner::RunningCount() {

@@ -9,6 +9,7 @@
 // Write routines as free or member functions taking parameters by value: a lambda's captures
 // die before the routine does.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,11 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+
+    // Frames come from a pool kept for the process (RoutineFrames): a routine started every
+    // blow allocates nothing once the pool holds as many frames as ever ran at once.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
 
   Routine() = default;

@@ -11,7 +11,7 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 Scene::~Scene() { Clear(); }
 
 Object* Scene::CreateObject(std::string name) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   auto object = std::make_unique<Object>(std::move(name));
   Object* raw = object.get();
   raw->scene_ = this;
@@ -61,12 +61,12 @@ void Scene::Clear() {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<Object> root) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   roots_.push_back(std::move(root));
 }
 
 std::unique_ptr<Object> Scene::ReleaseRoot(Object* root) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   auto it = std::find_if(roots_.begin(), roots_.end(), [root](const auto& p) { return p.get() == root; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<Object> released = std::move(*it);

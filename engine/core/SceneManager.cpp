@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StructureVersion.h"
+#include "engine/core/Time.h"
 
 namespace rf {
 namespace {
@@ -31,6 +32,7 @@ struct ManagerState {
   std::deque<PendingOp> ops;
   std::vector<std::pair<int, SceneManager::Listener>> listeners;
   int nextListenerId = 1;
+  int64_t cameInAtFrame = -1;  // the frame at whose end a scene was last built
 };
 
 ManagerState& State() {
@@ -44,8 +46,9 @@ void Notify(const Scene& scene, std::string_view mode) {
 }
 
 void Activate(const SceneDefinition& definition, LoadMode mode) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   ManagerState& s = State();
+  s.cameInAtFrame = Time::FrameCount();
   if (mode == LoadMode::Single) {
     s.active = nullptr;
     // Unload newest first, so additive panels go before the screen under them.
@@ -65,7 +68,7 @@ void Activate(const SceneDefinition& definition, LoadMode mode) {
 }
 
 void Unload(const std::string& name) {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   ManagerState& s = State();
   for (auto it = s.loaded.rbegin(); it != s.loaded.rend(); ++it) {
     if ((*it)->Name() != name) continue;
@@ -180,9 +183,14 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
   std::vector<Scene*> scenes;
-  for (const auto& scene : State().loaded) scenes.push_back(scene.get());
-  scenes.push_back(&Persistent());
+  LoadedScenes(scenes);
   return scenes;
+}
+
+void SceneManager::LoadedScenes(std::vector<Scene*>& out) {
+  out.clear();
+  for (const auto& scene : State().loaded) out.push_back(scene.get());
+  out.push_back(&Persistent());
 }
 
 bool SceneManager::IsLoaded(std::string_view name) { return GetSceneByName(name) != nullptr; }
@@ -191,7 +199,7 @@ Scene& SceneManager::Persistent() {
   ManagerState& s = State();
   if (!s.persistent) {
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    StructureVersion::Bump();
+    StructureVersion::BumpMembership();
   }
   return *s.persistent;
 }
@@ -276,10 +284,13 @@ void SceneManager::ProcessLoads() {
   }
 }
 
+bool SceneManager::SceneCameInThisFrame() { return State().cameInAtFrame == Time::FrameCount(); }
+
 void SceneManager::UnloadAll() {
-  StructureVersion::Bump();
+  StructureVersion::BumpMembership();
   ManagerState& s = State();
   s.ops.clear();
+  s.cameInAtFrame = -1;
   s.active = nullptr;
   while (!s.loaded.empty()) {
     s.loaded.back()->Clear();

@@ -62,6 +62,8 @@ class SceneManager {
   static Scene* GetSceneByName(std::string_view name);
   // Loaded scenes in load order, then the persistent scene.
   static std::vector<Scene*> LoadedScenes();
+  // The same into `out` (cleared first), so a caller that keeps `out` allocates nothing.
+  static void LoadedScenes(std::vector<Scene*>& out);
   static bool IsLoaded(std::string_view name);
   // Holds objects that survive scene loads.
   static Scene& Persistent();
@@ -73,6 +75,9 @@ class SceneManager {
 
   // Frame loop: advances asynchronous loads and applies pending ones.
   static void ProcessLoads();
+  // A scene was built at the end of this frame. Its components have not started yet (they do
+  // at the start of the next frame), so a picture of it now is not one a player should see.
+  static bool SceneCameInThisFrame();
   // Destroys every scene, the persistent one too (process end, tests).
   static void UnloadAll();
   // Forgets every registered definition (tests).

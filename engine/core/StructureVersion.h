@@ -1,8 +1,7 @@
 #pragma once
 // A counter that moves whenever the set of components the frame loop would call can change
 // (objects or components created, activated, enabled, started, re-parented or destroyed; scenes
-// loaded or unloaded). The frame loop keeps its list of components while the counter stands
-// still, instead of walking every scene three times a frame.
+// loaded or unloaded). Lookups keep what they found while it stands still.
 #include <cstdint>
 
 namespace rf {
@@ -12,6 +11,24 @@ class StructureVersion {
   static uint64_t Current() { return value_; }
   static void Bump() { ++value_; }
 
+  // Moves (with Current) only when the components in the scenes, or their order, can change:
+  // objects or components created, destroyed, re-parented or reordered, scenes loaded or
+  // unloaded, a component's frame calls switched. Activating, enabling and starting move
+  // Current alone: the frame loop keeps its lists across them and checks each entry as it
+  // calls it.
+  static uint64_t Membership() { return membership_; }
+  // Moves (with Current) whenever an object's own active flag is switched on: with Membership,
+  // all a search for active objects by name depends on.
+  static uint64_t Activations() { return activations_; }
+  static void NoteActivation() {
+    ++activations_;
+    ++value_;
+  }
+  static void BumpMembership() {
+    ++membership_;
+    ++value_;
+  }
+
   // Moves whenever a component's memory is released (its destructor ran). A list of raw
   // component pointers taken while this stood still holds no dangling one.
   static uint64_t Frees() { return frees_; }
@@ -19,6 +36,8 @@ class StructureVersion {
 
  private:
   static inline uint64_t value_ = 1;
+  static inline uint64_t membership_ = 1;
+  static inline uint64_t activations_ = 1;
   static inline uint64_t frees_ = 0;
 };
 

@@ -264,6 +264,9 @@ struct PhysicsWorld::Impl {
     world.SetContactListener(&listener);
     world.SetContactFilter(&filter);
     world.SetDestructionListener(&goodbyes);
+    // Room for a busy step's joint breaks and a joint's components.
+    breaks.reserve(16);
+    recipientComponents.reserve(16);
     b2BodyDef def;
     def.type = b2_staticBody;
     ground = world.CreateBody(&def);
@@ -304,6 +307,7 @@ struct PhysicsWorld::Impl {
   PoseCache poses;
   uint64_t colliderTeardowns = 0;
   std::vector<ContactEvent> delivering;  // scratch of the delivery
+  std::vector<BreakEvent> breaks;        // scratch of the break checks
   std::vector<std::pair<Component*, std::weak_ptr<LifeToken>>> recipientComponents;  // scratch
 };
 
@@ -432,7 +436,8 @@ void PhysicsWorld::Step(float seconds) {
   s.poses.Clear();
 
   // 4. Break forces. Box2D has none: compare what each joint carried in this step.
-  std::vector<BreakEvent> breaks;
+  std::vector<BreakEvent>& breaks = s.breaks;
+  breaks.clear();
   float inverseStep = 1.0f / seconds;
   for (b2Joint* j = s.world.GetJointList(); j;) {
     b2Joint* next = j->GetNext();
@@ -569,6 +574,7 @@ void PhysicsWorld::Step(float seconds) {
     }
   }
   components.clear();
+  breaks.clear();
 }
 
 }  // namespace rf

@@ -82,8 +82,9 @@ class PrefsStore {
 
   // One stored key as `prefs dump` shows it; nullopt when absent.
   virtual std::optional<PrefEntry> Find(std::string_view key);
-  // Appends a row to the profile's "analytics" table (durable like every write); false when the
-  // store keeps no analytics or the row could not be written (logged).
+  // Appends a row to the profile's "analytics" table (durable like every write; inside a
+  // transaction it goes with the transaction's writes, and AnalyticsRows lists it meanwhile);
+  // false when the store keeps no analytics or the row could not be written (logged).
   virtual bool AppendAnalyticsRow(std::string_view name, std::int64_t unixTime);
   // Every analytics row, oldest first.
   virtual std::vector<AnalyticsRow> AnalyticsRows();
@@ -115,7 +116,8 @@ class Prefs {
 // The writes made while one lives go to the current profile together, durable when it goes.
 class PrefsTransaction {
  public:
-  PrefsTransaction() : store_(Prefs::Current()) { store_.BeginTransaction(); }
+  PrefsTransaction() : PrefsTransaction(Prefs::Current()) {}
+  explicit PrefsTransaction(PrefsStore& store) : store_(store) { store_.BeginTransaction(); }
   ~PrefsTransaction() { store_.EndTransaction(); }
   PrefsTransaction(const PrefsTransaction&) = delete;
   PrefsTransaction& operator=(const PrefsTransaction&) = delete;

@@ -254,6 +254,18 @@ Inspection Inspect(sqlite3* db) {
   return {};
 }
 
+// The layout version kept in the file; -1 when it cannot be read.
+int UserVersion(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  int version = -1;
+  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    version = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return version;
+}
+
 // WAL is kept in the file; synchronous is per connection and must be set on every open. A file
 // this run will not write gets only the per-connection setting.
 bool Configure(sqlite3* db, bool inMemory, bool writable, std::string& error) {
@@ -274,15 +286,19 @@ bool Configure(sqlite3* db, bool inMemory, bool writable, std::string& error) {
     }
     sqlite3_finalize(statement);
   }
-  if (!Exec(db, "PRAGMA synchronous=FULL") ||
+  // The layout in one transaction: a fresh file costs one sync, a profile that has it costs none.
+  if (!Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, "BEGIN") ||
       !Exec(db,
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
             "type INTEGER NOT NULL, value)") ||
       !Exec(db,
             "CREATE TABLE IF NOT EXISTS analytics(id INTEGER PRIMARY KEY AUTOINCREMENT, "
             "name TEXT NOT NULL, time INTEGER NOT NULL)") ||
-      !Exec(db, ("PRAGMA user_version=" + std::to_string(PrefsStore::kSchemaVersion)).c_str())) {
+      (UserVersion(db) != PrefsStore::kSchemaVersion &&
+       !Exec(db, ("PRAGMA user_version=" + std::to_string(PrefsStore::kSchemaVersion)).c_str())) ||
+      !Exec(db, "COMMIT")) {
     error = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
     return false;
   }
   return true;
@@ -596,9 +612,22 @@ bool SqlitePrefsStore::WritePending(const std::string& key, const std::optional<
 }
 
 void SqlitePrefsStore::Flush() {
-  if (pending_.empty()) return;
+  if (pending_.empty() && pendingRows_.empty()) return;
   if (!readOnlyReason_.empty()) {
-    ReportSaveFailure(readOnlyReason_);
+    pendingRows_.clear();  // this run writes nothing to the file
+    if (!pending_.empty()) ReportSaveFailure(readOnlyReason_);
+    return;
+  }
+  if (pending_.empty()) {
+    // Only analytics rows: each goes on its own, as outside a transaction.
+    std::vector<PendingRow> rows = std::move(pendingRows_);
+    pendingRows_.clear();
+    bool begun = Exec(db_, "BEGIN IMMEDIATE");
+    for (const PendingRow& row : rows) InsertAnalyticsRow(row.name, row.unixTime);
+    if (begun && !sqlite3_get_autocommit(db_) && !Exec(db_, "COMMIT")) {
+      ReportAnalyticsFailure();
+      Exec(db_, "ROLLBACK");
+    }
     return;
   }
   int rc = SQLITE_ERROR;
@@ -613,6 +642,16 @@ void SqlitePrefsStore::Flush() {
     written = WritePending(it->first, it->second);
     if (!written) rc = sqlite3_errcode(db_);
   }
+  // A refused analytics row is logged and dropped; it never holds back the profile's writes.
+  for (const PendingRow& row : pendingRows_) {
+    if (!written) break;
+    InsertAnalyticsRow(row.name, row.unixTime);
+    if (sqlite3_get_autocommit(db_)) {  // the failure took the whole transaction with it
+      written = false;
+      rc = sqlite3_errcode(db_);
+    }
+  }
+  pendingRows_.clear();
   if (written) written = step(kCommit);
   if (!written) {
     std::string reason = WriteFailure(db_, rc == SQLITE_DONE ? sqlite3_errcode(db_) : rc);
@@ -732,6 +771,14 @@ std::optional<PrefEntry> SqlitePrefsStore::Find(std::string_view key) {
 
 bool SqlitePrefsStore::AppendAnalyticsRow(std::string_view name, std::int64_t unixTime) {
   if (!readOnlyReason_.empty()) return false;  // this run writes nothing to the file
+  if (transactionDepth_ > 0) {
+    pendingRows_.push_back({std::string(name), unixTime});
+    return true;
+  }
+  return InsertAnalyticsRow(name, unixTime);
+}
+
+bool SqlitePrefsStore::InsertAnalyticsRow(std::string_view name, std::int64_t unixTime) {
   sqlite3_stmt* statement = Prepared(kAppendRow);
   StatementScope scope{statement};
   if (statement) {
@@ -739,13 +786,16 @@ bool SqlitePrefsStore::AppendAnalyticsRow(std::string_view name, std::int64_t un
     sqlite3_bind_int64(statement, 2, unixTime);
     if (sqlite3_step(statement) == SQLITE_DONE) return true;
   }
-  // One line per session: a broken analytics table must not flood the log.
-  if (!analyticsReported_) {
-    analyticsReported_ = true;
-    Log::Error(LogName() + ": cannot append to the \"analytics\" table (" + sqlite3_errmsg(db_) +
-               "); analytics events are not kept");
-  }
+  ReportAnalyticsFailure();
   return false;
+}
+
+void SqlitePrefsStore::ReportAnalyticsFailure() {
+  // One line per session: a broken analytics table must not flood the log.
+  if (analyticsReported_) return;
+  analyticsReported_ = true;
+  Log::Error(LogName() + ": cannot append to the \"analytics\" table (" + sqlite3_errmsg(db_) +
+             "); analytics events are not kept");
 }
 
 std::vector<AnalyticsRow> SqlitePrefsStore::AnalyticsRows() {
@@ -757,6 +807,9 @@ std::vector<AnalyticsRow> SqlitePrefsStore::AnalyticsRows() {
     rows.push_back(
         {sqlite3_column_int64(statement, 0), ColumnText(statement, 1), sqlite3_column_int64(statement, 2)});
   }
+  // Rows of the open transaction follow, numbered on as the table will number them.
+  std::int64_t id = rows.empty() ? 0 : rows.back().id;
+  for (const PendingRow& row : pendingRows_) rows.push_back({++id, row.name, row.unixTime});
   return rows;
 }
 

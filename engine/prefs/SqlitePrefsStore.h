@@ -4,12 +4,14 @@
 // The file is kept in WAL mode with synchronous=FULL, so a write (one transaction) is on disk
 // when it returns.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PrefsStore.h"
 
@@ -69,8 +71,12 @@ class SqlitePrefsStore final : public PrefsStore {
   void ReportUnreadable(std::string_view key, std::string_view problem, std::string_view expected,
                         std::string_view defaultText);
   void Put(std::string_view key, const Value& value);
-  // Writes every pending write in one transaction; on failure keeps them and reports.
+  // Writes every pending write (and queued analytics row) in one transaction; on failure keeps
+  // the writes and reports.
   void Flush();
+  // Inserts one analytics row; logs once per session when the table refuses it.
+  bool InsertAnalyticsRow(std::string_view name, std::int64_t unixTime);
+  void ReportAnalyticsFailure();
   bool WritePending(const std::string& key, const std::optional<PendingValue>& value);
   // One line when saving starts to fail; quiet while it goes on failing.
   void ReportSaveFailure(const std::string& reason);
@@ -83,6 +89,12 @@ class SqlitePrefsStore final : public PrefsStore {
   std::set<std::string> reported_;  // "<key>\n<expected>" already logged as unreadable
   bool analyticsReported_ = false;
   std::map<std::string, std::optional<PendingValue>, std::less<>> pending_;
+  // Analytics rows appended inside a transaction: written with its writes, in this order.
+  struct PendingRow {
+    std::string name;
+    std::int64_t unixTime = 0;
+  };
+  std::vector<PendingRow> pendingRows_;
   int transactionDepth_ = 0;
   std::string saveProblem_;
   // Set at open when this run must never write the file (newer layout, another copy, read-only).

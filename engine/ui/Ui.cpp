@@ -1,7 +1,10 @@
 #include "engine/ui/Ui.h"
 
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRouter.h"
 #include "engine/ui/Widget.h"
@@ -9,15 +12,42 @@
 namespace rf {
 namespace {
 
-void CollectButtons(std::vector<Button*>& out) {
-  for (Scene* scene : SceneManager::LoadedScenes()) scene->FindComponents<Button>(out, true);
+// The walk behind LoadedButtons and the counters it was taken at. Every path that frees a
+// component moves Frees() first, so the kept pointers are alive while both stand still.
+struct ButtonWalk {
+  uint64_t version = 0;
+  uint64_t frees = 0;
+  bool taken = false;
+  std::vector<Button*> all;
+};
+
+ButtonWalk& Walk() {
+  static ButtonWalk walk;
+  return walk;
 }
 
 }  // namespace
 
+std::vector<Button*> Ui::LoadedButtons() {
+  ButtonWalk& walk = Walk();
+  if (!walk.taken || walk.version != StructureVersion::Current() || walk.frees != StructureVersion::Frees()) {
+    walk.all.clear();
+    for (Scene* scene : SceneManager::LoadedScenes()) scene->FindComponents<Button>(walk.all, true);
+    walk.version = StructureVersion::Current();
+    walk.frees = StructureVersion::Frees();
+    walk.taken = true;
+  }
+  // A component's Destroy() marks it without moving the counters; it leaves at the frame's end.
+  std::vector<Button*> live;
+  live.reserve(walk.all.size());
+  for (Button* button : walk.all) {
+    if (!button->IsDestroyed() && !button->IsPendingDestroy()) live.push_back(button);
+  }
+  return live;
+}
+
 Button* Ui::FindButton(std::string_view objectName) {
-  std::vector<Button*> buttons;
-  CollectButtons(buttons);
+  std::vector<Button*> buttons = LoadedButtons();
   Button* inactive = nullptr;
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
     Button* button = *it;
@@ -34,10 +64,8 @@ bool Ui::ClickButton(std::string_view objectName) {
 }
 
 std::vector<Button*> Ui::ReachableButtons() {
-  std::vector<Button*> buttons;
-  CollectButtons(buttons);
   std::vector<Button*> reachable;
-  for (Button* button : buttons) {
+  for (Button* button : LoadedButtons()) {
     if (!button->IsInteractable()) continue;
     Widget* area = button->Owner()->GetComponent<Widget>();
     if (!area) area = button->Owner()->GetComponentInChildren<Widget>();

@@ -21,6 +21,11 @@ class Ui {
   // Interactable buttons that a tap at their centre would reach now (not covered), in
   // hierarchy order.
   static std::vector<Button*> ReachableButtons();
+  // Every button of the loaded scenes, active or not, in scene and hierarchy order, destroyed
+  // ones left out. The scenes are walked again only when the engine's structure counters move,
+  // so names, flags and positions must be read from the buttons themselves. The pointers stay
+  // valid until the structure next moves.
+  static std::vector<Button*> LoadedButtons();
   // The canvas position of a widget's centre.
   static Vec2 CenterOf(const Widget& widget);
 };

@@ -109,8 +109,9 @@ Widget* UiRouter::RaycastWidget(Vec2 canvas) {
   }
   for (auto it = s.widgets.rbegin(); it != s.widgets.rend(); ++it) {
     Widget* widget = *it;
-    if (widget->Enabled() && !widget->IsDestroyed() && widget->IsRaycastable() &&
-        widget->ContainsCanvasPoint(canvas))
+    // The point test first: it is cheap, and few widgets lie under the point.
+    if (widget->Enabled() && !widget->IsDestroyed() && widget->raycastTarget &&
+        widget->ContainsCanvasPoint(canvas) && widget->IsRaycastable())
       return widget;
   }
   return nullptr;

@@ -9,7 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/ai/AInguvkl.h"
-#include "game/battle/TriggerObject.h"
+#include "game/ai/TriggerObject.h"
 #include "game/fighter/BadLogic.h"
 #include "game/fighter/Movement.h"
 #include "game/fighter/WeaponPlayerCantro.h"
@@ -37,7 +37,8 @@ void AIMovement::Start() {
   }
   bWarmUp = true;
   movement = Owner()->GetComponent<Movement>();
-  // The most recently started enemy is what the player's weapon swings at.
+  // The most recently started enemy is what the player's weapon swings at (when the player's
+  // fighter carries a swing; an arena without a player has none).
   if (WeaponPlayerCantro* swing = WeaponPlayerCantro::Instance()) swing->target.Reset(Owner());
   if (!Owner()->GetComponent<TriggerObject>()) Owner()->AddComponent<TriggerObject>()->Setup(this, movement);
   started_ = true;

@@ -13,7 +13,6 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRouter.h"
 #include "game/battle/CacheObject.h"
-#include "game/battle/EnemyManager.h"
 #include "game/battle/ItemManager.h"
 #include "game/battle/TemScript.h"
 #include "game/fighter/BadLogic.h"
@@ -22,15 +21,12 @@
 #include "game/fighter/StatusDz.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/skills/FinishingTapper.h"
-#include "game/survival/SurvivalBot.h"
-#include "game/survival/SurvivalManager.h"
-#include "game/survival/SurvivalSpawn.h"
 
 namespace game {
 
 void AutoPlay::Awake() {
   Owner()->AddComponent<FinishingTapper>();
-  if (BadLogic::bSurvival) Owner()->AddComponent<SurvivalBot>();
+  if (addSceneHelpers) addSceneHelpers(*Owner());
 }
 
 rf::Object* AutoPlay::Player() const {
@@ -42,12 +38,7 @@ rf::Object* AutoPlay::Player() const {
 
 rf::Object* AutoPlay::SteeringTarget() const {
   if (BadLogic::bReady) {
-    if (SurvivalManager* survival = SurvivalManager::Instance(); survival && survival->survivalSpawn) {
-      rf::Object* player = Player();
-      return player ? survival->survivalSpawn->NearestEnemy(player->Position()) : nullptr;
-    }
-    if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->CurrentEnemy();
-    return nullptr;
+    return fightTarget ? fightTarget(Player()) : nullptr;
   }
   return lookups_.Target(Owner()->GetScene());
 }

@@ -5,6 +5,7 @@
 // for the capsules that fall near it, and taps through the ready screen, the tutorial pages, the
 // revival offer and the result panels by their buttons' names. Every press is a tap at the
 // button's centre, routed as a finger's would be.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ class AutoPlay : public rf::Component {
   std::map<std::string, float> readSecondsOf = {{"btnNext", 2.5f}, {"btnToMenu", 2.5f}};
   // Tapped only after the tutorial made no progress for this long.
   float skipTutorialAfter = 25;
+  // The enemy to steer at once the fight is on, seen from the player's fighter (null when it is
+  // out). The scene that builds the bot sets it: the campaign's current enemy, survival's nearest.
+  std::function<rf::Object*(rf::Object* player)> fightTarget;
+  // The scene's own helpers for its other screens (survival's entry and result screens), added
+  // after the bot's finishing-button helper when the bot wakes.
+  std::function<void(rf::Object& owner)> addSceneHelpers;
 
   // What the bot steers at now, if anything: the current enemy once the fight is on, else the
   // tutorial's target marker.
@@ -57,7 +64,7 @@ class AutoPlay : public rf::Component {
   static rf::Vec2 SteerToward(rf::Vec2 from, rf::Vec2 to);
 
  protected:
-  // Brings the bot's helpers for other screens and moments (the finishing button, survival).
+  // Brings the bot's helpers: the finishing button's, then the scene's own.
   void Awake() override;
   void Start() override;
   void Update() override;

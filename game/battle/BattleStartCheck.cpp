@@ -4,6 +4,7 @@
 #include "engine/core/RunEnd.h"
 #include "engine/core/Scene.h"
 #include "game/battle/Spawner.h"
+#include "game/economy/BattleStamina.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/Manager.h"
 #include "game/shell/SceneName.h"
@@ -29,11 +30,13 @@ void BattleStartCheck::Refuse(rf::Scene* scene, const std::string& why) {
   if (Refused(scene)) return;
   if (scene) scene->CreateObject(kMarkName);
   bool headless = LaunchOptions::headless;
-  rf::Log::Error("Main: the battle cannot start: " + why + (headless ? "" : "; back to the menu"));
+  int back = BattleStamina::GiveBack();
+  std::string refund = back > 0 ? "; " + std::to_string(back) + " stamina given back" : "";
+  rf::Log::Error("Main: the battle cannot start: " + why + (headless ? "" : "; back to the menu") + refund);
   if (headless) {
     rf::RunEnd::Request(rf::RunEnd::kContentUnreadable);
-  } else if (Manager* manager = Manager::Instance()) {
-    manager->LoadScene(SceneName::Menu, true);
+  } else {
+    Manager::Instance()->LoadScene(SceneName::Menu, true);
   }
 }
 

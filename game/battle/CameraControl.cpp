@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -181,8 +182,12 @@ rf::Routine CameraControl::ShakeRoutine(bool resumeZoomOut) {
 }
 
 void CameraControl::RefreshSafeArea() {
-  if (!hud_) {
+  // Searched for again only when objects were added, moved or switched on (a HUD may have come).
+  if (!hud_ && (hudLookedFor_[0] != rf::StructureVersion::Membership() ||
+                hudLookedFor_[1] != rf::StructureVersion::Activations())) {
     if (rf::Scene* scene = Owner()->GetScene()) hud_.Reset(scene->FindObject("HUD"));
+    hudLookedFor_[0] = rf::StructureVersion::Membership();
+    hudLookedFor_[1] = rf::StructureVersion::Activations();
   }
   bool panelShown = false;
   rf::Rect safe = rf::SafeArea::ForHud(hud_.Get(), &panelShown);
@@ -196,7 +201,7 @@ void CameraControl::FramedPoints(std::vector<rf::Vec2>& out) const {
     rf::Object* t = listTarget[i].Get();
     if (!t) continue;
     FighterPoints fighter;
-    if (PointsOfFighter(t, fighter)) {
+    if (fighterPoints_.Points(t, fighter)) {
       out.push_back(fighter.torso);
       out.push_back(fighter.head);
     } else {
@@ -243,7 +248,8 @@ void CameraControl::LateUpdate() {
 
   // The framing of the fighters: a size that holds them in the safe area, never smaller than
   // the zoom asks for.
-  std::vector<rf::Vec2> points;
+  std::vector<rf::Vec2>& points = points_;
+  points.clear();
   WorldBox box;
   bool framing = bFrameSafeArea && camera_;
   if (framing) {

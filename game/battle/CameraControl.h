@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/battle/FighterPoints.h"
 #include "game/fighter/FightServices.h"
 
 namespace rf {
@@ -65,7 +66,7 @@ class CameraControl : public rf::Component, public FightCamera {
   // Zooms out from full zoom if a zoom runs; stops the zoom-in and any shake.
   void ZoomOut() override;
   // Shakes around the current position for `duration`; every shake lasts as long as the first.
-  void ShakeCamera();
+  void ShakeCamera() override;
   void UpdateSize();
   bool HasTarget(const rf::Object* t) const;
 
@@ -105,6 +106,9 @@ class CameraControl : public rf::Component, public FightCamera {
   bool shaking_ = false;
   rf::Rect safeCanvas_{{0, 0}, {0, 0}};
   rf::Ref<rf::Object> hud_;
+  uint64_t hudLookedFor_[2] = {0, 0};  // Membership and Activations at the last search
+  std::vector<rf::Vec2> points_;       // scratch of the framing, kept from frame to frame
+  mutable FighterPointsCache fighterPoints_;
   rf::Vec2 framingOffset_;  // added to the mean-of-targets position to keep the fighters framed
   rf::Vec2 appliedOffset_;  // what the last frame added, taken off again before framing
   float framingSize_ = 0;   // smoothed size the framing asks for; 0 = none

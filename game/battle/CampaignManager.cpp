@@ -17,9 +17,9 @@ void CampaignManager::Awake() {
 bool CampaignManager::CheckRevival() {
   if (bRevivalOffered) return false;
   // A fighter that falls after the battle was decided gets no offer: it would pause the win.
-  if (INFOGAME* end = INFOGAME::Instance(); end && end->bEnd) return false;
+  if (end && end->bEnd) return false;
   rf::Log::Info("Create Revival");
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::Revival);
   rf::Templates::Instantiate(kRevivalTemplate, UI);
   rf::Log::Info("Create Revival Done");
   bRevivalOffered = true;
@@ -30,7 +30,7 @@ void CampaignManager::Revival() { Answer(true); }
 void CampaignManager::NonRevival() { Answer(false); }
 
 void CampaignManager::Answer(bool revive) {
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::Revival);
   if (auto cb = cbRevival) cb(revive);
 }
 

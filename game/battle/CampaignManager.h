@@ -13,6 +13,8 @@ class Object;
 
 namespace game {
 
+class INFOGAME;
+
 class CampaignManager : public rf::Component, public RevivalOffer {
  public:
   // The first instance to wake; null outside a campaign battle.
@@ -23,6 +25,8 @@ class CampaignManager : public rf::Component, public RevivalOffer {
   bool bRevivalOffered = false;
   static constexpr const char* kRevivalTemplate = "UI/UIRevivalCampaign";
   rf::Object* UI = nullptr;  // parent of the revival panel
+  // The battle's end, wired by the scene; an offer without a battle (its tests) is never late.
+  rf::Ref<INFOGAME> end;
 
   // Asked when the player's fighter dies: the first time in the battle the offer opens (the
   // game pauses) and the answer is true; false afterwards.

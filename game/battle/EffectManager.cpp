@@ -31,6 +31,8 @@ void EffectManager::Awake() {
     MakeNumber(textDame_, "textDame", false);
     MakeNumber(textHit_, "textHit", true);
   }
+  for (int i = 0; i < kInitialBloodBreaks; ++i) MakeBloodBreak();
+  recent_.reserve(2 * kInitialNumbers);
   CelebrationEffect::RegisterTemplates();
 }
 
@@ -90,16 +92,35 @@ TextMeshScript* EffectManager::MakeNumber(std::vector<rf::Ref<TextMeshScript>>& 
 
 TextMeshScript* EffectManager::FreeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name,
                                           bool critical) {
+  TextMeshScript* number = nullptr;
   for (const auto& ref : pool) {
-    if (ref && ref->IsFree()) return ref.Get();
+    TextMeshScript* t = ref.Get();
+    if (t && t->IsFree()) {
+      number = t;
+      break;
+    }
   }
-  return MakeNumber(pool, name, critical);
+  return number ? number : MakeNumber(pool, name, critical);
+}
+
+void EffectManager::NoteShown(TextMeshScript* number) {
+  // It shows until it ends by itself or is retired.
+  if (std::find(handedOut_.begin(), handedOut_.end(), number) == handedOut_.end())
+    handedOut_.push_back(number);
 }
 
 void EffectManager::ActiveLabels(std::vector<TextMeshScript*>& out) const {
+  // Only numbers shown can show still; those that ended since leave the list. Pool order is
+  // kept (the dame pool, then the critical one), as placing and overlap rely on it.
+  std::erase_if(handedOut_, [](const rf::Ref<TextMeshScript>& ref) {
+    TextMeshScript* t = ref.Get();
+    return !t || t->IsFree();
+  });
+  if (handedOut_.empty()) return;
   for (const auto* pool : {&textDame_, &textHit_}) {
     for (const auto& ref : *pool) {
-      if (ref && !ref->IsFree()) out.push_back(ref.Get());
+      TextMeshScript* t = ref.Get();
+      if (t && !t->IsFree()) out.push_back(t);
     }
   }
 }
@@ -120,7 +141,8 @@ bool InsideBox(const rf::Rect& r, const WorldBox& box) {
 
 rf::Vec2 EffectManager::PlaceLabel(const std::string& text, float size, rf::Vec2 at, float& range) const {
   rf::Rect box = TextMeshScript::BoundsFor(text, size, at);
-  std::vector<TextMeshScript*> others;
+  std::vector<TextMeshScript*>& others = labels_;
+  others.clear();
   ActiveLabels(others);
   auto clear = [&](rf::Vec2 p) {
     rf::Rect r{p, box.size};
@@ -142,7 +164,8 @@ rf::Vec2 EffectManager::PlaceLabel(const std::string& text, float size, rf::Vec2
       }
     }
   }
-  range = TextMeshScript{}.range;
+  range = TextMeshScript::kRange;
+  // Optional: without the battle camera (a bare arena) numbers stand where they are.
   if (CameraControl* camera = CameraControl::Instance()) {
     WorldBox safe = camera->SafeWorld();
     float hw = box.size.x / 2, hh = box.size.y / 2;
@@ -181,6 +204,7 @@ void EffectManager::TextDame(rf::Vec2 pos, float dame, bool b, bool critical) {
   TextMeshScript* number =
       showCritical ? FreeNumber(textHit_, "textHit", true) : FreeNumber(textDame_, "textDame", false);
   float scale = 1;
+  // Optional, as above: without the battle camera the numbers keep their own size.
   if (CameraControl* camera = CameraControl::Instance()) {
     WorldBox view = camera->ViewWorld();
     if (view.y1 > view.y0) scale = (view.y1 - view.y0) / 2 / kReferenceCameraSize;
@@ -191,11 +215,13 @@ void EffectManager::TextDame(rf::Vec2 pos, float dame, bool b, bool critical) {
   if (number->textMesh) number->textMesh->style.size = size;
   number->range = range;
   number->SetText(at, lastText, b, showCritical);
+  NoteShown(number);
   recent_.push_back({rf::Ref<TextMeshScript>(number), b, dame, showCritical, blowAt});
 }
 
 void EffectManager::LateUpdate() {
-  std::vector<TextMeshScript*> labels;
+  std::vector<TextMeshScript*>& labels = labels_;
+  labels.clear();
   ActiveLabels(labels);
   if (labels.empty()) return;
   std::sort(labels.begin(), labels.end(),
@@ -203,7 +229,8 @@ void EffectManager::LateUpdate() {
   CameraControl* camera = CameraControl::Instance();
   WorldBox safe = camera ? camera->SafeWorld() : WorldBox{};
   // Newest first: each label stays unless it overlaps a newer one still showing.
-  std::vector<TextMeshScript*> kept;
+  std::vector<TextMeshScript*>& kept = kept_;
+  kept.clear();
   for (TextMeshScript* label : labels) {
     rf::Rect r = label->Bounds();
     bool covered =
@@ -219,16 +246,23 @@ void EffectManager::LateUpdate() {
 void EffectManager::TextNormal(rf::Vec2 pos, const std::string& text) {
   lastText = text;
   ++textCount;
-  FreeNumber(textDame_, "textDame", false)->SexTextNormal(pos, text);
+  TextMeshScript* number = FreeNumber(textDame_, "textDame", false);
+  number->SexTextNormal(pos, text);
+  NoteShown(number);
 }
 
 BloodBreak* EffectManager::FreeBloodBreak() {
   for (const auto& ref : parBloodBreak_) {
     if (ref && !ref->Owner()->ActiveSelf()) return ref.Get();
   }
+  return MakeBloodBreak();
+}
+
+BloodBreak* EffectManager::MakeBloodBreak() {
   rf::Object* o = Owner()->CreateChild("parBloodBreak");
   auto* spurt = o->AddComponent<BloodBreak>();
   spurt->pool = Owner();
+  o->SetActive(false);  // free until played
   parBloodBreak_.emplace_back(spurt);
   return spurt;
 }

@@ -23,8 +23,10 @@ class TextMeshScript;
 class EffectManager : public rf::Component, public FightEffects {
  public:
   static constexpr const char* kPathPrefixEffectWin = "Effects/EffectWin";
-  // Numbers made ready when the service wakes; more are made when all are in the air.
-  static constexpr int kInitialNumbers = 3;
+  // Numbers (of each pool) and spurts made ready when the service wakes, as many as a fight of
+  // 22 fighters has in the air at once; more are made when all are in use.
+  static constexpr int kInitialNumbers = 16;
+  static constexpr int kInitialBloodBreaks = 10;
   // Labels on the same side this close in real time and place come from one blow (it touched
   // several parts at once): they show as one label, and a miss among them shows nothing.
   static constexpr double kSameBlowSeconds = 0.15;
@@ -86,7 +88,9 @@ class EffectManager : public rf::Component, public FightEffects {
   BurstEffect* MakeBurst(const char* name, rf::Color color, float fall);
   TextMeshScript* MakeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
   TextMeshScript* FreeNumber(std::vector<rf::Ref<TextMeshScript>>& pool, const char* name, bool critical);
+  void NoteShown(TextMeshScript* number);
   BloodBreak* FreeBloodBreak();
+  BloodBreak* MakeBloodBreak();
   // Where a new label of that box goes near `at`, and how far it may rise from there.
   rf::Vec2 PlaceLabel(const std::string& text, float size, rf::Vec2 at, float& range) const;
   void ActiveLabels(std::vector<TextMeshScript*>& out) const;
@@ -99,6 +103,11 @@ class EffectManager : public rf::Component, public FightEffects {
     rf::Vec2 blowAt;  // where the blow asked for it, before placing
   };
   std::vector<Shown> recent_;
+  // Scratch lists of placing and LateUpdate, kept so a blow allocates nothing.
+  mutable std::vector<TextMeshScript*> labels_;
+  // Numbers shown that may still be showing: while none is, no pool is walked.
+  mutable std::vector<rf::Ref<TextMeshScript>> handedOut_;
+  std::vector<TextMeshScript*> kept_;
 
   std::vector<rf::Ref<TextMeshScript>> textDame_;
   std::vector<rf::Ref<TextMeshScript>> textHit_;

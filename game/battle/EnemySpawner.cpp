@@ -16,6 +16,7 @@
 #include "game/data/LevelData.h"
 #include "game/fighter/BadLogic.h"
 #include "game/services/QelRemote.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/skills/CinematicLastHit.h"
 #include "game/skills/SlowmotionManager.h"
@@ -89,7 +90,10 @@ bool EnemySpawner::LoadLevelOrRefuse() {
 }
 
 void EnemySpawner::Start() {
-  EnemyManager* manager = EnemyManager::Instance();
+  // A refused battle has said why in its one line and is on its way out: no enemy to make.
+  if (BattleStartCheck::Refused(Owner()->GetScene())) return;
+  RequireService(weapons.Get(), "EnemySpawner", "WeaponManager");
+  EnemyManager* manager = RequireService(enemies.Get(), "EnemySpawner", "EnemyManager");
   if (!manager) return;
   manager->enemySpawner = this;
   if (BadLogic::bTutorial) {
@@ -115,7 +119,8 @@ int EnemySpawner::FarthestPoint(const std::vector<rf::Vec2>& points, rf::Vec2 fr
 
 int EnemySpawner::GetIndexSpawn() const {
   if (indexEnemy == 0) return posStart.size() > 1 ? 1 : 0;
-  // Measured from the node that runs the finishing blow: the player's root.
+  // Measured from the node that runs the finishing blow: the player's root (none before the
+  // player stands).
   CinematicLastHit* cinematic = CinematicLastHit::Instance();
   return FarthestPoint(posStart, cinematic ? cinematic->Owner()->Position() : rf::Vec2{});
 }
@@ -152,9 +157,9 @@ void EnemySpawner::CreateEnemy() {
     weapon = config.list_weaponID[static_cast<size_t>(indexEnemy)];
   }
   if (weapon != WeaponID::None) {
-    if (WeaponManager* weapons = WeaponManager::Instance()) weapons->SpawnWeapon(enemy, weapon, false);
+    if (WeaponManager* supply = weapons.Get()) supply->SpawnWeapon(enemy, weapon, false);
   }
-  if (EnemyManager* manager = EnemyManager::Instance()) manager->ShowActive(indexEnemy);
+  if (EnemyManager* manager = enemies.Get()) manager->ShowActive(indexEnemy);
   ++indexEnemy;
 }
 

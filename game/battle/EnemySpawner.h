@@ -17,6 +17,9 @@ class Object;
 
 namespace game {
 
+class EnemyManager;
+class WeaponManager;
+
 class EnemySpawner : public rf::Component {
  public:
   static constexpr const char* pathPrefix = "EnemiesPrefabs/";
@@ -25,6 +28,9 @@ class EnemySpawner : public rf::Component {
   Spawner levelTemp;
   std::map<std::string, CharacterFormat> listInfo;
   rf::Ref<rf::Object> currentEnemy;
+  // The battle's enemy queue and weapon supply, wired by the scene.
+  rf::Ref<EnemyManager> enemies;
+  rf::Ref<WeaponManager> weapons;
   std::vector<rf::Vec2> posStart;  // at least two
   int indexEnemy = 0;
 

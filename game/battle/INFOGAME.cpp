@@ -17,6 +17,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/MusicManager.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/skills/CinematicLastHit.h"
 #include "game/skills/SlowmotionManager.h"
@@ -104,21 +105,22 @@ void INFOGAME::CreateKdotO() { rf::Templates::Instantiate(pathKO, rectUI); }
 
 void INFOGAME::CreateBuyHero() {
   StopMusic();
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::ResultPanel);
   rf::Object* panel = rf::Templates::Instantiate("UI/UITryHero", rectHUD);
   if (auto* tryHero = panel ? panel->GetComponent<UITryHero>() : nullptr) tryHero->Show();
 }
 
 void INFOGAME::CreateLose() {
   StopMusic();
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::ResultPanel);
   rf::Templates::Instantiate(pathUILose, rectHUD);
-  if (BattleReport* report = BattleReport::Instance()) report->Finish(false, 0);
+  if (BattleReport* result = RequireService(report.Get(), "INFOGAME", "BattleReport"))
+    result->Finish(false, 0);
 }
 
 void INFOGAME::CreateWin() {
   StopMusic();
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::ResultPanel);
   rf::Object* panel = rf::Templates::Instantiate(pathUIwin, rectHUD);
   auto* win = panel ? panel->GetComponent<UIWin>() : nullptr;
   if (BadLogic::bTutorial) {
@@ -127,18 +129,20 @@ void INFOGAME::CreateWin() {
   }
   // Stars, gold and experience of the win reach the profile together.
   rf::PrefsTransaction payout;
-  EnemyManager* enemies = EnemyManager::Instance();
-  LEVEL level = enemies ? enemies->PlayedLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
+  EnemyManager* queue = RequireService(enemies.Get(), "INFOGAME", "EnemyManager");
+  LEVEL level = queue ? queue->PlayedLevel() : LevelData::CurrentLevel.value_or(LEVEL{});
   GoldExpMap reward;
   if (auto entry = GoldExp::Load(level.iIDMap, level.Mode).Level(level.Level)) reward = *entry;
   int stars = GetStarLevel(level.Mode);
   LevelData::SetStarLevel(level.IDMap, level.Mode, level.Level, stars);
   if (win) win->SetUp(stars, reward.gold, reward.exp);
-  if (BattleReport* report = BattleReport::Instance()) report->Finish(true, stars);
+  if (BattleReport* result = RequireService(report.Get(), "INFOGAME", "BattleReport"))
+    result->Finish(true, stars);
 }
 
 void INFOGAME::TakeLevel() {
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->OnEndLevel(bWin);
+  if (EnemyManager* queue = RequireService(enemies.Get(), "INFOGAME", "EnemyManager"))
+    queue->OnEndLevel(bWin);
 }
 
 int INFOGAME::GetStarLevel(MODE mode) const {

@@ -13,6 +13,9 @@ class Object;
 
 namespace game {
 
+class BattleReport;
+class EnemyManager;
+
 class INFOGAME : public rf::Component {
  public:
   static constexpr float kPanelDelay = 4;  // real seconds from the outcome to the panel
@@ -28,6 +31,9 @@ class INFOGAME : public rf::Component {
   rf::Object* rectUI = nullptr;
   bool bEnd = false;
   bool bWin = false;
+  // The battle's enemy queue and its result line, wired by the scene.
+  rf::Ref<EnemyManager> enemies;
+  rf::Ref<BattleReport> report;
 
   void OnEndGame(const std::string& s);
   void CreateWin();

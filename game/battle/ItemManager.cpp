@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
+#include "game/battle/CapsuleFence.h"
 #include "game/battle/INFOGAME.h"
 #include "game/battle/TemScript.h"
 #include "game/battle/UIItem.h"
@@ -33,9 +34,11 @@ namespace {
 
 rf::Object* AddWall(rf::Object* parent, const char* name, float x) {
   rf::Object* wall = parent->CreateChild(name);
-  wall->SetPosition({x, 3});
+  wall->SetPosition({x, ItemManager::kWallY});
   wall->SetLayer(TemScript::ItemWallLayer());
-  wall->AddComponent<rf::BoxCollider>(rf::Vec2{0.6f, 40});
+  // Kinematic: it follows the HUD's controls and pushes a capsule along (CapsuleFence).
+  wall->AddComponent<rf::Rigidbody>()->SetBodyType(rf::RigidbodyType::Kinematic);
+  wall->AddComponent<rf::BoxCollider>(rf::Vec2{2 * CapsuleFence::kWallHalf, 40});
   wall->SetActive(false);
   return wall;
 }
@@ -59,6 +62,10 @@ ItemManager* ItemManager::Create(rf::Scene& scene, rf::Object* hudRect) {
   std::array<rf::Button*, 4> buttons{};
   rf::Label* countText = nullptr;
   rf::Object* panel = nullptr;
+  auto* fence = root->AddComponent<CapsuleFence>();
+  fence->wallLeft.Reset(left);
+  fence->wallRight.Reset(right);
+  fence->arenaX = kWallX;
   // The component goes on last, so it wakes with everything it points at in place.
   auto* manager = root->AddComponent<ItemManager>();
   if (hudRect) {
@@ -148,7 +155,7 @@ void ItemManager::Start() {
 
 void ItemManager::OnDestroy() {
   // A paused countdown must not outlive the battle.
-  if (counting_) BadLogic::UNPAUSE();
+  if (counting_) BadLogic::UNPAUSE(PauseHolder::Countdown);
 }
 
 void ItemManager::ActiveAllPropertis() {
@@ -297,6 +304,12 @@ void ItemManager::StartSpawn(int num) {
   if (posStart) posStart->SetPosition(at);
   rf::Ref<ItemManager> self(this);
   rf::Vec2 from{std::clamp(at.x, -kWallX + 1, kWallX - 1), std::min(at.y + kDropHeight, kHighestDrop)};
+  // Between the walls, which stand clear of the HUD's controls as the player sees the arena.
+  std::vector<CapsuleFence::Column> columns;
+  CapsuleFence::Span fence = CapsuleFence::Now(*scene, kWallX, columns);
+  if (wallLeft) wallLeft->SetPosition({fence.left, kWallY});
+  if (wallRight) wallRight->SetPosition({fence.right, kWallY});
+  from.x = CapsuleFence::Between(fence, from.x, TemScript::kRadius);
   script->AddForce(
       {kDropForce * direction, -kDropForce}, from,
       [self] {
@@ -392,14 +405,14 @@ rf::Routine ItemManager::CountDown321() {
     PanelCountDown->SetActive(true);
   }
   ShowCount(txtCountDown, countdown);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::Countdown);
   while (countdown > 0) {
     co_await rf::WaitForSecondsRealtime{1};
     --countdown;
     if (countdown > 0) ShowCount(txtCountDown, countdown);
   }
   countdown = 3;
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::Countdown);
   if (PanelCountDown) PanelCountDown->SetActive(false);
   counting_ = false;
 }

@@ -34,6 +34,7 @@ class ItemManager : public rf::Component {
   // Capsules fall from below the ceiling, whatever the player's height.
   static constexpr float kHighestDrop = 12;
   static constexpr float kWallX = 16.4f;
+  static constexpr float kWallY = 3;
 
   // The scene's first instance; null outside a battle.
   static ItemManager* instance() { return instance_.Get(); }

@@ -13,6 +13,7 @@
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleReport.h"
+#include "game/battle/BattleStarted.h"
 #include "game/battle/CampaignManager.h"
 #include "game/battle/DoorFight.h"
 #include "game/battle/EffectManager.h"
@@ -32,13 +33,14 @@
 #include "game/fighter/FighterTemplates.h"
 #include "game/fighter/LogicEnemy.h"
 #include "game/fighter/PropertisContact.h"
-#include "game/menus/MenuCantro.h"
 #include "game/services/QelRemote.h"
 #include "game/shell/CacheScene.h"
 #include "game/shell/LaunchOptions.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -150,14 +152,21 @@ void MainBattle::Build(rf::Scene& scene) {
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
   battle->AddComponent<PropertisContact>();
-  battle->AddComponent<WeaponManager>();
+  auto* weapons = battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Main), true);
   auto* enemies = battle->AddComponent<EnemyManager>();
   logic->Wire(*enemies);
   auto* campaign = battle->AddComponent<CampaignManager>();
   auto* end = battle->AddComponent<INFOGAME>();
   battle->AddComponent<Qel>();
-  battle->AddComponent<BattleReport>();
+  auto* report = battle->AddComponent<BattleReport>();
+  battle->AddComponent<BattleStarted>();
+  spawner->enemies = enemies;
+  spawner->weapons = weapons;
+  end->enemies = enemies;
+  end->report = report;
+  campaign->end = end;
 
   rf::Object* spawn = scene.CreateObject("PlayerSpawn");
   auto* playerSpawn = spawn->AddComponent<PlayerSpawn>();
@@ -174,16 +183,20 @@ void MainBattle::Build(rf::Scene& scene) {
   // The first fight's lessons need the arena in view: its doors stand open.
   if (!ReadyManager::TutorialPending()) DoorFight::Create(scene.CreateObject("Doors"));
   rf::Object* ui = scene.CreateObject("UI");
-  MenuCantro::Create(hud, ui);
+  if (RequireService(parts.pauseControl ? &parts.pauseControl : nullptr, "Main",
+                     "MainBattle::parts.pauseControl"))
+    parts.pauseControl(hud, ui);
   end->rectHUD = ui;
   end->rectUI = ui;
   campaign->UI = ui;
 
   auto* ready = battle->AddComponent<ReadyManager>();
   ready->rectUI = ui;
-  if (LaunchOptions::autoplay) battle->AddComponent<AutoPlay>();
+  if (LaunchOptions::autoplay) {
+    battle->AddComponent<AutoPlay>()->fightTarget = [enemies](rf::Object*) {
+      return enemies->CurrentEnemy();
+    };
+  }
 }
 
 }  // namespace game
-
-namespace game {}  // namespace game

@@ -3,6 +3,7 @@
 // queue of enemies, the HUD (health bars, the enemy queue's icons, the battle clock, the stick
 // and the swing button), the arena doors, the ready countdown and the result panels.
 //   ragfight --scene Main --level map2/Hard/7 --hero C5
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,15 @@ class MainBattle {
   static std::optional<LEVEL> ParseLevel(std::string_view text);
   // The level and flags a --level start asks for (the first-fight tutorial is not run).
   static void ApplyLaunchLevel();
+
+  // The parts of the scene that come from the folders above the battle: the pause button with
+  // the start of the first fight's tutorial (the menus' MenuCantro), placed on the HUD with its
+  // panels under the interface root. RegisterGame (game/boot) installs them; they are wiring,
+  // the same in every run, not state.
+  struct Parts {
+    std::function<void(rf::Object* hud, rf::Object* rectUI)> pauseControl;
+  };
+  static inline Parts parts;
 };
 
 }  // namespace game

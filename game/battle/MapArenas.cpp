@@ -7,10 +7,10 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/ai/TriggerObject.h"
 #include "game/battle/MapArenasKit.h"
 #include "game/battle/ObjectManager.h"
 #include "game/battle/TemScript.h"
-#include "game/battle/TriggerObject.h"
 
 namespace game {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/ai/TriggerObject.h"
 #include "game/battle/CacheObject.h"
 #include "game/battle/ThornScript.h"
-#include "game/battle/TriggerObject.h"
 #include "game/fighter/FighterLayers.h"
 
 namespace game {

@@ -90,6 +90,7 @@ void ObjectHit::Touch(const rf::Collision& collision) {
     DamageTally::AddToEnemy(DamageSource::Hazard, std::min(D, healthScript->health));
   bool dead = healthScript->ChangeHealth(D);
   rf::Object* root = healthScript->Owner();
+  // Optional like every fight effect: a bare arena shows no numbers or blood.
   if (EffectManager* effects = EffectManager::Instance()) {
     effects->TextDame(root->Position(), D, bPlayer, false);
     effects->PlayBloodA(Owner()->Position());

@@ -32,6 +32,7 @@ ObjectInfo ObjectManager::GetInfo(ObjectID ID) {
 }
 
 ObjectInfo HazardInfo(ObjectID ID) {
+  // A scene without the hazard table's manager reads the table itself.
   if (ObjectManager* manager = ObjectManager::Instance()) return manager->GetInfo(ID);
   ObjectConfig config = ObjectConfig::Load();
   int k = static_cast<int>(ID);

@@ -39,6 +39,7 @@
 #include "game/shell/RequireService.h"
 #include "game/shell/SceneName.h"
 #include "game/shell/UiKit.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerButtonConnect.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
@@ -126,6 +127,7 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
   auto* contact = services->AddComponent<PropertisContact>();
   services->AddComponent<WeaponManager>();
   services->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*services, kSceneName, false);
   auto* director = services->AddComponent<PracticeArena>();
   director->options = options;
   // The item buttons drive this scene's switchboard, wired here rather than looked up per tap.
@@ -188,10 +190,7 @@ void PracticeArena::BuildHud(rf::Scene& scene) {
          EventDispatcher::Post(EventID::ChangeSetting);
        }},
       {"btnRestart", "Restart", [] { rf::SceneManager::LoadScene(kSceneName); }},
-      {"btnMenu", "Menu",
-       [] {
-         if (Manager* m = Manager::Instance()) m->LoadScene(SceneName::Menu, true);
-       }},
+      {"btnMenu", "Menu", [] { Manager::Instance()->LoadScene(SceneName::Menu, true); }},
   };
   float x = -3 * 128.0f;
   for (const Entry& e : entries) {

@@ -23,11 +23,12 @@ class TextMeshScript : public rf::Component {
   static constexpr float kRiseSpeed = 10;  // units per second of real time
   static constexpr float kFadeSpeed = 5;   // while fading
   static constexpr float kFadeSeconds = 0.25f;
+  static constexpr float kRange = 6;  // how far it may rise unless told otherwise
 
   rf::TextRenderer* textMesh = nullptr;
   Fader* fader = nullptr;
   Mover* mover = nullptr;
-  float range = 6;
+  float range = kRange;
   rf::Vec2 v3Target;
   rf::Color colorTemp;
   bool bFade = false;  // the fade-out is running

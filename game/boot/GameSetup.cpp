@@ -14,6 +14,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/economy/TimeManager.h"
 #include "game/economy/UINotEnoughStamina.h"
+#include "game/menus/MenuCantro.h"
 #include "game/menus/MenuScene.h"
 #include "game/menus/UpdateCantro.h"
 #include "game/offers/RewardAutoPlay.h"
@@ -54,6 +55,10 @@ void RegisterGame() {
   // The global manager brings up the not-enough-gold pop-up and opens the stamina one.
   Manager::hooks.startListeners = [] { PopupManager::Instance(); };
   Manager::hooks.openNotEnoughStamina = &UINotEnoughStamina::Open;
+  // The campaign battle's pause button and first-fight tutorial belong to the menus.
+  MainBattle::parts.pauseControl = [](rf::Object* hud, rf::Object* rectUI) {
+    MenuCantro::Create(hud, rectUI);
+  };
 }
 
 void StartProcessServices() {

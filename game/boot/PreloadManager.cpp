@@ -52,7 +52,7 @@ void PreloadManager::RecordVersion(const std::string& version) {
 }
 
 void PreloadManager::Start() {
-  if (BadLogic::bPause) BadLogic::UNPAUSE();
+  if (BadLogic::bPause) BadLogic::UNPAUSE_ALL();
   fMinProcess = rf::Random::RangeFloat(0.2f, 0.6f);
   Manager::Instance()->HideWaiting();
   TaskUtil::Schedule(

@@ -7,6 +7,7 @@
 #include "game/boot/GameSetup.h"
 #include "game/fighter/FighterTemplates.h"
 #include "game/skills/CinematicLastHit.h"
+#include "game/tutorials/TutorialPow.h"
 #include "game/weapons/TriggerWeapon.h"
 #include "game/weapons/WeaponPlayerTemplate.h"
 
@@ -14,6 +15,9 @@ namespace game {
 
 void RegisterFighters() {
   FighterTemplates::parts.player = [](rf::Object& root) { root.AddComponent<CinematicLastHit>(); };
+  CinematicLastHit::openSkillTutorial = [](CinematicLastHit& cinematic, rf::Object* hud, rf::Object* block) {
+    return TutorialPow::Create(hud, block, cinematic) != nullptr;
+  };
   FighterTemplates::parts.enemy = [](rf::Object& root, const FighterSpec& spec) {
     root.AddComponent<AIMovement>()->range = spec.range;
     root.AddComponent<AIthongminhvkl>();

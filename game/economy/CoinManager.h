@@ -2,7 +2,8 @@
 // The wallet: gold and gems. The only place that changes them; every credit and debit is
 // stored at once, toasted with a sound and reported to the balance listener of its kind.
 // Callers check a price first (CheckCoin / CheckGem, which post NotEnoughCoin when short) and
-// only then debit it.
+// only then debit it. Process-wide: `Instance()` makes it on first use and is none only once
+// the process is quitting (and says so), which is the one case its callers skip.
 #include <any>
 #include <functional>
 #include <map>

@@ -16,6 +16,7 @@
 #include "game/data/GameData.h"
 #include "game/data/ProfileIO.h"
 #include "game/data/VipMemberData.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/TimeManager.h"
 #include "game/shell/LaunchOptions.h"
@@ -52,6 +53,11 @@ void StaminaManager::Awake() {
   if (instance && instance.Get() != this) {
     rf::Object::Destroy(Owner());
     return;
+  }
+  // A battle's charge still held by a run that ended before its battle started goes back.
+  if (int back = BattleStamina::GiveBack()) {
+    rf::Log::Info("Stamina: " + std::to_string(back) +
+                  " stamina held for a battle that never started given back (" + ProfileName() + ")");
   }
   instance.Reset(this);
   rf::SceneManager::DontDestroyOnLoad(Owner());

@@ -17,6 +17,7 @@ void ArmControl::Awake() {
 }
 
 void ArmControl::Start() {
+  part_.Reset(Owner()->GetComponent<PartBody>());
   if (auto* status = Owner()->GetComponentInParent<StatusDz>()) {
     groundConnecter = status->Owner()->GetComponent<GroundConnecter>();
   }
@@ -25,7 +26,7 @@ void ArmControl::Start() {
 void ArmControl::Update() {
   if (!bUpdate) return;
   // A torn-off arm stays loose: stiffening it again would weld it back onto the torso.
-  if (auto* part = Owner()->GetComponent<PartBody>(); part && part->bBreak) return;
+  if (PartBody* part = part_.Get(); part && part->bBreak) return;
   bool ground = groundConnecter && (bLeft ? groundConnecter->isGroundLeft : groundConnecter->isGroundRight);
   Attack(PlayerControl::curAngleVelocity >= ConfigBase::minAngleVelocity || ground);
 }

@@ -4,6 +4,7 @@
 // that side touches the ground; enemy arms are driven by the enemy's arm tactics.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace rf {
 class FixedJoint;
@@ -12,6 +13,7 @@ class FixedJoint;
 namespace game {
 
 class GroundConnecter;
+class PartBody;
 
 class ArmControl : public rf::Component {
  public:
@@ -29,6 +31,9 @@ class ArmControl : public rf::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+
+ private:
+  rf::Ref<PartBody> part_;  // the arm's own part, looked up once
 };
 
 }  // namespace game

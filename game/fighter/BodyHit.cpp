@@ -47,6 +47,7 @@ rf::Color ToColor(const ColorRGBA& c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+// The sound service is made on first use; only while a scene is being built is there none yet.
 void PlaySound(const char* name) {
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(name);
 }
@@ -87,6 +88,8 @@ void BodyHit::Start() {
   rg2d = Owner()->GetComponent<rf::Rigidbody>();
   bOver = false;
   bBreak = false;
+  // A knocked-out fighter's part takes a blood spurt as its child: room for it now.
+  Owner()->ReserveChildren(Owner()->ChildCount() + 1);
   criticalType = CriticalManager::criticalType(bodyId);
   bPlayer = status && status->classChar == ClassChar::Player;
   auto* config = Owner()->GetComponentInParent<CharacterConfig>();
@@ -131,7 +134,7 @@ void BodyHit::Start() {
       if (self) self->adForceRagdoll(dir);
     };
     if (bPlayer) {
-      if (PropertisContact* contact = PropertisContact::Instance()) {
+      if (PropertisContact* contact = PropertisContact::Instance()) {  // none in a bare arena
         onUpATK_ = contact->RegisterUpATK([self](float ratio) {
           if (self) self->UpATK(ratio);
         });
@@ -247,7 +250,7 @@ void BodyHit::Blow(const rf::Collision& collision) {
   rf::Object* root = status->Owner();
   // 1. A finished fighter only loosens its parts while a finishing skill runs.
   if (status->bOver) {
-    FinishingSequence* finishing = FinishingSequence::Current();
+    FinishingSequence* finishing = FinishingSequence::Current();  // none once the player's fighter is gone
     if (status->classChar == ClassChar::Enemy && finishing && finishing->bPowing && !bBreak) {
       bBreak = true;
       if (auto* part = Owner()->GetComponent<PartBody>()) part->Break();

@@ -87,7 +87,7 @@ void CacheDefence::ShowCRITICAL() {
   if (fader) fader->Stop();
   if (fade_) StopRoutine(fade_);
   fade_ = StartRoutine(FadeLater());
-  if (AudioManager* audio = AudioManager::Instance()) {
+  if (AudioManager* audio = AudioManager::Instance()) {  // none only while a scene is built
     if (TaskUtil::Qel()) {
       audio->PlayHurt(bSex);
     } else {

@@ -41,6 +41,7 @@ void CharacterConfig::GetData() {
 void CharacterConfig::Start() {
   if (classChar != ClassChar::Player) return;
   if (BadLogic::bTutorial) {
+    // A bare arena has no weapon supply: the fighter starts empty-handed.
     if (WeaponSupply* supply = WeaponSupply::Current()) supply->SpawnWeapon(Owner(), WeaponID::W13, true);
     return;
   }
@@ -49,7 +50,8 @@ void CharacterConfig::Start() {
 
 void CharacterConfig::CheckSpawnWeapon() {
   if (weaponID == WeaponID::None) return;
-  if (WeaponSupply* supply = WeaponSupply::Current()) supply->SpawnWeapon(Owner(), weaponID, true);
+  if (WeaponSupply* supply = WeaponSupply::Current())
+    supply->SpawnWeapon(Owner(), weaponID, true);  // none in a bare arena
 }
 
 bool CharacterConfig::TakeRevivalPower() {

@@ -17,7 +17,9 @@ class Object;
 namespace game {
 
 // The installed implementation of one interface. The first to install wins (like a scene's
-// Instance()); it stays until its connection goes or its component is destroyed.
+// Instance()); it stays until its connection goes or its component is destroyed. The fighter's
+// other services of the scene (WeaponSupply, RevivalOffer) are installed the same way; a fight
+// scene checks that they are there (FightServicesCheck).
 template <class Interface>
 class FightService {
  public:
@@ -71,6 +73,8 @@ class FightCamera : public FightService<FightCamera> {
   virtual void LastHitTarget(rf::Object* torso) = 0;
   virtual void FocusPlayer(rf::Object* torso) = 0;
   virtual void ZoomOut() = 0;
+  // A finishing skill's impact shakes the view.
+  virtual void ShakeCamera() = 0;
 
  protected:
   ~FightCamera() = default;

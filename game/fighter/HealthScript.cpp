@@ -66,7 +66,7 @@ void HealthScript::Start() {
   if (classChar == ClassChar::Enemy) {
     LogicEnemy::SendHealthEnemy(NumberText(health), 1);
   } else {
-    if (PropertisContact* contact = PropertisContact::Instance()) {
+    if (PropertisContact* contact = PropertisContact::Instance()) {  // none in a bare arena
       rf::Ref<HealthScript> self(this);
       onRestoreHealth_ = contact->RegisterRestoreHealth([self](float ratio) {
         if (self) self->RestoreHealth(ratio);
@@ -93,7 +93,8 @@ bool HealthScript::ChangeHealth(float dame) {
   health -= dame;
   if (health <= 0) {
     death = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Dead");
+    if (AudioManager* audio = AudioManager::Instance())
+      audio->Play("Dead");  // none only while a scene is built
   } else {
     death = false;
   }
@@ -167,12 +168,13 @@ void HealthScript::UpBoosterHp() {
 void HealthScript::CallbackRevival(bool b) {
   if (b) {
     if (classChar != ClassChar::Enemy) DamageTally::playerRevived = true;
+    // The overlay is the global manager's; a fight started without one (a test) shows none.
     if (Manager::HasInstance()) Manager::Instance()->ShowWaiting();
     TaskUtil::Schedule(
         this,
         [this] {
           bCheckRevival = false;
-          if (Manager::HasInstance()) Manager::Instance()->HideWaiting();
+          Manager::HideWaitingOverlay();
           PlayerLogic::bAvailaible = true;
           death = false;
           // Blows that landed while the offer was open counted the fighter as finished.

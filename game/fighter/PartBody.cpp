@@ -72,12 +72,15 @@ void PartBody::Awake() {
 void PartBody::Start() {
   StatusDz* status = Owner()->GetComponentInParent<StatusDz>();
   if (status && status->IsPlayer() && hj2d) {
+    // The swing comes with the player's fighter (PlayerControl adds it when the fighter wakes).
     if (WeaponPlayerCantro* swing = WeaponPlayerCantro::Instance()) {
       if (bodyId == BodyID::ArmL) swing->RegisterLeft(hj2d);
       if (bodyId == BodyID::ArmR) swing->RegisterRight(hj2d);
     }
   }
   if (sprMain && status) sprMain->sortingLayer = status->_layerGraphics;
+  // A torn part takes a blood spurt as its child: room for it now, not in the middle of a blow.
+  if (bodyConfig.bBloodBreak) Owner()->ReserveChildren(Owner()->ChildCount() + 1);
 }
 
 void PartBody::BreakBody(rf::Vec2) {

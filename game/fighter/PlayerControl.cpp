@@ -31,7 +31,7 @@ void PlayerControl::Start() {
   PlayerLogic::bAvailaible = true;
   auto* config = Owner()->GetComponent<CharacterConfig>();
   fValueSpeed = config ? config->format.SPD.Value : 0;
-  if (PropertisContact* contact = PropertisContact::Instance()) {
+  if (PropertisContact* contact = PropertisContact::Instance()) {  // none in a bare arena
     rf::Ref<PlayerControl> self(this);
     onUpSpeed_ = contact->RegisterUpSpeed([self](float ratio) {
       if (self) self->UpSpeed(ratio);

@@ -12,7 +12,7 @@ namespace game {
 void PlayerShieldContact::Start() {
   tBody = Owner()->ChildCount() > 0 ? Owner()->Child(0) : nullptr;
   bActive = false;
-  if (PropertisContact* contact = PropertisContact::Instance()) {
+  if (PropertisContact* contact = PropertisContact::Instance()) {  // none in a bare arena
     rf::Ref<PlayerShieldContact> self(this);
     onActiveShield_ = contact->RegisterActiveShield([self](float duration) {
       if (self) self->ActiveShield(duration);

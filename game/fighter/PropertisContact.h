@@ -20,7 +20,7 @@ class PropertisContact : public rf::Component {
   using RatioCallback = std::function<void(float)>;
   using Callback = std::function<void()>;
 
-  // The first instance to wake; may be null.
+  // The first instance to wake; a fight scene has one (FightServicesCheck), a bare arena none.
   static PropertisContact* Instance() { return instance.Get(); }
 
   rf::Signal<float> _RestoreHealh;

@@ -19,6 +19,8 @@ class WeaponPlayerCantro : public rf::Component {
   // Nothing to do each frame.
   WeaponPlayerCantro() { SetFrameCallsNeeded(false); }
 
+  // The first instance to wake: the player's fighter's; none while no player's fighter is on
+  // the field.
   static WeaponPlayerCantro* Instance() { return instance.Get(); }
 
   // 0: left arm, 1: right arm (registered by the arms).

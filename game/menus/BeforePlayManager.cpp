@@ -17,9 +17,9 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/data/ProfileIO.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/EconomyLinks.h"
-#include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/LevelRules.h"
 #include "game/menus/MenuArt.h"
@@ -196,7 +196,7 @@ void BeforePlayUI::Hide() {
 
 void BeforePlayUI::ClickFight() {
   BadLogic::bTutorialFight = false;
-  bool spent = StaminaManager::Instance()->Play(GameData::PriceStamina);
+  bool spent = BattleStamina::Charge(GameData::PriceStamina);
   if (MusicMenuManager* music = MusicMenuManager::Instance()) music->Stop();  // none once quitting
   if (!spent) return;
   rf::Log::Info("Fight: " + std::to_string(GameData::PriceStamina) + " stamina spent, " +

@@ -23,6 +23,7 @@
 #include "game/menus/HeroFigureView.h"
 #include "game/menus/MainPanel.h"
 #include "game/menus/MenuArt.h"
+#include "game/menus/SubPowCharacter.h"
 #include "game/menus/SwipePad.h"
 #include "game/services/AllInOne.h"
 #include "game/shell/Manager.h"
@@ -153,14 +154,16 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
   select->txtClass = ui::AddLabel(root, "txtHeroClass", "", {kHeroX, 222}, 24, ui::Palette::kGem, true, 300);
   select->stars = menuart::AddStars(root, "HeroStar", {kHeroX, 190}, 5, 30, 34);
   select->lockBadge = menuart::AddLock(root, "HeroLock", {kHeroX + 110, 60}, 64);
+  select->skill = SubPowCharacter::Build(root, {kHeroX - 165, 0});
 
   // The hero's card on the right: stats, power, and what it takes to play.
-  rf::Object* card = menuart::AddCard(root, "HeroStats", {445, 110}, {330, 300}, menuart::Colors::kCardTop,
+  // Its bottom stays clear of the campaign button under it (the right column, MenuScene).
+  rf::Object* card = menuart::AddCard(root, "HeroStats", {445, 125}, {330, 270}, menuart::Colors::kCardTop,
                                       menuart::Colors::kCardBottom)
                          ->Owner();
-  ui::AddLabel(card, "StatsTitle", "STATS", {0, 122}, 28, ui::Palette::kGold, true, 300);
+  ui::AddLabel(card, "StatsTitle", "STATS", {0, 110}, 28, ui::Palette::kGold, true, 300);
   for (int i = 0; i < 4; ++i) {
-    float y = 78 - 44 * static_cast<float>(i);
+    float y = 72 - 40 * static_cast<float>(i);
     ui::AddLabel(card, std::string("StatName") + kStatNames[i], kStatNames[i], {-118, y}, 24,
                  ui::Palette::kTextDim, true, 70);
     ui::AddImage(card, std::string("StatTrack") + kStatNames[i], {10, y - 14}, {200, 10},
@@ -175,10 +178,10 @@ ChampionsSelect* ChampionsSelect::Build(rf::Object* page, rf::Object* hudParent)
     select->statValues.push_back(ui::AddLabel(card, std::string("StatValue") + kStatNames[i], "", {60, y + 6},
                                               24, ui::Palette::kText, true, 160));
   }
-  select->txtPower = ui::AddLabel(card, "txtPower", "", {0, -92}, 24, ui::Palette::kGold, true, 300);
+  select->txtPower = ui::AddLabel(card, "txtPower", "", {0, -84}, 24, ui::Palette::kGold, true, 300);
 
   select->TxtReady =
-      ui::AddLabel(card, "TxtReady", "Ready to fight!", {0, -124}, 24, ui::Palette::kStamina, true, 310);
+      ui::AddLabel(card, "TxtReady", "Ready to fight!", {0, -111}, 24, ui::Palette::kStamina, true, 310);
   select->TxtReady->outlineWidth = 2;
   select->btnUpgrade = ui::AddPressButton(root, "btnHeroUpgrade", "UPGRADE", {kHeroX, -258}, {220, 58},
                                           ui::Palette::kStamina, [select] {
@@ -269,6 +272,7 @@ void ChampionsSelect::Validate() {
   bAvailaibleUnlock = HeroUnlock::AvailableToBuy(hero);
   txtName->text = look.Name.empty() ? hero.name : look.Name;
   txtClass->text = ClassName(hero.type_Char);
+  if (skill) skill->SetHero(IdOf(ID), hero.subPow);
   // Whole and half stars: a half star is lit at half strength.
   int whole = static_cast<int>(std::floor(hero.star));
   bool half = hero.star - static_cast<float>(whole) >= 0.5f;

@@ -24,6 +24,7 @@ namespace game {
 
 class Character;
 class HeroFigureView;
+class SubPowCharacter;
 class StarShape;
 
 class ChampionsSelect : public rf::Component {
@@ -48,6 +49,7 @@ class ChampionsSelect : public rf::Component {
   HeroFigureView* figure = nullptr;
   HeroFigureView* figureLeft = nullptr;
   HeroFigureView* figureRight = nullptr;
+  SubPowCharacter* skill = nullptr;  // the skill badge and its name bubble
   rf::Label* txtName = nullptr;
   rf::Label* txtClass = nullptr;
   rf::Label* TxtReady = nullptr;

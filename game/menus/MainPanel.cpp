@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomyMenuBar.h"
+#include "game/economy/StatHero.h"
+#include "game/economy/TabUpgrade.h"
+#include "game/economy/UpgradeHeroManager.h"
 #include "game/economy/UpgradeMenu.h"
 #include "game/fighter/BadLogic.h"
 #include "game/menus/ChampionsSelect.h"
@@ -100,7 +103,20 @@ void MainPanel::OnClickUpgradeHero() {
   auto* bar = Owner()->GetComponentInChildren<EconomyMenuBar>();
   if (!bar) return;
   bar->OpenUpgrade();
-  UITutorialUpgrade::PlaceIfDue(Owner()->FindChild("UIUpgradeHero"));
+  // The upgrade walk shows one gold and one gem upgrade of the first stat on the panel.
+  std::function<void()> clickGold;
+  std::function<void()> clickGem;
+  if (UpgradeHeroManager* manager = UpgradeHeroManager::Instance(); manager && manager->tabUpgrade) {
+    TabUpgrade* tab = manager->tabUpgrade;
+    clickGold = [tab] {
+      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickCoinTutorial();
+    };
+    clickGem = [tab] {
+      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickGemTutorial();
+    };
+  }
+  UITutorialUpgrade::PlaceIfDue(Owner()->FindChild("UIUpgradeHero"), std::move(clickGold),
+                                std::move(clickGem));
 }
 
 void MainPanel::HidePanelUpgrade() {

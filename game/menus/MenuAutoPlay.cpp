@@ -55,14 +55,14 @@ int MenuAutoPlay::CheapestUpgrade(int hero) {
 }
 
 bool MenuAutoPlay::Reachable(const std::string& name) const {
-  for (rf::Button* b : rf::Ui::ReachableButtons()) {
+  for (rf::Button* b : onScreen_) {
     if (b->Owner()->Name() == name) return true;
   }
   return false;
 }
 
 bool MenuAutoPlay::Tap(const std::string& name) {
-  for (rf::Button* b : rf::Ui::ReachableButtons()) {
+  for (rf::Button* b : onScreen_) {
     if (b->Owner()->Name() != name) continue;
     rf::Widget* area = b->Owner()->GetComponent<rf::Widget>();
     if (!area) area = b->Owner()->GetComponentInChildren<rf::Widget>();
@@ -104,6 +104,7 @@ void MenuAutoPlay::Update() {
   if (now - lastLook_ < kReadSeconds) return;
   lastLook_ = now;
   Decide();
+  onScreen_.clear();
 }
 
 bool MenuAutoPlay::PanelOpen() {
@@ -122,6 +123,8 @@ bool MenuAutoPlay::Decide() {
     lastPanel_ = now;
     return false;
   }
+  // Nothing moves while the bot decides (a tap is only queued), so one look serves every question.
+  onScreen_ = rf::Ui::ReachableButtons();
   if (Reachable("btnConfirmName")) {
     if (SettingData::PlayerName() == "UserGuest" && !homeDone_ && !upgraded_ && typing_ == 0 &&
         lastTap_ < seenMenuSince_ + 1) {

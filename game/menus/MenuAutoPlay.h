@@ -5,6 +5,7 @@
 // selection and the pre-battle panel, closes what pops up, spends its gold on upgrades of its
 // hero when it can afford one, and pages the carousel to a stronger owned hero when it has one.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -36,6 +37,8 @@ class MenuAutoPlay : public rf::Component {
   bool WantsHome() const;
   // A panel scene (rewards, survival lobby) lies over the menu.
   static bool PanelOpen();
+  // The buttons a tap would reach, looked at once per decision.
+  std::vector<rf::Button*> onScreen_;
   double lastTap_ = -10;
   double lastLook_ = -10;
   double lastPanel_ = -10;

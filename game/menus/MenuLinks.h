@@ -11,17 +11,20 @@ namespace game {
 class ChampionsSelect;
 class MainPanel;
 class MenuManager;
+class StartGame;
 
 struct MenuLinks {
   rf::Ref<MainPanel> panel;
   rf::Ref<ChampionsSelect> heroes;
   rf::Ref<MenuManager> menu;
+  rf::Ref<StartGame> start;
 
   MainPanel* Panel(const char* who) const { return RequireService(panel.Get(), who, "MainPanel"); }
   ChampionsSelect* Heroes(const char* who) const {
     return RequireService(heroes.Get(), who, "ChampionsSelect");
   }
   MenuManager* Menu(const char* who) const { return RequireService(menu.Get(), who, "MenuManager"); }
+  StartGame* Start(const char* who) const { return RequireService(start.Get(), who, "StartGame"); }
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 // A new game starts with no screen of the last one.
 static const rf::ProcessReset reset{[] { MenuManager::Instance.Reset(); }};
 
-void MenuManager::Awake() { BadLogic::UNPAUSE(); }
+void MenuManager::Awake() { BadLogic::UNPAUSE_ALL(); }
 
 void MenuManager::Start() {
   if (!Instance) Instance.Reset(this);
@@ -35,7 +35,7 @@ void MenuManager::Start() {
   }
   if (!TutorialData::bCompleteFight()) {
     BadLogic::bShowSetting = false;
-    TutorialFight::Create(Owner());
+    TutorialFight::Create(Owner(), CampaignSpot());
   }
 }
 
@@ -58,6 +58,17 @@ void MenuManager::ShowTutorialFight() {
 
 void MenuManager::HideTutorialFight() {
   if (rectBlockButton) rectBlockButton->SetActive(false);
+}
+
+CampaignButtonSpot MenuManager::CampaignSpot() {
+  rf::Ref<MenuManager> self(this);
+  return {rectUIButtom,
+          [self] {
+            if (self) self->ShowTutorialFight();
+          },
+          [self] {
+            if (self) self->HideTutorialFight();
+          }};
 }
 
 }  // namespace game

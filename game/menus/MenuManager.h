@@ -5,6 +5,7 @@
 // block the menu raises while it changes screens. Scene-wide `Instance`.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/tutorials/MenuTutorials.h"
 
 namespace rf {
 class Object;
@@ -29,6 +30,8 @@ class MenuManager : public rf::Component {
   // The campaign pointer: the campaign button above the pointer's dim, and back.
   void ShowTutorialFight();
   void HideTutorialFight();
+  // The campaign pointer's hold on this home page (the two above and the campaign button).
+  CampaignButtonSpot CampaignSpot();
 
  protected:
   void Awake() override;

@@ -115,14 +115,14 @@ void PodiumSign(rf::Object* o) {
 }
 
 void BuildHome(rf::Object* page, rf::Object* screen, MenuUI*& menuUI, rf::Object*& rectUIButtom,
-               ChampionsSelect*& heroes) {
+               ChampionsSelect*& heroes, AvatarUI*& avatar) {
   // The floor of the stage and a soft glow behind the hero.
   rf::Image* floor = Piece(page, "Floor", {0, -460}, {2400, 620}, rf::Color{14, 22, 44, 255});
   floor->gradient = true;
   floor->gradientBottom = rf::Color{4, 6, 14, 255};
   menuUI = page->AddComponent<MenuUI>();
   menuUI->goPOp = screen;
-  AvatarUI::Build(page, {-470, 232});
+  avatar = AvatarUI::Build(page, {-470, 232});
 
   heroes = ChampionsSelect::Build(page, screen);
 
@@ -236,7 +236,7 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* screen = scene.CreateObject("MenuScreen");
   // In this order their Starts run: the scene start, the first start, then the pages.
   auto* manager = screen->AddComponent<MenuManager>();
-  screen->AddComponent<StartGame>();
+  auto* start = screen->AddComponent<StartGame>();
   auto* beforePlay = screen->AddComponent<BeforePlayManager>();
   beforePlay->rectUI = screen;
   ui::AddBackground(screen, ui::Palette::kBackgroundTop, ui::Palette::kBackgroundBottom);
@@ -246,7 +246,8 @@ void BuildMenu(rf::Scene& scene) {
   rf::Object* setting = AddPage(pages, "SettingPage", MainPanel::kPageWidth);
   rf::Object* shop = AddPage(pages, "ShopPage", -MainPanel::kPageWidth);
   ChampionsSelect* heroes = nullptr;
-  BuildHome(home, screen, manager->menuUI, manager->rectUIButtom, heroes);
+  AvatarUI* avatar = nullptr;
+  BuildHome(home, screen, manager->menuUI, manager->rectUIButtom, heroes, avatar);
   SettingCantro::Build(setting, screen);
 
   EconomyMenuBar* bar = EconomyMenuBar::Build(screen);
@@ -280,10 +281,12 @@ void BuildMenu(rf::Scene& scene) {
   links.panel.Reset(panel);
   links.heroes.Reset(heroes);
   links.menu.Reset(manager);
+  links.start.Reset(start);
   panel->links = links;
   heroes->links = links;
   manager->menuUI->links = links;
   panel->PanelSelectLevel->links = links;
+  avatar->links = links;
 
   // The home page shows the daily reward and achievement panels above everything on the screen.
   MenuUI* menuUI = manager->menuUI;

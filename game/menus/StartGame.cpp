@@ -96,8 +96,8 @@ AvatarUI* AvatarUI::Build(rf::Object* parent, rf::Vec2 at) {
       ui::AddPressButton(parent, "btnAvatar", "", at, {300, 96}, rf::Color{8, 12, 24, 200}, nullptr);
   rf::Object* o = button->Owner();
   auto* badge = o->AddComponent<AvatarUI>();
-  button->onClick.AddListener([] {
-    if (StartGame* start = StartGame::Instance.Get()) start->ShowInforPlayer();
+  button->onClick.AddListener([badge] {
+    if (StartGame* start = badge->links.Start("AvatarUI")) start->ShowInforPlayer();
   });
   if (auto* image = o->GetComponent<rf::Image>()) image->cornerRadius = 48;
   badge->portrait = AddAvatarPortrait(o, "imgAvatar", {-100, 0}, 84, StoredAvatar());
@@ -125,8 +125,7 @@ void AvatarUI::Start() {
                                                   [this](float progress) {
                                                     if (imgFill) imgFill->fillAmount = progress;
                                                   });
-  // The menu's side of the name screen; a badge shown elsewhere has no name changes to follow.
-  if (StartGame* start = StartGame::Instance.Get()) {
+  if (StartGame* start = links.Start("AvatarUI")) {
     name_ = start->ListenName([this](const std::string&) { Refresh(); });
     avatar_ = start->ListenAvatar([this] { Refresh(); });
   }

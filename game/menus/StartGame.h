@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Signal.h"
+#include "game/menus/MenuLinks.h"
 
 namespace rf {
 class Image;
@@ -75,6 +76,7 @@ class AvatarUI : public rf::Component {
   rf::Image* disc = nullptr;
 
   static AvatarUI* Build(rf::Object* parent, rf::Vec2 at);
+  MenuLinks links;  // wired by the menu scene
   void Refresh();
 
  protected:

@@ -19,6 +19,7 @@
 #include "game/menus/ChampionsSelect.h"
 #include "game/menus/HeroFigureView.h"
 #include "game/menus/MenuArt.h"
+#include "game/menus/MenuManager.h"
 #include "game/menus/PlayerName.h"
 #include "game/menus/StartGame.h"
 #include "game/shell/AnimatorPopUpScript.h"
@@ -61,6 +62,7 @@ void UiRegisterName::Store(const std::string& typed) {
   std::string name = PlayerName::Sanitize(typed, fallback);
   SettingData::SetPlayerName(name);
   SettingData::SetStartGame(true);
+  // The menu under the name screen follows the change; a name screen on its own has no menu.
   if (StartGame* start = StartGame::Instance.Get()) start->UpdateName(name);
 }
 
@@ -82,7 +84,10 @@ void UiRegisterName::Hide() {
     if (callback) callback();
     if (!TutorialData::bCompleteFight()) {
       if (rf::Scene* menu = rf::SceneManager::GetSceneByName(SceneNameText(SceneName::Menu))) {
-        if (!menu->Roots().empty()) TutorialFight::Create(menu->Roots().front().get());
+        MenuManager* home = MenuManager::Instance.Get();
+        if (!menu->Roots().empty())
+          TutorialFight::Create(menu->Roots().front().get(),
+                                home ? home->CampaignSpot() : CampaignButtonSpot{});
       }
     }
   };
@@ -281,6 +286,7 @@ void StartCantro::RegisterScene() {
           view->SetHero(static_cast<CharacterID>(StoredAvatar()));
           cantro->uiInfor->onAvatarChanged = [view](int index) {
             view->SetHero(static_cast<CharacterID>(std::clamp(index, 1, 17)));
+            // The menu under the card follows the change; a card on its own has no menu.
             if (StartGame* start = StartGame::Instance.Get()) start->UpdateAvatar();
           };
         }

@@ -40,9 +40,8 @@ RewardAutoPlay* RewardAutoPlay::Create() {
 }
 
 rf::Button* RewardAutoPlay::Find(const std::string& name, bool prefix) const {
-  std::vector<rf::Button*> buttons;
-  for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) scene->FindComponents(buttons);
-  for (rf::Button* button : buttons) {
+  // Interactable means active in the hierarchy too, so the inactive ones in the list never match.
+  for (rf::Button* button : rf::Ui::LoadedButtons()) {
     const std::string& own = button->Owner()->Name();
     bool match = prefix ? own.rfind(name, 0) == 0 : own == name;
     if (match && button->IsInteractable()) return button;
@@ -54,11 +53,11 @@ bool RewardAutoPlay::Tap(rf::Button* button) {
   if (!button) return false;
   double now = rf::Time::RealTime();
   auto seen = seenSince_.find(button);
-  if (seen == seenSince_.end()) {
-    seenSince_[button] = now;
+  if (seen == seenSince_.end() || !seen->second.button) {
+    seenSince_[button] = {rf::Ref<rf::Button>(button), now};
     return false;
   }
-  if (now - seen->second < kReadSeconds) return false;
+  if (now - seen->second.since < kReadSeconds) return false;
   auto* widget = button->Owner()->GetComponent<rf::Widget>();
   if (!widget) return false;
   rf::Vec2 centre = rf::Ui::CenterOf(*widget);
@@ -87,6 +86,7 @@ bool RewardAutoPlay::VideosPay() const {
 }
 
 void RewardAutoPlay::Update() {
+  std::erase_if(seenSince_, [](const auto& entry) { return !entry.second.button; });
   // Busy while a reward panel or pop-up is open, or a panel waits to be opened from the menu.
   busy_ = false;
   for (const char* panel :

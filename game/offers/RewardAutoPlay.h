@@ -11,10 +11,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-
-namespace rf {
-class Button;
-}
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
@@ -49,7 +47,13 @@ class RewardAutoPlay : public rf::Component {
   bool VideosPay() const;
   bool DriveMenu();
   static bool Reachable(rf::Button* button);
-  std::map<const rf::Button*, double> seenSince_;
+  // When each button was first seen. The handle tells a button that is gone from a new one made
+  // at its address, which has not been seen yet.
+  struct Seen {
+    rf::Ref<rf::Button> button;
+    double since = 0;
+  };
+  std::map<const rf::Button*, Seen> seenSince_;
   double lastTap_ = -10;
   double lastWanted_ = -10;
   double nextAchievementCheck_ = 0;

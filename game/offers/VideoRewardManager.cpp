@@ -59,7 +59,7 @@ void VideoRewardManager::OnCompleteVideo(int indexVideo) {
   if (indexVideo != countVideo) return;
   countVideo += 1;
   VideoRewardData::SetCountVideo(countVideo);
-  if (UpdateStatus) UpdateStatus(countVideo);
+  UpdateStatus.Invoke(countVideo);
 }
 
 void UIVideoReward::SetUp(int index) { indexReward = index; }
@@ -121,7 +121,7 @@ void UIVideoReward::Grant() {
 void VideoCantro::Start() {
   VideoRewardManager* manager = RequireService(videoManager.Get(), "VideoCantro", "VideoRewardManager");
   if (manager) {
-    manager->RegisterUpdateStatus([this](int) {
+    status_ = manager->ListenStatus([this](int) {
       for (UIVideoReward* rung : uiReward) rung->CheckAvailaible();
     });
   }

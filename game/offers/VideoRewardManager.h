@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Signal.h"
 #include "game/data/Enums.h"
 
 namespace rf {
@@ -43,7 +44,8 @@ class VideoRewardManager : public rf::Component {
 
   int countVideo = 0;
   std::map<int, std::pair<int, int>> listReward;  // index -> (max, min)
-  std::function<void(int)> UpdateStatus;
+  // The ladder's refresh after a rung was taken; one at a time, a later one replaces it.
+  rf::Signal<int> UpdateStatus;
 
   // trunc((max - min) / 100 x level + min) at the stored player level.
   int GetValueReward(int index) const;
@@ -52,7 +54,13 @@ class VideoRewardManager : public rf::Component {
   bool Availaible(int indexVideo) const { return indexVideo == countVideo; }
   // A rung's video was watched: counts it, then refreshes the rungs.
   void OnCompleteVideo(int indexVideo);
-  void RegisterUpdateStatus(std::function<void(int)> cb) { UpdateStatus = std::move(cb); }
+  void RegisterUpdateStatus(std::function<void(int)> cb) {
+    UpdateStatus.ConnectReplacing(std::move(cb)).Release();
+  }
+  // RegisterUpdateStatus until the returned connection goes (the form components use).
+  [[nodiscard]] rf::Connection ListenStatus(std::function<void(int)> cb) {
+    return UpdateStatus.ConnectReplacing(std::move(cb));
+  }
 
  protected:
   void Awake() override;
@@ -108,6 +116,7 @@ class VideoCantro : public rf::Component {
 
  private:
   bool leaving_ = false;
+  rf::Connection status_;
 };
 
 // Builds the "Video" scene and registers it.

@@ -8,9 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/fighter/BadLogic.h"
 #include "game/shell/UiKit.h"
 
 namespace game {
@@ -74,11 +76,16 @@ SponsorOverlay* SponsorOverlay::Show(float seconds, bool rewarded, Answer answer
   rf::Object* skip = ui::AddButton(content, kSkipButtonName, rewarded ? "Skip" : "Close", {330, 200},
                                    {130, 50}, ui::Palette::kCalm, nullptr)
                          ->Owner();
+  rf::Button* skipButton = skip->GetComponent<rf::Button>();
   rf::Ref<SponsorOverlay> self(overlay);
-  skip->GetComponent<rf::Button>()->onClick.AddListener([self] {
+  skipButton->onClick.AddListener([self] {
     if (SponsorOverlay* o = self.Get()) o->Skip();
   });
+  // The card is the front-most thing: the back key skips it, as on a phone, and never reaches
+  // the screen under it (the pause button, a panel's close).
+  root->AddComponent<rf::BackHandler>()->button = skipButton;
   current.Reset(overlay);
+  BadLogic::PAUSE(PauseHolder::VideoCard);
   return overlay;
 }
 
@@ -97,11 +104,22 @@ void SponsorOverlay::Update() {
 
 void SponsorOverlay::Skip() { Close(false); }
 
+void SponsorOverlay::OnDestroy() { LetGo(); }
+
+void SponsorOverlay::LetGo() {
+  if (releasedPause_) return;
+  releasedPause_ = true;
+  BadLogic::UNPAUSE(PauseHolder::VideoCard);
+}
+
 void SponsorOverlay::Close(bool completed) {
   if (closed_) return;
   closed_ = true;
   // Gone for the service at once, so a new request right after a skip is not refused.
   if (current.Get() == this) current.Reset();
+  // The game runs again before the answer, so a reward that pauses (the get-ready count) holds
+  // its own pause.
+  LetGo();
   rf::Log::Info(completed ? "SponsorOverlay completed" : "SponsorOverlay skipped");
   Answer answer = std::move(answer_);
   answer_ = nullptr;

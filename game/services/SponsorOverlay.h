@@ -2,7 +2,9 @@
 // The local "video" service in a window: a full-screen sponsor card over the current scene for
 // a few seconds of real time, with a progress bar and a skip button ("btnSkipAd"). When the bar
 // fills, the card closes and reports completed; the skip button closes it early and reports
-// skipped. Lives in the scene it was shown over: a scene change removes it without an answer.
+// skipped, and so does the back key. While it shows, the game stands still (a video takes the
+// whole app), and it lets go when it closes, before it answers. Lives in the scene it was shown
+// over: a scene change removes it without an answer.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -43,11 +45,14 @@ class SponsorOverlay : public rf::Component {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Close(bool completed);
+  void LetGo();
   Answer answer_;
   bool closed_ = false;
+  bool releasedPause_ = false;
   static inline rf::Ref<SponsorOverlay> current;
 };
 

@@ -20,7 +20,8 @@ class AudioManager : public rf::Component {
   // Real seconds during which further "Punch1" requests are dropped.
   static constexpr float kPunchBlockSeconds = 0.25f;
 
-  // The process's player, created on first use.
+  // The process's player, created on first use; null only while a tree is being built (it wakes
+  // with the tree). Callers keep `if (auto* audio = Instance())`: a missing sound only silences.
   static AudioManager* Instance();
   static bool HasInstance() { return static_cast<bool>(instance); }
   static void ResetStatics() { instance.Reset(); }

@@ -46,16 +46,28 @@ void EventDispatcher::RegisterListener(EventID eventID, const EventCallback& cal
 }
 
 void EventDispatcher::PostEvent(EventID eventID, const EventParam& param) {
-  rf::Trace::Event(EventName(eventID), param.ToTraceText());
+  if (rf::Trace::IsOpen()) rf::Trace::Event(EventName(eventID), param.ToTraceText());
   auto entry = _listeners.find(eventID);
   if (entry == _listeners.end()) return;
   if (entry->second.empty()) {
     _listeners.erase(entry);
     return;
   }
-  // Fixed when the post starts: changes made by listeners count from the next post.
-  std::vector<EventCallback> callbacks = entry->second;
-  for (const EventCallback& callback : callbacks) {
+  // Fixed when the post starts: changes made by listeners count from the next post. The
+  // snapshot goes on a stack kept from post to post (posts nest: a listener may post), each
+  // post reading its own range by index.
+  std::vector<EventCallback>& callbacks = posting_;
+  size_t from = callbacks.size();
+  callbacks.insert(callbacks.end(), entry->second.begin(), entry->second.end());
+  size_t to = callbacks.size();
+  // Its range goes however the post ends, a listener's exception included.
+  struct Unwind {
+    std::vector<EventCallback>& stack;
+    size_t from;
+    ~Unwind() { stack.resize(from); }
+  } unwind{callbacks, from};
+  for (size_t i = from; i < to; ++i) {
+    EventCallback callback = callbacks[i];  // a nested post may move the stack
     if (callback && *callback) (*callback)(param);
   }
 }

@@ -45,6 +45,7 @@ class EventDispatcher : public Singleton<EventDispatcher> {
 
  private:
   std::map<EventID, std::vector<EventCallback>> _listeners;
+  std::vector<EventCallback> posting_;  // the callbacks of the posts under way, outermost first
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// A service a scene cannot work without, looked up where the scene is built or starts: a missing
-// one is one error line naming who needs it and the service, and a debug assertion, not a silent
-// skip. Services that are optional by design keep `if (auto* x = Y::Instance())`.
+// A service a scene cannot work without, handed over where the scene is built (or looked up when
+// it starts): a missing one is one error line naming who needs it and the service, and a debug
+// assertion, not a silent skip. Services that are optional by design keep
+// `if (auto* x = Y::Instance())` with a word on why.
 #include <cassert>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "game/fighter/RgContainer.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/skills/CinematicLastHit.h"
 #include "game/skills/SkillBase.h"
@@ -29,8 +30,8 @@ void AnimSkill::ActiveSkill(rf::Object* t) {
   tTarget.Reset(t);
   rf::Vec2 at = t ? t->Position() : Owner()->Position();
   // The flip of the fighter itself is left out: a mirrored ragdoll would mirror its joints.
-  if (CinematicLastHit* cinematic = CinematicLastHit::Instance())
-    cinematic->isLeft = at.x <= Owner()->Position().x;
+  if (CinematicLastHit* sequence = RequireService(cinematic.Get(), "AnimSkill", "CinematicLastHit"))
+    sequence->isLeft = at.x <= Owner()->Position().x;
   Plan(Owner()->Position(), at);
   bSkillNow = true;
   bMove = false;
@@ -62,7 +63,8 @@ void AnimSkill::Update() {
 }
 
 void AnimSkill::CallSkill() {
-  if (SkillContainer* container = SkillContainer::Instance()) container->Attack(tTarget.Get());
+  if (SkillContainer* skills = RequireService(container.Get(), "AnimSkill", "SkillContainer"))
+    skills->Attack(tTarget.Get());
 }
 
 void AnimSkill::EndSkill() {}

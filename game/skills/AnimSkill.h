@@ -12,6 +12,9 @@ class Object;
 
 namespace game {
 
+class CinematicLastHit;
+class SkillContainer;
+
 class AnimSkill : public rf::Component {
  public:
   static constexpr float kMoveSpeed = 40;      // units per second of game time
@@ -22,6 +25,9 @@ class AnimSkill : public rf::Component {
   static constexpr float kStrikeDelay = 0.2f;  // game time after reaching the idle height
 
   rf::Ref<rf::Object> tTarget;
+  // The finishing sequence and the skill's container, wired by the skill catalogue.
+  rf::Ref<CinematicLastHit> cinematic;
+  rf::Ref<SkillContainer> container;
   float yPos_Idle = -2.6f;  // the root's height when the fighter stands on the arena floor
   float rangeFix = 4;
   float quaNormal = 0;  // the rest rotation, degrees

@@ -16,15 +16,21 @@
 #include "game/fighter/RgContainer.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/EventDispatcher.h"
+#include "game/shell/RequireService.h"
 #include "game/skills/SkillCatalogue.h"
 #include "game/skills/UIFinishHim.h"
 #include "game/skills/UILastHit.h"
-#include "game/tutorials/TutorialPow.h"
 
 namespace game {
 namespace {
 
 void PostSlowMotion(const char* text) { EventDispatcher::Post(EventID::SlowMotion, EventParam(text)); }
+
+bool OpenSkillTutorial(CinematicLastHit& cinematic, rf::Object* hud, rf::Object* block) {
+  auto& open = CinematicLastHit::openSkillTutorial;
+  return RequireService(open ? &open : nullptr, "CinematicLastHit", "openSkillTutorial") &&
+         open(cinematic, hud, block);
+}
 
 }  // namespace
 
@@ -67,10 +73,10 @@ void CinematicLastHit::LastHit(rf::Object* t, int ID) {
       overlay->ShowButton();
     }
     CreateFinishHim(ID);
-    if (bTutorial && TutorialPow::Create(HUD.Get(), tutorialPanel)) {
+    if (bTutorial && OpenSkillTutorial(*this, HUD.Get(), tutorialPanel)) {
       // The fight waits under the tutorial; its last page starts the wait (StartTutorialPow).
       bCooldowned = true;
-      BadLogic::PAUSE();
+      BadLogic::PAUSE(PauseHolder::Lesson);
       EventDispatcher::Post(EventID::TutorialPow, EventParam("Show"));
     }
   }
@@ -155,7 +161,7 @@ rf::Object* CinematicLastHit::CreateFinishHim(int ID) {
 }
 
 void CinematicLastHit::StartTutorialPow() {
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::Lesson);
   bCooldowned = false;
   if (callBackFinishHim) callBackFinishHim(false);
   PostSlowMotion("T");

@@ -36,6 +36,11 @@ class CinematicLastHit : public FinishingSequence {
   // Replaces the hero's finishing move (the skill motion or the spinning charge) when set;
   // returns false when it does not handle that type. Unset, the skill catalogue starts it.
   static inline std::function<bool(CinematicLastHit&, TYPE_LAST_HIT)> startFinishingMove;
+  // Opens the skill tutorial over this sequence's finishing offer (the tutorials' TutorialPow)
+  // on `hud`, with the offer's blocking panel `block`; true when it opened. RegisterFighters
+  // (game/boot) installs it: wiring, the same in every run.
+  static inline std::function<bool(CinematicLastHit& cinematic, rf::Object* hud, rf::Object* block)>
+      openSkillTutorial;
 
   TYPE_LAST_HIT Type = TYPE_LAST_HIT::Rotate;
   std::string path = "UI/UILastHit";

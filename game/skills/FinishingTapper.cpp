@@ -21,6 +21,7 @@ bool FinishingTapper::TapThroughInput(rf::Button* button) {
 }
 
 void FinishingTapper::Update() {
+  // Optional by design: the bot watches every fight; only a player's fighter carries the sequence.
   CinematicLastHit* cinematic = CinematicLastHit::Instance();
   UILastHit* overlay = cinematic ? cinematic->uiLastHit.Get() : nullptr;
   if (!overlay || !overlay->ButtonShown() || cinematic->bPowing || rf::Time::TimeScale() == 0) {

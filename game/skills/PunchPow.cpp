@@ -28,7 +28,7 @@ rf::Routine PunchPow::Punch() {
   rf::Object* fist = parS_Punch->Owner();
   fist->SetParent(nullptr, true);
   fist->SetLocalScale({1, 1});
-  CinematicLastHit* cinematic = CinematicLastHit::Instance();
+  CinematicLastHit* cinematic = Cinematic();
   bool left = cinematic && cinematic->isLeft;
   // The fist is drawn pointing left: turned round when the target stands to the right.
   fist->SetRotation(left ? 0.0f : 180.0f);

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/shell/RequireService.h"
 #include "game/skills/CinematicLastHit.h"
 
 namespace game {
@@ -32,11 +33,11 @@ void RotateSkill::Update() {
   }
   if (left_ > 0) return;
   running_ = false;
-  CinematicLastHit* cinematic = CinematicLastHit::Instance();
-  if (!cinematic) return;
-  cinematic->EndLastHit();
+  CinematicLastHit* sequence = RequireService(cinematic.Get(), "RotateSkill", "CinematicLastHit");
+  if (!sequence) return;
+  sequence->EndLastHit();
   // The charge itself ends nothing; the beaten body falls and the fight is won here.
-  cinematic->BreakBody();
+  sequence->BreakBody();
 }
 
 }  // namespace game

@@ -12,12 +12,16 @@ class Rigidbody;
 
 namespace game {
 
+class CinematicLastHit;
+
 class RotateSkill : public rf::Component {
  public:
   float fSpeed = 900;   // torque
   float fPower = 6000;  // force
   float duration = 1.2f;
   rf::Ref<rf::Object> _enemy;
+  // The finishing sequence this charge ends, wired by the skill catalogue.
+  rf::Ref<CinematicLastHit> cinematic;
   float angle = 1;
 
   void SetUp(rf::Object* t);

@@ -300,7 +300,12 @@ SkillArt::SkillArt() { sortingLayer = "Effects"; }
 void SkillArt::Update() { age += rf::Time::DeltaTime(); }
 
 void SkillArt::Draw(RenderDevice& device) const {
-  Pen p(device, size, spin * age);
+  DrawLook(device, look, main, accent, size, length, spin * age, age);
+}
+
+void SkillArt::DrawLook(RenderDevice& device, SkillLook look, Color main, Color accent, float size,
+                        float length, float turn, float age) {
+  Pen p(device, size, turn);
   switch (look) {
     case SkillLook::Axe:
       DrawAxe(p, main, accent);

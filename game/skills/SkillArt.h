@@ -43,6 +43,11 @@ class SkillArt : public rf::Drawable {
   // Restarts the animation.
   void Play() { age = 0; }
 
+  // Draws `look` at the device's current frame (a menu's badge draws it on the canvas too),
+  // turned by `turn` degrees.
+  static void DrawLook(rf::RenderDevice& device, SkillLook look, rf::Color main, rf::Color accent, float size,
+                       float length, float turn, float age);
+
  protected:
   void Update() override;
 };

@@ -6,8 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/battle/CameraControl.h"
+#include "game/fighter/FightServices.h"
 #include "game/shell/EventDispatcher.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/skills/AudioPowManager.h"
 #include "game/skills/CinematicLastHit.h"
@@ -17,7 +18,8 @@
 namespace game {
 
 void SkillBase::Start() {
-  if (SkillContainer* container = SkillContainer::Instance()) container->RegisterSkill([this] { Attack(); });
+  if (SkillContainer* maker = RequireService(container.Get(), "SkillBase", "SkillContainer"))
+    maker->RegisterSkill([this] { Attack(); });
 }
 
 bool SkillBase::MoveTowards(rf::Object* mover, rf::Vec2 to, float speed) {
@@ -37,32 +39,34 @@ float SkillBase::PointAlong(rf::Vec2 direction) {
   return std::atan2(direction.x, -direction.y) * 180.0f / 3.14159265f;
 }
 
-rf::Object* SkillBase::Target() const {
-  SkillContainer* container = SkillContainer::Instance();
-  return container ? container->target.Get() : nullptr;
-}
+rf::Object* SkillBase::Target() const { return container ? container->target.Get() : nullptr; }
 
 rf::Vec2 SkillBase::TargetPosition() const {
   rf::Object* t = Target();
   return t ? t->Position() : Owner()->Position();
 }
 
+CinematicLastHit* SkillBase::Cinematic() const { return container ? container->cinematic.Get() : nullptr; }
+
 rf::Object* SkillBase::Fighter() const {
-  CinematicLastHit* cinematic = CinematicLastHit::Instance();
+  CinematicLastHit* cinematic = Cinematic();
   return cinematic ? cinematic->Owner() : nullptr;
 }
 
 void SkillBase::Land() {
   ++hits;
   rf::Log::Info("Skill hit " + Owner()->Name());
-  if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) cinematic->BreakBody();
+  if (CinematicLastHit* cinematic = RequireService(Cinematic(), "SkillBase", "CinematicLastHit"))
+    cinematic->BreakBody();
 }
 
 void SkillBase::Shake() const {
-  if (CameraControl* camera = CameraControl::Instance()) camera->ShakeCamera();
+  // Optional like every fight service: a bare arena has no camera to shake.
+  if (FightCamera* camera = FightCamera::Current()) camera->ShakeCamera();
 }
 
 void SkillBase::Sound(const std::string& name) const {
+  // Optional: a hero without a sound table has no skill player.
   if (AudioPowManager* audio = AudioPowManager::Instance()) audio->Play(name);
 }
 

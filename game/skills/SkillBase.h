@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace rf {
 class Object;
@@ -14,7 +15,9 @@ class Object;
 
 namespace game {
 
+class CinematicLastHit;
 class SkillArt;
+class SkillContainer;
 
 class SkillBase : public rf::Component {
  public:
@@ -31,13 +34,17 @@ class SkillBase : public rf::Component {
 
   // The hits this skill has landed (tests and the trace read it).
   int hits = 0;
+  // The container that made this skill, wired by it.
+  rf::Ref<SkillContainer> container;
 
  protected:
   void Start() override;
 
   rf::Object* Target() const;
   rf::Vec2 TargetPosition() const;
-  // The player's fighter (the root that runs the finishing action); may be null.
+  // The finishing sequence that runs this skill, and its fighter (the root that runs the
+  // finishing action); may be null.
+  CinematicLastHit* Cinematic() const;
   rf::Object* Fighter() const;
   // The skill's blow: the target's body breaks and the win sequence starts.
   void Land();

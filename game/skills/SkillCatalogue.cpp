@@ -189,15 +189,21 @@ bool SkillCatalogue::StartFinishingMove(CinematicLastHit& cinematic, TYPE_LAST_H
   if (type == TYPE_LAST_HIT::Rotate) {
     auto* rotate = fighter->GetComponent<RotateSkill>();
     if (!rotate) rotate = fighter->AddComponent<RotateSkill>();
+    rotate->cinematic = &cinematic;
     rotate->SetUp(cinematic.target.Get());
     rotate->LastHit();
     return true;
   }
   if (type != TYPE_LAST_HIT::SkillA) return false;
+  // Optional: a hero without a finishing skill has no container, and the blow lands at once.
   SkillContainer* container = SkillContainer::Instance();
-  if (!container || container->nameChar.empty() || !container->CreateSkill()) return false;
+  if (!container || container->nameChar.empty()) return false;
+  container->cinematic = &cinematic;
+  if (!container->CreateSkill()) return false;
   auto* anim = fighter->GetComponent<AnimSkill>();
   if (!anim) anim = fighter->AddComponent<AnimSkill>();
+  anim->container = container;
+  anim->cinematic = &cinematic;
   anim->ActiveSkill(cinematic.target.Get());
   return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "game/fighter/BadLogic.h"
 #include "game/skills/AudioPowManager.h"
+#include "game/skills/SkillBase.h"
 #include "game/skills/SkillCatalogue.h"
 
 namespace game {
@@ -37,6 +38,7 @@ rf::Object* SkillContainer::CreateSkill() {
   }
   if (!heroID.empty()) AudioPowManager::Ensure(Owner())->LoadData(heroID);
   rf::Object* skill = rf::Templates::Instantiate(path, Owner());
+  if (auto* made = skill ? skill->GetComponent<SkillBase>() : nullptr) made->container = this;
   rf::Log::Info("Create go skill");
   return skill;
 }

@@ -14,6 +14,8 @@ class Object;
 
 namespace game {
 
+class CinematicLastHit;
+
 class SkillContainer : public rf::Component {
  public:
   static constexpr const char* kObjectName = "SkillContainer";
@@ -24,6 +26,8 @@ class SkillContainer : public rf::Component {
   static SkillContainer* Ensure(rf::Object* anyInScene);
 
   rf::Ref<rf::Object> target;
+  // The finishing sequence that runs the skill, set when it starts one.
+  rf::Ref<CinematicLastHit> cinematic;
   std::string pathPrefix = "SkillPlayer/";
   std::string nameChar;  // the resource name of the player's hero ("Brawler")
   std::string heroID;    // its hero id ("C1"), for the skill's sound table

@@ -26,10 +26,13 @@
 #include "game/shell/UiKit.h"
 #include "game/skills/SlowmotionManager.h"
 #include "game/survival/PitKeeper.h"
+#include "game/survival/SurvivalBot.h"
 #include "game/survival/SurvivalListener.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
+#include "game/survival/UIRevival.h"
 #include "game/survival/UISurvivalWin.h"
+#include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerWeaponPick.h"
 #include "game/weapons/WeaponManager.h"
 
@@ -99,6 +102,7 @@ void BuildHud(rf::Object* hud, SurvivalManager* manager) {
 
 void SurvivalBattle::Register() {
   UISurvivalWin::RegisterTemplate();
+  UIRevival::RegisterTemplate();
   rf::SceneDefinition definition;
   definition.name = std::string(SceneNameText(SceneName::Survival));
   definition.buildIndex = static_cast<int>(SceneName::Survival);
@@ -133,12 +137,14 @@ void SurvivalBattle::Build(rf::Scene& scene) {
   auto* spawn = battle->AddComponent<SurvivalSpawn>();
   for (rf::Vec2 p : kSpawnPoints) spawn->posStart.push_back(p);
   manager->survivalSpawn = spawn;
+  spawn->survival = manager;
   BuildArena(scene);
   battle->AddComponent<SlowmotionManager>();
   battle->AddComponent<EffectManager>();
   battle->AddComponent<PropertisContact>();
   battle->AddComponent<WeaponManager>();
   battle->AddComponent<PlayerWeaponPick>();
+  FightServicesCheck::AddTo(*battle, SceneNameText(SceneName::Survival), true);
   auto* listener = battle->AddComponent<SurvivalListener>();
   listener->survival = manager;
   battle->AddComponent<PitKeeper>();
@@ -159,7 +165,13 @@ void SurvivalBattle::Build(rf::Scene& scene) {
 
   auto* ready = battle->AddComponent<ReadyManager>();
   ready->rectUI = ui;
-  if (LaunchOptions::autoplay) battle->AddComponent<AutoPlay>();
+  if (LaunchOptions::autoplay) {
+    auto* bot = battle->AddComponent<AutoPlay>();
+    bot->fightTarget = [spawn](rf::Object* player) {
+      return player ? spawn->NearestEnemy(player->Position()) : nullptr;
+    };
+    bot->addSceneHelpers = [](rf::Object& owner) { owner.AddComponent<SurvivalBot>(); };
+  }
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/skills/SlowmotionManager.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
+#include "game/survival/UISurvivalWin.h"
 
 namespace game {
 
@@ -42,8 +43,9 @@ void SurvivalListener::OnEndGame(const std::string& payload) {
         this,
         [this] {
           if (SurvivalManager* m = survival.Get()) m->StopMusic();
-          BadLogic::PAUSE();
-          rf::Templates::Instantiate(path, rectHUD);
+          BadLogic::PAUSE(PauseHolder::ResultPanel);
+          rf::Object* result = rf::Templates::Instantiate(path, rectHUD);
+          if (auto* win = result ? result->GetComponent<UISurvivalWin>() : nullptr) win->survival = survival;
         },
         kResultDelay);
   }

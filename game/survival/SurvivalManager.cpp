@@ -26,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr const char* kRevivalPath = "UI/UIRevival";
-constexpr const char* kMusic = "map5";
+constexpr const char* kMusic = "Survival";
 
 int NextGemGap() { return rf::Random::RangeInt(10, 15); }
 
@@ -118,7 +118,7 @@ void SurvivalManager::SendHealthEnemy(const std::string& text, float ratio) {
 bool SurvivalManager::CheckRevival() {
   if (bRevival) return false;
   rf::Log::Info("Create Revival");
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::Revival);
   if (rf::Templates::Exists(kRevivalPath)) rf::Templates::Instantiate(kRevivalPath, _UI);
   rf::Log::Info("Create Revival Done");
   bRevival = true;
@@ -129,7 +129,7 @@ void SurvivalManager::Revival() { Answer(true); }
 void SurvivalManager::NonRevival() { Answer(false); }
 
 void SurvivalManager::Answer(bool revive) {
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::Revival);
   if (auto cb = cbRevival) cb(revive);
 }
 

@@ -13,6 +13,7 @@
 #include "game/fighter/StatusDz.h"
 #include "game/services/QelRemote.h"
 #include "game/shell/EventDispatcher.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/survival/SurvivalManager.h"
 
@@ -21,6 +22,7 @@ namespace game {
 void SurvivalSpawn::Awake() { _survivalTurn = SurvivalTurn::Load(); }
 
 void SurvivalSpawn::Start() {
+  RequireService(survival.Get(), "SurvivalSpawn", "SurvivalManager");
   bCreating = false;
   StartRoutine(WaitForReady());
 }
@@ -59,7 +61,7 @@ void SurvivalSpawn::CreateTurn() {
 
 void SurvivalSpawn::RequestEnemy(const std::string& id) {
   if (bEnd) return;
-  SurvivalManager* manager = SurvivalManager::Instance();
+  SurvivalManager* manager = survival.Get();
   if (manager && manager->countEnemy > kMaxAlive - 1) {
     bEnd = true;
     EventDispatcher::Post(EventID::OnEndGame, EventParam("SURVIVAL"));
@@ -79,7 +81,7 @@ void SurvivalSpawn::Place(const std::string& id) {
         this, [this, id] { Place(id); }, kPlaceDelay);
     return;
   }
-  SurvivalManager* manager = SurvivalManager::Instance();
+  SurvivalManager* manager = survival.Get();
   if (manager) manager->EnemyArrives();
   ++countAll;
   std::string path = "EnemiesPrefabs/" + id + "_Enemy";

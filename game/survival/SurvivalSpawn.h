@@ -18,6 +18,8 @@ class Object;
 
 namespace game {
 
+class SurvivalManager;
+
 class SurvivalSpawn : public rf::Component {
  public:
   static constexpr int kMaxAlive = 10;
@@ -25,6 +27,7 @@ class SurvivalSpawn : public rf::Component {
   static constexpr float kClearance = 2.5f;    // metres
 
   std::vector<rf::Vec2> posStart;
+  rf::Ref<SurvivalManager> survival;  // the run's manager, wired by the scene
   SurvivalTurn _survivalTurn;
   TurnEnemy currentTurnEnemy;
   EnemyDraw draw;

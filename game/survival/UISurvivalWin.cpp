@@ -17,6 +17,7 @@
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PopUpKit.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/UiKit.h"
 #include "game/shell/UiSound.h"
 #include "game/survival/SurvivalManager.h"
@@ -38,7 +39,7 @@ SurvivalPayout UISurvivalWin::Compute(int coinReward, int coinLateTurn, bool pas
 void UISurvivalWin::Start() { Show(); }
 
 void UISurvivalWin::Show() {
-  SurvivalManager* manager = SurvivalManager::Instance();
+  SurvivalManager* manager = RequireService(survival.Get(), "UISurvivalWin", "SurvivalManager");
   if (manager) manager->StopMusic();
   UiSound::Play("UI_Popup_Open");
   if (animPop) {

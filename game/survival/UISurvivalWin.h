@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace rf {
 class Label;
@@ -23,6 +24,8 @@ struct SurvivalPayout {
   int coinLateTurn = 0;
 };
 
+class SurvivalManager;
+
 class UISurvivalWin : public rf::Component {
  public:
   static constexpr const char* kTemplatePath = "UI/UISurvivalWin";
@@ -34,6 +37,7 @@ class UISurvivalWin : public rf::Component {
   std::array<rf::Label*, 4> cards{};
   AnimatorPopUpScript* animPop = nullptr;
   bool paid = false;
+  rf::Ref<SurvivalManager> survival;  // the run's manager, wired by the listener that opens it
 
   // The payout of a run that earned `coinReward` with `coinLateTurn` stored, at `rate`.
   static SurvivalPayout Compute(int coinReward, int coinLateTurn, bool passTurn, float rate);

@@ -31,6 +31,8 @@ void JoystickTutorial::Start() {
 }
 
 void JoystickTutorial::RegisterWithManager() {
+  // Optional by design: the lesson sits on the stick in every fight, the tutorial manager only
+  // in the first one.
   TutorialManager* manager = TutorialManager::Instance();
   if (!manager || registered_) return;
   registered_ = true;

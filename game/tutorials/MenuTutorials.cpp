@@ -6,11 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/TutorialData.h"
-#include "game/economy/StatHero.h"
-#include "game/economy/TabUpgrade.h"
-#include "game/economy/UpgradeHeroManager.h"
 #include "game/fighter/BadLogic.h"
-#include "game/menus/MenuManager.h"
 #include "game/shell/AnimHand.h"
 #include "game/shell/PopUpKit.h"
 #include "game/shell/TaskUtil.h"
@@ -65,24 +61,23 @@ rf::Label* Bubble(rf::Object* parent, const std::string& name, const std::string
 
 // ---- the campaign pointer
 
-void TutorialFight::Create(rf::Object* menuRoot) {
+void TutorialFight::Create(rf::Object* menuRoot, CampaignButtonSpot spot) {
   if (instance || !menuRoot) return;
   rf::Object* holder = menuRoot->CreateChild(kObjectName);
-  holder->AddComponent<TutorialFight>();
+  holder->AddComponent<TutorialFight>()->spot = std::move(spot);
 }
 
 void TutorialFight::Start() {
   if (!instance) instance.Reset(this);
-  MenuManager* menu = MenuManager::Instance.Get();
-  rf::Object* home = menu && menu->rectUIButtom ? menu->rectUIButtom->Parent() : nullptr;
+  rf::Object* home = spot.button ? spot.button->Parent() : nullptr;
   if (home) {
     overlay = home->CreateChild("UITutorialFight");
     rf::Image* dim = ui::AddImage(overlay, "Dim", {0, 0}, {4000, 3000}, rf::Color{0, 0, 0, 150});
     dim->raycastTarget = true;
-    rf::Vec2 target = menu->rectUIButtom->LocalPosition();
+    rf::Vec2 target = spot.button->LocalPosition();
     AddHand(overlay, target + rf::Vec2{-150, 70});
     Bubble(overlay, "Hint", "Your journey starts here: tap CAMPAIGN!", target + rf::Vec2{-260, 170}, 560);
-    menu->ShowTutorialFight();
+    if (spot.lift) spot.lift();
   }
   BadLogic::bTutorialFight = true;
   TutorialData::SetbCompleteFight(true);
@@ -94,7 +89,7 @@ void TutorialFight::OnCampaignOpened() {
 
 void TutorialFight::OnSkip() {
   UiSound::Play("UI_Tutorial_Click");
-  if (MenuManager* menu = MenuManager::Instance.Get()) menu->HideTutorialFight();
+  if (spot.release) spot.release();
   if (overlay) rf::Object::Destroy(overlay);
   overlay = nullptr;
   rf::Object::Destroy(Owner());
@@ -193,7 +188,8 @@ void UITutorialStar::RegisterTemplate() {
 
 // ---- the upgrade walk
 
-void UITutorialUpgrade::PlaceIfDue(rf::Object* panel) {
+void UITutorialUpgrade::PlaceIfDue(rf::Object* panel, std::function<void()> clickGold,
+                                   std::function<void()> clickGem) {
   if (!panel || TutorialData::bCompleteUpgrade() || !TutorialData::bCompleteStar() ||
       !TutorialData::bCompleteFight())
     return;
@@ -211,15 +207,8 @@ void UITutorialUpgrade::PlaceIfDue(rf::Object* panel) {
   }
   ui::AddPressButton(overlay, "btnStepUpgrade", "NEXT", {470, -300}, {140, 64}, ui::Palette::kAction,
                      [walk] { walk->Click(); });
-  if (UpgradeHeroManager* manager = UpgradeHeroManager::Instance(); manager && manager->tabUpgrade) {
-    TabUpgrade* tab = manager->tabUpgrade;
-    walk->ClickGold = [tab] {
-      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickCoinTutorial();
-    };
-    walk->ClickGem = [tab] {
-      if (!tab->statHeros.empty()) tab->statHeros[0]->ClickGemTutorial();
-    };
-  }
+  walk->ClickGold = std::move(clickGold);
+  walk->ClickGem = std::move(clickGem);
 }
 
 void UITutorialUpgrade::Click() {

@@ -14,6 +14,16 @@ class Object;
 
 namespace game {
 
+// What the campaign pointer needs of the home page, handed over by the menu: the campaign
+// button (the page is its parent), the page's way to lift that button above the pointer's dim,
+// and its way to put the page's buttons back when the pointer goes. Without a button the
+// pointer only records that it was shown.
+struct CampaignButtonSpot {
+  rf::Object* button = nullptr;
+  std::function<void()> lift;
+  std::function<void()> release;
+};
+
 // The campaign pointer: a dim over the home page with the campaign button lit above it.
 class TutorialFight : public rf::Component {
  public:
@@ -21,12 +31,13 @@ class TutorialFight : public rf::Component {
   static inline rf::Ref<TutorialFight> instance;
 
   // Starts the pointer over the menu under `menuRoot` (once: a running one is kept).
-  static void Create(rf::Object* menuRoot);
+  static void Create(rf::Object* menuRoot, CampaignButtonSpot spot);
   // The campaign panel opened: the pointer has done its work.
   static void OnCampaignOpened();
   void OnSkip();
 
   rf::Object* overlay = nullptr;
+  CampaignButtonSpot spot;
 
  protected:
   void Start() override;
@@ -79,8 +90,9 @@ class UITutorialStar : public rf::Component {
 class UITutorialUpgrade : public rf::Component {
  public:
   static constexpr const char* kObjectName = "UITutorialUpgrade";
-  // Places the walk over the upgrade panel `panel` when it is due; once per installation.
-  static void PlaceIfDue(rf::Object* panel);
+  // Places the walk over the upgrade panel `panel` when it is due; once per installation. The
+  // panel's owner hands over its two demonstration steps (a gold and a gem upgrade).
+  static void PlaceIfDue(rf::Object* panel, std::function<void()> clickGold, std::function<void()> clickGem);
 
   rf::Object* rects[3] = {nullptr, nullptr, nullptr};
   int count = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "game/shell/RequireService.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTemplates.h"
 #include "game/tutorials/UIMyTarget.h"
@@ -34,7 +35,8 @@ void MyTarget::Update() {
   }
   if (rf::Vec2::Distance(player->Position(), Owner()->Position()) > kReach) return;
   bDone = true;
-  if (TutorialManager* manager = TutorialManager::Instance()) manager->JoyEndMove();
+  if (TutorialManager* lessons = RequireService(manager.Get(), "MyTarget", "TutorialManager"))
+    lessons->JoyEndMove();
   Owner()->SetActive(false);
 }
 

@@ -11,6 +11,7 @@ class Object;
 
 namespace game {
 
+class TutorialManager;
 class UIMyTarget;
 
 class MyTarget : public rf::Component {
@@ -23,6 +24,8 @@ class MyTarget : public rf::Component {
   rf::Ref<UIMyTarget> uiMytarget;
   bool bWarmUp = true;  // until the player's fighter is found
   bool bDone = false;
+  // The first fight's tutorial, wired by the overlay that places the marker.
+  rf::Ref<TutorialManager> manager;
 
   rf::Object* ArrowRoot() const { return arrowRoot_.Get(); }
 

@@ -8,6 +8,7 @@
 #include "game/fighter/JoystickSetting.h"
 #include "game/tutorials/JoystickTutorial.h"
 #include "game/tutorials/TutorialTemplates.h"
+#include "game/tutorials/UITutorial.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void TutorialManager::Awake() {
 void TutorialManager::Init(rf::Object* rect) {
   TutorialTemplates::Register();
   if (rect) overlay_.Reset(rf::Templates::Instantiate(kOverlayPath, rect));
+  if (auto* lessons = overlay_ ? overlay_->GetComponent<UITutorial>() : nullptr) lessons->manager = this;
   // The lesson belongs on the joystick settings; add it here when they did not already.
   rf::Scene* scene = Owner()->GetScene();
   std::vector<JoystickSetting*> settings;

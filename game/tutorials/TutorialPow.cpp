@@ -9,17 +9,20 @@
 #include "game/data/TutorialData.h"
 #include "game/shell/EventDispatcher.h"
 #include "game/shell/PopUpKit.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/UiKit.h"
 #include "game/shell/UiSound.h"
 #include "game/skills/CinematicLastHit.h"
 
 namespace game {
 
-TutorialPow* TutorialPow::Create(rf::Object* hud, rf::Object* block) {
+TutorialPow* TutorialPow::Create(rf::Object* hud, rf::Object* block, CinematicLastHit& cinematic) {
   rf::Scene* scene = hud ? hud->GetScene() : nullptr;
   if (!scene) return nullptr;
   auto* tutorial = scene->CreateObject("TutorialPow")->AddComponent<TutorialPow>();
   tutorial->Init(hud, block);
+  if (auto* pages = tutorial->UI ? tutorial->UI->GetComponent<UITutorialPow>() : nullptr)
+    pages->cinematic = &cinematic;
   return tutorial;
 }
 
@@ -57,7 +60,8 @@ void UITutorialPow::End() {
   UiSound::Play("UI_Tutorial_Click");
   // Seen through: counted now rather than when the battle's objects go at the end.
   TutorialData::SetbPowCompleted(true);
-  if (CinematicLastHit* cinematic = CinematicLastHit::Instance()) cinematic->StartTutorialPow();
+  if (CinematicLastHit* offer = RequireService(cinematic.Get(), "UITutorialPow", "CinematicLastHit"))
+    offer->StartTutorialPow();
   rf::Object::Destroy(Owner());
 }
 

@@ -5,12 +5,15 @@
 // this component goes with its battle.
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Ref.h"
 
 namespace rf {
 class Object;
 }
 
 namespace game {
+
+class CinematicLastHit;
 
 class TutorialPow : public rf::Component {
  public:
@@ -19,8 +22,8 @@ class TutorialPow : public rf::Component {
   rf::Object* panelBlock = nullptr;
   rf::Object* UI = nullptr;
 
-  // A tutorial object in `hud`'s scene, initialised with `block`.
-  static TutorialPow* Create(rf::Object* hud, rf::Object* block);
+  // A tutorial object in `hud`'s scene, initialised with `block`, over `cinematic`'s offer.
+  static TutorialPow* Create(rf::Object* hud, rf::Object* block, CinematicLastHit& cinematic);
   // Hides the blocking panel and keeps it; places the overlay under `hud`, hidden.
   void Init(rf::Object* hud, rf::Object* block);
   static void RegisterTemplate();
@@ -38,6 +41,8 @@ class TutorialPow : public rf::Component {
 class UITutorialPow : public rf::Component {
  public:
   rf::Object* pages[2] = {nullptr, nullptr};
+  // The finishing sequence whose offer waits under the pages, wired by TutorialPow.
+  rf::Ref<CinematicLastHit> cinematic;
   void Next();
   void End();
 };

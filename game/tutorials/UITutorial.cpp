@@ -6,8 +6,10 @@
 #include "engine/ui/Button.h"
 #include "game/data/SettingData.h"
 #include "game/fighter/BattlePhase.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/TaskUtil.h"
 #include "game/shell/UiSound.h"
+#include "game/tutorials/MyTarget.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTemplates.h"
 
@@ -21,13 +23,13 @@ void UITutorial::Start() {
       HidePage(i);
     }
   }
-  if (TutorialManager* manager = TutorialManager::Instance()) {
+  if (TutorialManager* lessons = RequireService(manager.Get(), "UITutorial", "TutorialManager")) {
     // Through a handle: the manager outlives the overlay when the tutorial is skipped.
     rf::Ref<UITutorial> self(this);
-    manager->CallStep3 = [self](const std::string& text) {
+    lessons->CallStep3 = [self](const std::string& text) {
       if (UITutorial* overlay = self.Get()) overlay->ShowStep3(text);
     };
-    manager->OnJoystickMoved = [self] {
+    lessons->OnJoystickMoved = [self] {
       if (UITutorial* overlay = self.Get()) overlay->OnJoystickMoved();
     };
   }
@@ -73,9 +75,8 @@ void UITutorial::SkipStep1() {
   UiSound::Play("UI_Tutorial_Click");
   PlaceHands();
   ShowPage(1);
-  if (TutorialManager* manager = TutorialManager::Instance()) {
-    if (manager->ShowJoystick) manager->ShowJoystick("show");
-  }
+  if (TutorialManager* lessons = manager.Get(); lessons && lessons->ShowJoystick)
+    lessons->ShowJoystick("show");
 }
 
 void UITutorial::SkipStep2() {
@@ -90,6 +91,7 @@ void UITutorial::SkipStep2() {
   if (rf::Object* target = rf::Templates::InstantiateInScene(kTargetPath, *scene)) {
     target->SetPosition(kTargetPosition);
     myTarget.Reset(target);
+    if (auto* marker = target->GetComponent<MyTarget>()) marker->manager = manager;
   }
 }
 
@@ -130,7 +132,7 @@ void UITutorial::SkipStep4() {
   UiSound::Play("UI_Tutorial_Click");
   if (bShowReady) return;
   bShowReady = true;
-  if (TutorialManager* manager = TutorialManager::Instance()) manager->ShowReady();
+  if (TutorialManager* lessons = manager.Get()) lessons->ShowReady();
 }
 
 void UITutorial::SkipTutorial() {
@@ -138,7 +140,7 @@ void UITutorial::SkipTutorial() {
   if (!bShowReady) {
     bShowReady = true;
     // The manager removes itself once the ready screen has it (at once when it is there).
-    if (TutorialManager* manager = TutorialManager::Instance()) manager->ShowReady();
+    if (TutorialManager* lessons = manager.Get()) lessons->ShowReady();
   }
   if (rf::Object* target = myTarget.Get()) rf::Object::Destroy(target);
   myTarget.Reset();

@@ -20,6 +20,8 @@ class Object;
 
 namespace game {
 
+class TutorialManager;
+
 class UITutorial : public rf::Component {
  public:
   static constexpr const char* kTargetPath = "Tutorial/MyTarget";
@@ -36,6 +38,8 @@ class UITutorial : public rf::Component {
   rf::Button* btnSkip = nullptr;
   bool bShowReady = false;
   rf::Ref<rf::Object> myTarget;
+  // The first fight's tutorial that placed this overlay, wired by it.
+  rf::Ref<TutorialManager> manager;
   // Pointing hands of the stick page and the last page; placed beside the stick or the swing
   // button, whichever side the "JoyLeft" setting puts them on.
   rf::Object* handJoystick = nullptr;

@@ -66,7 +66,8 @@ void AIPickWeaponManager::PickDone() {
 }
 
 void AIPickWeaponManager::CallDouble() {
-  if (WeaponManager* manager = WeaponManager::Instance()) manager->Call_PingDoubleWeaponStart();
+  if (WeaponManager* manager = WeaponManager::Instance())
+    manager->Call_PingDoubleWeaponStart();  // none in a bare arena
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ void PlayerButtonConnect::HideButtonWeapon() {
 void PlayerButtonConnect::ClickAttackWeapon() {
   if (bBlockSkill) return;
   HideSkill();
+  // The HUD outlives the player's fighter (between a fall and a new one nothing swings).
   if (WeaponPlayerCantro* swing = WeaponPlayerCantro::Instance()) swing->Attack();
   StartRoutine(Cooldown());
 }
@@ -50,7 +51,7 @@ rf::Routine PlayerButtonConnect::Cooldown() {
 
 void PlayerButtonConnect::ClickWeapon() {
   if (bBlockWp) return;
-  if (PlayerWeaponPick* pick = PlayerWeaponPick::Instance()) {
+  if (PlayerWeaponPick* pick = PlayerWeaponPick::Instance()) {  // the scene's guide; a HUD alone has none
     pick->Pick();
     pick->Hide();
   }

@@ -25,6 +25,7 @@ class PlayerWeaponPick : public rf::Component {
  public:
   static constexpr float kPullSpeed = 50;  // units per second of the pulled hand
 
+  // The first instance to wake; a fight scene has one (FightServicesCheck), a bare arena none.
   static PlayerWeaponPick* Instance() { return instance.Get(); }
 
   rf::LineRenderer* line = nullptr;

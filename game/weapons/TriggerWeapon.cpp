@@ -65,7 +65,7 @@ void TriggerWeapon::Awake() {
 void TriggerWeapon::Start() {
   if (classChar == ClassChar::Player) {
     status->parentOfRg = fj2d ? fj2d->Owner() : Owner()->Parent();
-    if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) {
+    if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) {  // none in a bare arena
       if (bLeft)
         guide->statusLeft = status;
       else

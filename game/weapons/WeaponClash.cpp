@@ -33,7 +33,7 @@ std::optional<WeaponClash> ReadClash(const rf::Collision& collision, const rf::O
 
 void ApplyClash(const WeaponClash& clash, ClassChar holder, float bodyPush) {
   FightEffects* effects = FightEffects::Current();
-  AudioManager* audio = AudioManager::Instance();
+  AudioManager* audio = AudioManager::Instance();  // none only while a scene is built
   if (clash.body) {
     clash.other->OnCollision(clash.normal * bodyPush);
     if (effects) effects->PlaySmoke(clash.point);

@@ -111,7 +111,8 @@ void WeaponControl::PickWeapon(TriggerWeapon* trigger) {
   // 1. Taken: no more pings, strikes again, kinematic while it turns into the hand.
   if (cacheWP && cacheWP->stopPing) cacheWP->stopPing();
   if (cacheAT) cacheAT->hited = false;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPickWP();
+  if (AudioManager* audio = AudioManager::Instance())
+    audio->PlayPickWP();  // none only while a scene is built
   if (dropping_) {
     StopRoutine(dropSpin_);
     dropping_ = false;
@@ -211,7 +212,7 @@ void WeaponControl::TakeRatioDrop() {
     // A hair over so that 0.6 x 10 in floats is still 6.
     for (size_t k = 0; k < 3; ++k) dameCountDrop[k] = static_cast<int>(std::floor(ratioDrop[k] * 10 + 1e-4f));
   } else {
-    WeaponManager* manager = WeaponManager::Instance();
+    WeaponManager* manager = WeaponManager::Instance();  // none in a bare arena: the lowest thresholds
     dameCountDrop = manager ? manager->EnemyRatioDrop : std::array<int, 3>{1, 1, 1};
   }
 }

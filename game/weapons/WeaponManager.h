@@ -24,7 +24,7 @@ class WeaponManager : public rf::Component, public WeaponSupply {
   static constexpr float kSideOffset = 2;  // beside the fighter: + for the player, - for an enemy
   static constexpr float kAboveOffset = 2;
 
-  // The first instance to wake; may be null.
+  // The first instance to wake; a fight scene has one (FightServicesCheck), a bare arena none.
   static WeaponManager* Instance() { return instance.Get(); }
 
   std::string path = "WeaponPrefabs/Weapon_";

@@ -9,7 +9,7 @@
 namespace game {
 
 void WeaponPlayer::Start() {
-  if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) {
+  if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) {  // none in a bare arena
     rf::Ref<WeaponPlayer> self(this);
     guide->resetPlayer = [self] {
       if (self) self->ResetSensor();
@@ -23,7 +23,7 @@ void WeaponPlayer::OnTriggerExit(rf::Collider* other) {
   rf::Object* weapon = body ? body->Owner() : other->Owner();
   if (!weapon->CompareTag("Weapon")) return;
   rf::Log::Info("Exit WeaponPlayer Weapon");
-  if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) guide->Hide();
+  if (PlayerWeaponPick* guide = PlayerWeaponPick::Instance()) guide->Hide();  // none in a bare arena
 }
 
 }  // namespace game

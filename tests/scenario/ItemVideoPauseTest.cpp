@@ -1,6 +1,7 @@
-// The item buttons' videos and the battle's pauses, through taps and the back key: a video that
-// pays while the pause panel is up leaves the fight standing still until the player continues,
-// and the pause panel is never open over a running fight, whatever the order of the taps.
+// The videos and the battle's pauses, through taps and the back key: the video card holds the
+// fight still while it shows and answers the back key as its skip button, a video that pays
+// while the pause panel is up leaves the fight standing still until the player continues, and
+// the pause panel is never open over a running fight, whatever the order of the taps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,8 +102,10 @@ TEST_F(ItemVideoPauseTest, AVideoThatPaysUnderThePausePanelKeepsTheFightStillUnt
   ASSERT_TRUE(Tap("btnItemHP"));
   ASSERT_NE(game::SponsorOverlay::Current(), nullptr);
   game::LaunchOptions::headless = true;
-  // While it plays the player pauses the fight.
-  PressBack();
+  // While it plays the pause panel opens under it. No press of the player's reaches the pause
+  // button under the card; a pause from code still may.
+  ASSERT_NE(Menu()->btnPause, nullptr);
+  Menu()->btnPause->Click();
   Frames(30);
   ASSERT_TRUE(PausePanelOpen());
   double clock = game::SlowmotionManager::timer;
@@ -152,6 +155,61 @@ TEST_F(ItemVideoPauseTest, ThePauseButtonAndTheBackKeyDuringTheGetReadyCountLeav
     Seconds(4);
     EXPECT_FALSE(PausePanelOpen());
     EXPECT_EQ(rf::Time::TimeScale(), 1);
+  }
+}
+
+// The windowed video card over the fight and over the pause panel: the fight stands still for as
+// long as the card shows, the back key closes only the card (as its skip button would: no
+// reward), and the fight runs again only when nothing else holds it.
+TEST_F(ItemVideoPauseTest, TheVideoCardHoldsTheFightStillAndTheBackKeySkipsOnlyTheCard) {
+  struct Case {
+    const char* name;
+    bool underPausePanel;  // the card opened from the pause panel's video retry
+    bool backKey;          // the player presses back while the card shows, else watches it out
+  } cases[] = {
+      {"item video, back key", false, true},
+      {"item video, watched", false, false},
+      {"pause panel's video, back key", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int capsulesBefore = ItemManager::instance()->VideoCount(TypeItem::HEALTH);
+    if (c.underPausePanel) {
+      ASSERT_TRUE(Tap("btnPause"));
+      Frames(30);
+      ASSERT_TRUE(PausePanelOpen());
+    }
+    game::LaunchOptions::headless = false;
+    game::LaunchOptions::ads.clear();
+    ASSERT_TRUE(Tap(c.underPausePanel ? "btnVideoRetry" : "btnItemHP"));
+    game::LaunchOptions::headless = true;
+    ASSERT_NE(game::SponsorOverlay::Current(), nullptr);
+    double clock = game::SlowmotionManager::timer;
+    Seconds(1.5);
+    EXPECT_EQ(rf::Time::TimeScale(), 0) << "the fight runs behind the card";
+    EXPECT_EQ(game::SlowmotionManager::timer, clock);
+    if (c.backKey) {
+      PressBack();
+      EXPECT_EQ(game::SponsorOverlay::Current(), nullptr) << "the back key left the card up";
+      EXPECT_EQ(ItemManager::instance()->VideoCount(TypeItem::HEALTH), capsulesBefore) << "a skip pays";
+      Frames(30);
+      EXPECT_EQ(PausePanelOpen(), c.underPausePanel) << "the back key reached the screen under the card";
+    } else {
+      Seconds(game::SponsorOverlay::kRewardedSeconds);
+      ASSERT_EQ(game::SponsorOverlay::Current(), nullptr);
+      EXPECT_EQ(ItemManager::instance()->VideoCount(TypeItem::HEALTH), capsulesBefore + 1);
+      EXPECT_EQ(game::SlowmotionManager::timer, clock) << "the count follows the card at once";
+      Seconds(3.5);
+    }
+    if (c.underPausePanel) {
+      EXPECT_EQ(rf::Time::TimeScale(), 0) << "the card let the fight go under the pause panel";
+      ASSERT_TRUE(Tap("btnContine"));
+      Frames(30);
+    }
+    EXPECT_FALSE(PausePanelOpen());
+    EXPECT_EQ(rf::Time::TimeScale(), 1);
+    Seconds(1);
+    EXPECT_GT(game::SlowmotionManager::timer, clock);
   }
 }
 

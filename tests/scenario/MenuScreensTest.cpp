@@ -14,8 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "game/data/CharacterLibrary.h"
 #include "tests/support/Picture.h"
+#include "tests/support/Taps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -133,6 +136,32 @@ TEST_P(MenuScreensTest, TheFirstStartOpensTheNameScreenOverTheMenu) {
   ASSERT_NE(rf::Ui::FindButton("btnConfirmName"), nullptr);
   EXPECT_EQ(rf::Ui::FindButton("btnExitName")->Owner()->ActiveInHierarchy(), false)
       << "no way out but a name";
+}
+
+// The bubble of the hero card's skill: a tap on the badge opens it with the hero's skill name,
+// it names the next hero's skill when the carousel turns, and a second tap closes it.
+TEST_P(MenuScreensTest, TheSkillBadgeOpensABubbleWithTheHerosSkillName) {
+  Launch(true);
+  auto tap = [this](const char* name) {
+    ASSERT_TRUE(testsupport::TapButton(name)) << name;
+    Step(30);
+  };
+  auto bubble = [] {
+    return rf::Ui::FindButton("btnHeroSkill")->Owner()->Parent()->FindChild("SkillBubble");
+  };
+  auto name = [&] { return bubble()->FindChild("txtSkillName")->GetComponent<rf::Label>()->text; };
+  EXPECT_FALSE(bubble()->ActiveSelf()) << "closed until asked";
+  tap("btnHeroSkill");
+  EXPECT_TRUE(bubble()->ActiveInHierarchy());
+  EXPECT_EQ(name(), game::CharacterLibrary::Get(game::CharacterID::C1).subPow);
+  tap("btnCarouselNext");
+  EXPECT_TRUE(bubble()->ActiveInHierarchy()) << "open while the carousel turns";
+  EXPECT_EQ(name(), "Spear Throw");
+  testsupport::Picture shot = Shot("skill");
+  EXPECT_GT(shot.Near(0xfdf6e3, 6).Total(), 0.0015 * GetParam().width * GetParam().height)
+      << "the bubble is drawn";
+  tap("btnHeroSkill");
+  EXPECT_FALSE(bubble()->ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreensTest,

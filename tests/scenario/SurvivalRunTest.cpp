@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/Label.h"
 #include "game/data/SurvivalData.h"
 #include "game/economy/CoinManager.h"
+#include "game/shell/AudioData.h"
+#include "game/shell/MusicManager.h"
 #include "game/skills/FinishingTapper.h"
 #include "game/survival/SurvivalManager.h"
 #include "game/survival/SurvivalSpawn.h"
@@ -150,6 +154,28 @@ TEST_F(SurvivalRunTest, AHighTurnOfNineStartsTheRunAtOnce) {
   for (int second = 0; second < 20 && !rf::SceneManager::IsLoaded("Survival"); ++second) Seconds(1);
   EXPECT_TRUE(rf::SceneManager::IsLoaded("Survival"));
   EXPECT_EQ(game::CoinManager::Instance()->Gem(), 100);
+}
+
+TEST_F(SurvivalRunTest, TheRunPlaysItsOwnThemeOnceTheDoorsOpen) {
+  Prepare({});
+  Launch("Menu", false);
+  Seconds(1);
+  ASSERT_TRUE(Tap("btnSurvial"));
+  Seconds(1);
+  ASSERT_TRUE(Tap("btnStart"));
+  for (int second = 0; second < 20 && !rf::SceneManager::IsLoaded("Survival"); ++second) Seconds(1);
+  ASSERT_TRUE(rf::SceneManager::IsLoaded("Survival"));
+  Seconds(6);  // the countdown, then the doors
+  EXPECT_EQ(rf::AudioSystem::PlayingClips(), std::vector<std::string>{"AudioData/Clips/Survival"});
+  // A piece of its own, not one of the maps' themes.
+  const game::AudioData& music = game::MusicManager::Instance()->audioData;
+  const game::Sound* survival = music.Find("Survival");
+  ASSERT_TRUE(survival && survival->clip && survival->loop);
+  for (const char* map : {"map1", "map2", "map3", "map4", "map5"}) {
+    const game::Sound* theme = music.Find(map);
+    ASSERT_TRUE(theme && theme->clip) << map;
+    EXPECT_NE(theme->clip->Samples(), survival->clip->Samples()) << map;
+  }
 }
 
 TEST_F(SurvivalRunTest, WhileSurvivalIsLockedTheMenuButtonShowsTheLockNotice) {

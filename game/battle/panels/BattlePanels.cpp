@@ -8,7 +8,6 @@
 #include "game/battle/panels/UILose.h"
 #include "game/battle/panels/UIPause.h"
 #include "game/battle/panels/UIReady.h"
-#include "game/battle/panels/UIRevival.h"
 #include "game/battle/panels/UIRevivalCampaign.h"
 #include "game/battle/panels/UISkipFight.h"
 #include "game/battle/panels/UITryHero.h"
@@ -25,7 +24,6 @@ void RegisterBattlePanels() {
   UILose::RegisterTemplate();
   UIBuyHeroLose::RegisterTemplate();
   UIRevivalCampaign::RegisterTemplate();
-  UIRevival::RegisterTemplate();
   UITryHero::RegisterTemplate();
   UISkipFight::RegisterTemplate();
   UIEnemyStatus::RegisterTemplate();

@@ -8,6 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/data/VipMemberData.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
@@ -15,18 +16,21 @@
 
 namespace game::panels {
 
-void LoadThroughLoading(SceneName scene) {
-  if (Manager* manager = Manager::Instance()) manager->LoadScene(scene, true);
-}
+void LoadThroughLoading(SceneName scene) { Manager::Instance()->LoadScene(scene, true); }
 
-bool ReplayBattle() {
+bool ReplayBattle(PauseHolder panel) {
   bool reload = false;
   StaminaManager* stamina = StaminaManager::Instance();
-  if (stamina && stamina->CheckPlay(kReplayStamina) && stamina->Play(kReplayStamina)) {
-    if (Manager* manager = Manager::Instance()) manager->LoadScene(SceneName::Main, false);
+  // Held like the FIGHT button's charge: a replay that cannot start gives it back.
+  if (stamina && stamina->CheckPlay(kReplayStamina) && BattleStamina::Charge(kReplayStamina)) {
+    Manager::Instance()->LoadScene(SceneName::Main, false);
     reload = true;
   }
-  BadLogic::UNPAUSE();
+  if (reload) {
+    BadLogic::UNPAUSE_ALL();
+  } else {
+    BadLogic::UNPAUSE(panel);
+  }
   return reload;
 }
 
@@ -51,6 +55,7 @@ std::string Plus(long long value) { return "+" + CoinManager::Convert(value); }
 
 std::string LevelTag() {
   LEVEL level = LevelData::CurrentLevel.value_or(LEVEL{});
+  // The battle's queue knows the level to replay; a panel opened alone reads the shared record.
   if (EnemyManager* enemies = EnemyManager::Instance()) level = enemies->getLevelReplay();
   return std::string(EnumName(level.Mode)) + "_" + level.IDMap + "_" + std::to_string(level.Level);
 }

@@ -3,6 +3,7 @@
 // credits, the one-battle attack bonus and the panels' numbers.
 #include <string>
 
+#include "game/fighter/BadLogic.h"
 #include "game/shell/SceneName.h"
 
 namespace game::panels {
@@ -15,8 +16,9 @@ constexpr int kVideoCoin = 300;
 // Through the loading scene (which unpauses).
 void LoadThroughLoading(SceneName scene);
 // Spends the replay stamina and loads `Main` directly; when stamina is short the stamina
-// pop-up shows and nothing loads. Unpauses either way. True when the battle reloads.
-bool ReplayBattle();
+// pop-up shows and nothing loads. Unpauses either way: `panel` lets go of its pause, and a
+// battle that reloads drops every pause of the old one. True when the battle reloads.
+bool ReplayBattle(PauseHolder panel);
 // Credits gold through the wallet (with its toast).
 void CreditGold(int amount);
 // The next fighter that starts gets +50 % attack once ("PW50").

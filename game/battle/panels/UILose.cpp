@@ -36,16 +36,16 @@ void UILose::ClickToMenu() {
   if (!leaving_) {
     leaving_ = true;
     panels::LoadThroughLoading(SceneName::Menu);
+    BadLogic::UNPAUSE(PauseHolder::ResultPanel);
   }
-  BadLogic::UNPAUSE();
 }
 
 void UILose::ClickReplay() {
-  if (!leaving_ && panels::ReplayBattle()) {
+  if (leaving_) return;
+  if (panels::ReplayBattle(PauseHolder::ResultPanel)) {
     leaving_ = true;
     AllInOne::Instance().ShowInterstitial();
   }
-  BadLogic::UNPAUSE();
 }
 
 void UILose::ClickUpgrade() {

@@ -17,7 +17,7 @@
 namespace game {
 
 void UIPause::Show() {
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(PauseHolder::PausePanel);
   shown_ = true;
   if (rectTutorial) rectTutorial->SetActive(BadLogic::bTutorial);
   if (rectNormal) rectNormal->SetActive(!BadLogic::bTutorial);
@@ -29,7 +29,7 @@ void UIPause::Hide() { Anim->hide(); }
 void UIPause::OnDisable() {
   if (!shown_) return;
   shown_ = false;
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::PausePanel);
   rf::Object::Destroy(Owner());
 }
 
@@ -42,7 +42,7 @@ void UIPause::ClickHome() {
 }
 
 void UIPause::ClickRetry() {
-  panels::ReplayBattle();
+  panels::ReplayBattle(PauseHolder::PausePanel);
   GameData::Reset();
 }
 

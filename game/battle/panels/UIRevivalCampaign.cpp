@@ -3,15 +3,22 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "game/battle/CampaignManager.h"
+#include "game/shell/RequireService.h"
 
 namespace game {
 
+void UIRevivalCampaign::Start() {
+  // The battle that opened the offer takes its answer.
+  campaign_.Reset(RequireService(CampaignManager::Instance(), "UIRevivalCampaign", "CampaignManager"));
+  UIRevivalBase::Start();
+}
+
 void UIRevivalCampaign::Revive() {
-  if (CampaignManager* campaign = CampaignManager::Instance()) campaign->Revival();
+  if (campaign_) campaign_->Revival();
 }
 
 void UIRevivalCampaign::NonRevive() {
-  if (CampaignManager* campaign = CampaignManager::Instance()) campaign->NonRevival();
+  if (campaign_) campaign_->NonRevival();
 }
 
 void UIRevivalCampaign::RegisterTemplate() {

@@ -1,9 +1,12 @@
 #pragma once
 // The campaign's revival offer (template "UI/UIRevivalCampaign"): revive after a video, or
 // lose the battle.
+#include "engine/core/Ref.h"
 #include "game/battle/panels/UIRevivalBase.h"
 
 namespace game {
+
+class CampaignManager;
 
 class UIRevivalCampaign : public UIRevivalBase {
  public:
@@ -13,8 +16,12 @@ class UIRevivalCampaign : public UIRevivalBase {
   void ClickSkip() { Exit(); }
 
  protected:
+  void Start() override;
   void Revive() override;
   void NonRevive() override;
+
+ private:
+  rf::Ref<CampaignManager> campaign_;
 };
 
 }  // namespace game

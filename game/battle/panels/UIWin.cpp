@@ -165,7 +165,8 @@ void UIWin::AddStar() {
 }
 
 LEVEL UIWin::BattleLevel() const {
-  // The record of the battle just fought, not the one the campaign moves on to.
+  // The record of the battle just fought, not the one the campaign moves on to; a panel opened
+  // alone (a hero trial's, its tests) reads the shared record.
   if (EnemyManager* enemies = EnemyManager::Instance()) return enemies->PlayedLevel();
   return LevelData::CurrentLevel.value_or(LEVEL{});
 }
@@ -176,11 +177,11 @@ void UIWin::ClickReplay() {
     BadLogic::bTutorial = false;
     leaving_ = true;
     panels::LoadThroughLoading(SceneName::Menu);
+    BadLogic::UNPAUSE(PauseHolder::ResultPanel);
   } else {
     LevelData::CurrentLevel = BattleLevel();
-    leaving_ = panels::ReplayBattle();
+    leaving_ = panels::ReplayBattle(PauseHolder::ResultPanel);
   }
-  BadLogic::UNPAUSE();
 }
 
 void UIWin::ClickNext() {
@@ -195,7 +196,7 @@ void UIWin::ClickNext() {
     BadLogic::bNext = true;
     AllInOne::Instance().ShowInterstitial();
   }
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(PauseHolder::ResultPanel);
 }
 
 void UIWin::CallbackDoubleCoin() {

@@ -13,7 +13,8 @@ namespace {
 
 double Energy(const Synth::Buffer& b, size_t from = 0, size_t to = SIZE_MAX) {
   double sum = 0;
-  for (size_t i = from; i < std::min(to, b.size()); ++i) sum += static_cast<double>(b[i]) * b[i];
+  const size_t end = std::min(to, b.size());
+  for (size_t i = from; i < end; ++i) sum += static_cast<double>(b[i]) * b[i];
   return sum;
 }
 

@@ -1,6 +1,7 @@
 // The engine's ordering guarantees, checked with a probe that records every call.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,77 @@ TEST_F(LifecycleTest, ChangesDuringAFrameReachTheLaterPhasesOfThatFrame) {
   rf::Engine::Tick(1.0 / 60);
   EXPECT_EQ(calls, (std::vector<std::string>{"s.Update", "s.LateUpdate"}));
 }
+
+// Whatever the order of the two in the hierarchy, and whether its object is switched on or the
+// component itself is enabled, a started component switched on by another's Update misses that
+// Update pass and is called from the next pass on; switched off, it is skipped at once.
+struct SwitchCase {
+  const char* name;
+  bool targetFirst;  // the switched component comes before the switcher in the hierarchy
+  bool byEnable;     // SetEnabled on the component instead of SetActive on its object
+};
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class Toggler : public rf::Component {
+ public:
+  rf::Object* object = nullptr;
+  rf::Component* component = nullptr;
+  bool on = true;
+
+ protected:
+  void Update() override {
+    if (object) object->SetActive(on);
+    if (component) component->SetEnabled(on);
+    object = nullptr;
+    component = nullptr;
+  }
+};
+
+class SwitchOrderTest : public LifecycleTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchOrderTest, ASwitchInAPassCountsFromTheNextPass) {
+  const SwitchCase& c = GetParam();
+  rf::Scene& scene = rf::SceneManager::Persistent();
+  rf::Object* target = nullptr;
+  Toggler* toggler = nullptr;
+  if (c.targetFirst) target = scene.CreateObject("target");
+  toggler = scene.CreateObject("toggler")->AddComponent<Toggler>();
+  if (!c.targetFirst) target = scene.CreateObject("target");
+  auto* probe = target->AddComponent<Probe>("s");
+  rf::Engine::Tick(1.0 / 60);  // everything started
+  auto switchOff = [&] { c.byEnable ? probe->SetEnabled(false) : target->SetActive(false); };
+  switchOff();
+  rf::Engine::Tick(1.0 / 60);
+  calls.clear();
+  if (c.byEnable) {
+    toggler->component = probe;
+  } else {
+    toggler->object = target;
+  }
+  toggler->on = true;
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"s.OnEnable", "s.LateUpdate"}));
+  calls.clear();
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"s.Update", "s.LateUpdate"}));
+  calls.clear();
+  toggler->on = false;
+  if (c.byEnable) {
+    toggler->component = probe;
+  } else {
+    toggler->object = target;
+  }
+  rf::Engine::Tick(1.0 / 60);
+  std::vector<std::string> off = {"s.OnDisable"};
+  if (c.targetFirst) off.insert(off.begin(), "s.Update");  // called before the switch
+  EXPECT_EQ(calls, off);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SwitchOrderTest,
+    testing::Values(SwitchCase{"ObjectBefore", true, false}, SwitchCase{"ObjectAfter", false, false},
+                    SwitchCase{"ComponentBefore", true, true}, SwitchCase{"ComponentAfter", false, true}),
+    [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 // The frame loop calls each pass only on types that override it; an override anywhere between
 // Component and the type counts, a private one too.

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineFrames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -133,6 +134,26 @@ TEST_F(RoutineTest, WaitUntilOwnsItsConditionExactlyOnce) {
   Frames(1);  // the finished routine is swept
   // Every copy the conditions held is gone, each destroyed once.
   EXPECT_EQ(token.use_count(), 1);
+}
+
+// A fight starts routines at every blow: finished ones give their frames back, so the same
+// work over and over takes no more memory (the pool neither grows nor loses frames). Under
+// AddressSanitizer frames are not pooled and the pool stays empty.
+TEST_F(RoutineTest, FinishedRoutinesFramesAreUsedAgain) {
+  auto round = [this] {
+    int a = 0, b = 0, c = 0;
+    host->StartRoutine(CountFrames(&a));
+    host->StartRoutine(CountFrames(&b));
+    host->StartRoutine(CountFrames(&c));
+    Frames(1);
+    host->StopAllRoutines();
+    Frames(1);  // swept
+    EXPECT_EQ(rf::RoutineRunner::RunningCount(), 0);
+  };
+  round();
+  size_t waiting = rf::RoutineFrames::Waiting();
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(rf::RoutineFrames::Waiting(), waiting);
 }
 
 }  // namespace

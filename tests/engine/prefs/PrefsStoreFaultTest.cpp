@@ -235,7 +235,9 @@ TEST_F(PrefsStoreFaultTest, ATransactionReachesTheFileWholeOrNotAtAll) {
       store->BeginTransaction();
       store->SetInt("COIN", 40);
       store->SetInt("CoinSpend", 60);
+      store->AppendAnalyticsRow("BuyHero", 1700000000);
       if (store->GetInt("COIN", 0) != 40) _exit(4);  // read back inside the transaction
+      if (store->AnalyticsRows().size() != 1) _exit(5);
       if (finish) store->EndTransaction();
       _exit(0);  // no destructor: as a killed process
     }
@@ -244,7 +246,42 @@ TEST_F(PrefsStoreFaultTest, ATransactionReachesTheFileWholeOrNotAtAll) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(IntInFile(path_, "COIN"), finish ? 40 : 100);
     EXPECT_EQ(IntInFile(path_, "CoinSpend"), finish ? 60 : -1);
+    EXPECT_EQ(PrefsStore::Open(path_)->AnalyticsRows().size(), finish ? 1u : 0u);
   }
+}
+
+// Analytics rows ride in the transaction of the writes beside them, but a table that refuses
+// them must not cost the player those writes.
+TEST_F(PrefsStoreFaultTest, ARefusedAnalyticsRowNeverHoldsBackTheWritesBesideIt) {
+  { PrefsStore::Open(path_)->SetInt("COIN", 100); }
+  RunSql(path_,
+         "DROP TABLE analytics; CREATE TABLE analytics(id INTEGER PRIMARY KEY AUTOINCREMENT, "
+         "name TEXT NOT NULL, time INTEGER NOT NULL CHECK(time < 0))");
+  LogCapture log;
+  {
+    auto store = PrefsStore::Open(path_);
+    ASSERT_NE(store, nullptr);
+    store->BeginTransaction();
+    store->AppendAnalyticsRow("BuyHero", 1700000000);
+    store->SetInt("COIN", 40);
+    store->AppendAnalyticsRow("BuyStat", 1700000001);
+    store->EndTransaction();
+    EXPECT_EQ(store->UnsavedWrites(), 0u);
+    EXPECT_EQ(store->SaveProblem(), "");
+    EXPECT_EQ(IntInFile(path_, "COIN"), 40);
+  }
+  EXPECT_EQ(log.Count("cannot append to the \"analytics\" table"), 1) << "one line for both rows";
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// Opening a profile that already has this build's layout writes nothing: no sync, no WAL frame.
+TEST_F(PrefsStoreFaultTest, OpeningAProfileWithTheLayoutWritesNothing) {
+  { PrefsStore::Open(path_)->SetInt("COIN", 100); }
+  auto store = PrefsStore::Open(path_);
+  ASSERT_NE(store, nullptr);
+  std::error_code error;
+  EXPECT_EQ(fs::file_size(path_ + "-wal", error), 0u) << error.message();
+  EXPECT_EQ(store->GetInt("COIN", 0), 100);
 }
 
 }  // namespace

@@ -95,6 +95,35 @@ TEST_F(ScreenshotTest, HeadlessDrawsOnlyWhatIsSavedUnlessToldOtherwise) {
   EXPECT_EQ(draws, 4);
 }
 
+// A scene built at the end of a frame has not started (a panel that hides itself in Start is
+// still showing), so that frame keeps the last picture; the next one shows the started scene.
+TEST_F(ScreenshotTest, AFrameAtWhoseEndASceneComesInKeepsTheLastPicture) {
+  SceneDefinition definition;
+  definition.name = "ScreenshotTestIncoming";
+  SceneManager::Register(definition);
+  app::HeadlessFrontEnd frontEnd(64, 36);
+  ASSERT_TRUE(frontEnd.Open());
+  frontEnd.SetRenderEveryFrame(true);
+  auto frame = [&] {
+    Engine::Tick(frontEnd.FrameSeconds());
+    frontEnd.RenderFrame();
+  };
+  frame();
+  EXPECT_EQ(draws, 1);
+  SceneManager::LoadScene(definition.name);
+  frame();
+  EXPECT_EQ(draws, 1) << "the frame the scene came in";
+  ASSERT_TRUE(frontEnd.SaveScreenshot(path)) << "a screenshot still shows what there is";
+  EXPECT_EQ(draws, 2);
+  frame();
+  EXPECT_EQ(draws, 3);
+  SceneManager::LoadScene(definition.name, LoadMode::Additive);
+  frame();
+  EXPECT_EQ(draws, 3) << "a panel scene on top too";
+  frame();
+  EXPECT_EQ(draws, 4);
+}
+
 TEST_F(ScreenshotTest, UnwritablePathLogsAndFails) {
   testing::SoftwareTarget target(32, 32);
   target.RenderScenes();

@@ -80,6 +80,27 @@ TEST_F(ControlsTest, ReachableButtonsLeaveOutCoveredAndDisabledOnes) {
   EXPECT_EQ(Ui::ReachableButtons(), (std::vector<Button*>{open, covered}));
 }
 
+// The list is kept between walks, so each kind of change must reach it: a new button, one being
+// destroyed (gone at once, freed at the frame's end), one renamed or moved under another parent.
+TEST_F(ControlsTest, TheLoadedButtonsFollowEveryChangeAtOnce) {
+  Button* first = MakeButton(Root("first"), {-400, 0}, nullptr);
+  EXPECT_EQ(Ui::LoadedButtons(), (std::vector<Button*>{first}));
+  Button* second = MakeButton(Root("second"), {0, 0}, nullptr);
+  EXPECT_EQ(Ui::LoadedButtons(), (std::vector<Button*>{first, second}));
+  Object* holder = Root("holder");
+  second->Owner()->SetParent(holder);
+  Button* third = MakeButton(Root("third"), {400, 0}, nullptr);
+  first->Owner()->SetParent(holder);
+  EXPECT_EQ(Ui::LoadedButtons(), (std::vector<Button*>{second, first, third})) << "hierarchy order";
+  second->Owner()->SetName("renamed");
+  EXPECT_EQ(Ui::FindButton("renamed"), second);
+  EXPECT_EQ(Ui::FindButton("second"), nullptr);
+  Object::Destroy(third);
+  EXPECT_EQ(Ui::LoadedButtons(), (std::vector<Button*>{second, first})) << "a destroyed component";
+  Object::DestroyImmediate(first->Owner());
+  EXPECT_EQ(Ui::LoadedButtons(), (std::vector<Button*>{second})) << "a freed object";
+}
+
 TEST_F(ControlsTest, SliderFollowsThePointerAlongItsTrack) {
   Object* object = At(Root("sliderMusic"), {100, 0});
   Slider* slider = object->AddComponent<Slider>();

@@ -216,7 +216,8 @@ TEST_F(ItemManagerTest, VideosAreOfferedOnlyIntoARunningFight) {
     const char* name;
     std::function<void()> enter, leave;
   } cases[] = {
-      {"paused by a panel", [] { game::BadLogic::PAUSE(); }, [] { game::BadLogic::UNPAUSE(); }},
+      {"paused by a panel", [] { game::BadLogic::PAUSE(game::PauseHolder::PausePanel); },
+       [] { game::BadLogic::UNPAUSE(game::PauseHolder::PausePanel); }},
       {"during the get-ready count", [this] { ASSERT_TRUE(Button(ItemManager::kBtnDEF)->Click()); },
        [this] { Seconds(3.1); }},
       {"the battle decided", [end] { end->bEnd = true; }, [end] { end->bEnd = false; }},

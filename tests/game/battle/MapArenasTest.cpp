@@ -13,11 +13,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/ai/TriggerObjectCache.h"
 #include "game/battle/CacheObject.h"
 #include "game/battle/MapArenas.h"
 #include "game/battle/ObjectManager.h"
 #include "game/battle/ThornScript.h"
-#include "game/battle/TriggerObjectCache.h"
 #include "game/boot/GameSetup.h"
 #include "game/fighter/FighterLayers.h"
 

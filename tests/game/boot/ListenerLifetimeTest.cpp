@@ -20,6 +20,7 @@
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/PropertisContact.h"
 #include "game/menus/StartGame.h"
+#include "game/offers/VideoRewardManager.h"
 #include "game/shell/EventDispatcher.h"
 #include "tests/support/FreshGameTest.h"
 
@@ -86,6 +87,7 @@ TEST_F(ListenerLifetimeTest, SignalOfAnotherObjectDoesNotCallADestroyedListener)
 }
 
 TEST_F(ListenerLifetimeTest, WalletFreesTheKindOfADestroyedBalanceListener) {
+  RegisterGame();  // the purchase shows on the manager's toasts
   CoinManager* wallet = CoinManager::Instance();
   ASSERT_NE(wallet, nullptr);
   int doomedCalls = 0;
@@ -139,16 +141,22 @@ TEST_F(ListenerLifetimeTest, EconomyLinkOfADestroyedScreenIsNotInstalled) {
   EconomyLinks::openShop.Invoke(ShopPage::Stamina);  // no screen: skipped
 }
 
+// The scene-wide registries of the table below.
+struct Screens {
+  StartGame* start = nullptr;
+  VideoRewardManager* video = nullptr;
+};
+
 // The registries that hold one callback at a time: the stamina manager's label and clock (the
-// first listener of an ID holds it), the player level's badge and the name screen's name and
-// avatar callbacks (a later registration replaces an earlier one).
+// first listener of an ID holds it), the player level's badge, the name screen's name and
+// avatar callbacks and the video ladder's refresh (a later registration replaces an earlier one).
 struct SingleHolderCase {
   const char* name;
   bool laterReplaces;
-  // Registers a callback that counts into `calls`; the registry comes from `start` where it
-  // lives on the name screen.
-  std::function<rf::Connection(StartGame& start, int& calls)> connect;
-  std::function<void(StartGame& start)> fire;
+  // Registers a callback that counts into `calls`, on one of `screens` where the registry is
+  // scene-wide.
+  std::function<rf::Connection(Screens& screens, int& calls)> connect;
+  std::function<void(Screens& screens)> fire;
 };
 
 void PrintTo(const SingleHolderCase& c, std::ostream* os) { *os << c.name; }
@@ -159,15 +167,17 @@ class SingleHolderLifetimeTest : public ListenerLifetimeTest,
   void SetUp() override {
     ListenerLifetimeTest::SetUp();
     RegisterGame();  // the stamina manager's changes show on the manager's toasts
-    start = rf::SceneManager::ActiveScene()->CreateObject("NameScreen")->AddComponent<StartGame>();
+    rf::Scene* scene = rf::SceneManager::ActiveScene();
+    screens.start = scene->CreateObject("NameScreen")->AddComponent<StartGame>();
+    screens.video = scene->CreateObject("VideoLadder")->AddComponent<VideoRewardManager>();
   }
   // A probe holding the case's registration, counting into calls[name].
   Probe* Holder(const char* name) {
     const SingleHolderCase& c = GetParam();
     int& counter = calls[name];
-    return Make(name, [&c, this, &counter](Probe&) { return c.connect(*start, counter); });
+    return Make(name, [&c, this, &counter](Probe&) { return c.connect(screens, counter); });
   }
-  StartGame* start = nullptr;
+  Screens screens;
   std::map<std::string, int> calls;
 };
 
@@ -181,49 +191,52 @@ TEST_P(SingleHolderLifetimeTest, ADestroyedHolderIsNeverCalledAndTakesNoOtherCal
   Probe* other = c.laterReplaces ? first : second;
   const char* currentName = c.laterReplaces ? "second" : "first";
   auto heard = [this] { return calls["first"] + calls["second"]; };
-  c.fire(*start);  // one holder at a time
+  c.fire(screens);  // one holder at a time
   EXPECT_EQ(calls[currentName], 1);
   EXPECT_EQ(heard(), 1);
 
   rf::Object::DestroyImmediate(other->Owner());
-  c.fire(*start);
+  c.fire(screens);
   EXPECT_EQ(calls[currentName], 2);
   EXPECT_EQ(heard(), 2);
 
   rf::Object::DestroyImmediate(current->Owner());
-  c.fire(*start);
+  c.fire(screens);
   EXPECT_EQ(heard(), 2);
 
   Holder("next");
-  c.fire(*start);
+  c.fire(screens);
   EXPECT_EQ(calls["next"], 1);
   EXPECT_EQ(heard(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Registries, SingleHolderLifetimeTest,
-    ::testing::Values(SingleHolderCase{"StaminaLabel", false,
-                                       [](StartGame&, int& calls) {
-                                         return StaminaManager::Instance()->Listen(
-                                             0, [&calls](const std::any&) { ++calls; });
-                                       },
-                                       [](StartGame&) { StaminaManager::Instance()->BuyStamina(1); }},
-                      SingleHolderCase{"PlayerLevelBadge", true,
-                                       [](StartGame&, int& calls) {
-                                         return PlayerLevelManager::Instance()->Listen(
-                                             [&calls](const std::any&) { ++calls; }, [](float) {});
-                                       },
-                                       [](StartGame&) { PlayerLevelManager::Instance()->UpdateExp(0); }},
-                      SingleHolderCase{"PlayerName", true,
-                                       [](StartGame& start, int& calls) {
-                                         return start.ListenName([&calls](const std::string&) { ++calls; });
-                                       },
-                                       [](StartGame& start) { start.UpdateName("Kim"); }},
-                      SingleHolderCase{"PlayerAvatar", true,
-                                       [](StartGame& start, int& calls) {
-                                         return start.ListenAvatar([&calls] { ++calls; });
-                                       },
-                                       [](StartGame& start) { start.UpdateAvatar(); }}),
+    ::testing::Values(
+        SingleHolderCase{"StaminaLabel", false,
+                         [](Screens&, int& calls) {
+                           return StaminaManager::Instance()->Listen(0,
+                                                                     [&calls](const std::any&) { ++calls; });
+                         },
+                         [](Screens&) { StaminaManager::Instance()->BuyStamina(1); }},
+        SingleHolderCase{"PlayerLevelBadge", true,
+                         [](Screens&, int& calls) {
+                           return PlayerLevelManager::Instance()->Listen(
+                               [&calls](const std::any&) { ++calls; }, [](float) {});
+                         },
+                         [](Screens&) { PlayerLevelManager::Instance()->UpdateExp(0); }},
+        SingleHolderCase{"PlayerName", true,
+                         [](Screens& s, int& calls) {
+                           return s.start->ListenName([&calls](const std::string&) { ++calls; });
+                         },
+                         [](Screens& s) { s.start->UpdateName("Kim"); }},
+        SingleHolderCase{"PlayerAvatar", true,
+                         [](Screens& s, int& calls) { return s.start->ListenAvatar([&calls] { ++calls; }); },
+                         [](Screens& s) { s.start->UpdateAvatar(); }},
+        SingleHolderCase{
+            "VideoLadderRefresh", true,
+            [](Screens& s, int& calls) { return s.video->ListenStatus([&calls](int) { ++calls; }); },
+            [](Screens& s) { s.video->UpdateStatus.Invoke(1); }}),
     [](const ::testing::TestParamInfo<SingleHolderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

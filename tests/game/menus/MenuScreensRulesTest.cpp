@@ -39,6 +39,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/SceneName.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/Taps.h"
 
 namespace {
 
@@ -232,6 +233,28 @@ TEST_F(MenuRulesTest, TheStrongestOwnedHeroIsTheOneToFightWith) {
   EXPECT_EQ(game::ChampionsSelect::instance->ID, strongest) << "the carousel goes to it";
   EXPECT_EQ(game::CharacterData::CurrentCharacterID(), game::CharacterData::IcharIDToString(strongest));
   EXPECT_EQ(rf::Prefs::GetInt("CurrentHeroID", -1), strongest);
+}
+
+// The bottom bar's pages reach the hero carousel: it rests while the settings or the shop page
+// shows (a swipe there must not page the heroes) and runs again back home.
+TEST_F(MenuRulesTest, TheHeroCarouselRestsOffTheHomePageAndRunsAgainAtHome) {
+  OpenMenu();
+  // The day's first visit opens the login reward over the menu: closed first.
+  Seconds(1);
+  if (testsupport::TapButton("btnExitDaily")) Seconds(1);
+  game::ChampionsSelect* heroes = game::ChampionsSelect::instance.Get();
+  ASSERT_NE(heroes, nullptr);
+  ASSERT_TRUE(heroes->carouselEnabled);
+  struct Step {
+    const char* button;
+    bool carousel;
+  };
+  for (Step step :
+       {Step{"btnSeting", false}, Step{"btnHome", true}, Step{"btnShop", false}, Step{"btnHome", true}}) {
+    ASSERT_TRUE(testsupport::TapButton(step.button)) << step.button;
+    Seconds(0.6);  // the pages' move and home's short wait before the carousel runs
+    EXPECT_EQ(heroes->carouselEnabled, step.carousel) << "after " << step.button;
+  }
 }
 
 // Typed names: trimmed, 1 ... 16 characters of UTF-8; anything else mended or refused.

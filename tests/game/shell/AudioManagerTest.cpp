@@ -139,7 +139,7 @@ TEST_F(AudioManagerTest, PickersDrawEveryVariantAndNothingElse) {
     rf::AudioSystem::ClearPlayLog();
     for (int i = 0; i < 200; ++i) (audio->*c.pick)();
     std::set<std::string> played;
-    for (const rf::PlayRecord& r : rf::AudioSystem::PlayLog()) played.insert(r.clip);
+    for (const rf::PlayRecord& r : rf::AudioSystem::PlayLog()) played.emplace(r.clip);
     std::set<std::string> expected;
     for (int i = 1; i <= c.count; ++i) expected.insert(kClips + c.prefix + std::to_string(i));
     EXPECT_EQ(played, expected) << c.prefix;
@@ -148,7 +148,7 @@ TEST_F(AudioManagerTest, PickersDrawEveryVariantAndNothingElse) {
     rf::AudioSystem::ClearPlayLog();
     for (int i = 0; i < 200; ++i) audio->PlayHurt(female);
     std::set<std::string> played;
-    for (const rf::PlayRecord& r : rf::AudioSystem::PlayLog()) played.insert(r.clip);
+    for (const rf::PlayRecord& r : rf::AudioSystem::PlayLog()) played.emplace(r.clip);
     std::set<std::string> expected;
     for (int i = 1; i <= 4; ++i)
       expected.insert(kClips + std::string(female ? "FM_" : "M_") + "Hurt" + std::to_string(i));

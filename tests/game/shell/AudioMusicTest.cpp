@@ -66,7 +66,7 @@ TEST_F(AudioMusicTest, JinglesPlayOnceOverTheBackground) {
   std::set<std::string> jingles;
   for (int i = 0; i < 60; ++i) {
     music->PlayStartFight();
-    jingles.insert(rf::AudioSystem::PlayLog().back().clip);
+    jingles.emplace(rf::AudioSystem::PlayLog().back().clip);
   }
   EXPECT_EQ(jingles, (std::set<std::string>{Clip("ThoiKen1"), Clip("ThoiKen2"), Clip("ThoiKen3")}));
   Frames(60 * 10);  // every jingle has ended; the background goes on

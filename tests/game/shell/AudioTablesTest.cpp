@@ -62,8 +62,8 @@ std::vector<Table> Tables() {
        {"UI_Popup_Open", "UI_Back", "Click", "ClickBack", "UI_Tutorial_Click", "UI_Unlock", "UI_AddGold",
         "UI_AddGem", "SURVIVAL_SKIP", "SURVIVAL_END"},
        2.5f},
-      {MusicManager::kTablePath, Join({Numbered("map", 5), Numbered("ThoiKen", 3), {"BGWin", "BGLose"}}),
-       20.0f},
+      {MusicManager::kTablePath,
+       Join({Numbered("map", 5), {"Survival"}, Numbered("ThoiKen", 3), {"BGWin", "BGLose"}}), 20.0f},
       {MusicMenuManager::kTablePath, {"Menu1"}, 20.0f},
   };
 }

@@ -1,6 +1,8 @@
 // The bus: order, duplicates, removal by identity, changes during a post, the trace.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,31 @@ TEST_F(EventDispatcherTest, AFailingListenerStopsThePostAndReachesThePoster) {
                         MakeEventCallback([this](const EventParam&) { heard.push_back("after"); }));
   EXPECT_THROW(bus->PostEvent(EventID::ChangeSetting), std::runtime_error);
   EXPECT_TRUE(heard.empty());
+}
+
+// Posts nest (a listener posts another event): each runs its own listeners once, and once a
+// listener is removed nothing the bus keeps holds its callback, even after a post that threw.
+TEST_F(EventDispatcherTest, NestedPostsRunTheirOwnListenersAndKeepNoCallbackAlive) {
+  auto token = std::make_shared<int>(1);
+  auto inner = MakeEventCallback([this, token](const EventParam&) { heard.push_back("inner"); });
+  auto outer = MakeEventCallback([this](const EventParam&) {
+    heard.push_back("outer");
+    bus->PostEvent(EventID::PingWeapon);
+    heard.push_back("outer again");
+  });
+  auto thrower = MakeEventCallback([](const EventParam&) { throw std::runtime_error("boom"); });
+  bus->RegisterListener(EventID::OpenDoor, outer);
+  bus->RegisterListener(EventID::PingWeapon, inner);
+  bus->RegisterListener(EventID::PingWeapon, thrower);
+  EXPECT_THROW(bus->PostEvent(EventID::OpenDoor), std::runtime_error);
+  EXPECT_EQ(heard, (std::vector<std::string>{"outer", "inner"}));
+  bus->RemoveListener(EventID::PingWeapon, thrower);
+  heard.clear();
+  bus->PostEvent(EventID::OpenDoor);
+  EXPECT_EQ(heard, (std::vector<std::string>{"outer", "inner", "outer again"}));
+  bus->RemoveListener(EventID::PingWeapon, inner);
+  inner.reset();
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(EventDispatcherTest, DestroyedDispatcherIsReplacedByAFreshEmptyOne) {

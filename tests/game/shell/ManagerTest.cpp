@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,30 @@
 
 namespace game {
 namespace {
+
+// A process that never registered the game's templates: the manager says so once and still
+// stands, without overlay and toasts, so that no caller has to skip its work.
+TEST(ManagerWithoutTemplateTest, IsReportedOnceAndStandsInBare) {
+  rf::Engine::Reset();
+  ResetProcessState();
+  if (rf::Templates::Exists(Manager::kTemplatePath)) {
+    GTEST_SKIP() << "an earlier test of this process registered the game (ctest runs each alone)";
+  }
+  rf::LogCapture log;
+  [[maybe_unused]] Manager* manager = nullptr;  // read only where the assertion is off
+  EXPECT_DEBUG_DEATH(manager = Manager::Instance(), "required service");
+#ifdef NDEBUG
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(log.Count("the required service Manager/Manager"), 1);
+  EXPECT_EQ(Manager::Instance(), manager);
+  EXPECT_EQ(log.Count("the required service Manager/Manager"), 1);
+  manager->ShowToast_TypeReward(TypeReward::Gold, "10", true);
+  manager->HideWaiting();
+  Manager::HideWaitingOverlay();
+#endif
+  rf::Engine::Reset();
+  ResetProcessState();
+}
 
 class ManagerTest : public testing::Test {
  protected:

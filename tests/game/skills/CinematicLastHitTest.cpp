@@ -182,7 +182,7 @@ TEST_F(CinematicLastHitTest, TheTutorialKeepsTheBannerAndItsHintFollowsTheHandOv
   Frames(60 * 4);
   ASSERT_TRUE(bannerObject) << "no timed removal in the tutorial";
 
-  game::BadLogic::PAUSE();
+  game::BadLogic::PAUSE(game::PauseHolder::Lesson);
   cinematic->StartTutorialPow();
   EXPECT_FALSE(game::BadLogic::bPause);
   EXPECT_FALSE(cinematic->bCooldowned);

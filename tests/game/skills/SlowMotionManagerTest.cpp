@@ -119,7 +119,7 @@ TEST_F(SlowMotionTest, FEndsAtOnceAndAnEarlierTimedEndStillFires) {
 TEST_F(SlowMotionTest, PauseIsNeverUndoneBySlowMotion) {
   Post("1_0.1");
   Advance(0.1);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::PausePanel);
   Advance(2);  // the timed end fires while paused
   EXPECT_FALSE(manager->bSlow);
   EXPECT_FLOAT_EQ(rf::Time::TimeScale(), 0);
@@ -128,7 +128,7 @@ TEST_F(SlowMotionTest, PauseIsNeverUndoneBySlowMotion) {
   Post("F");
   Advance(2);
   EXPECT_FLOAT_EQ(rf::Time::TimeScale(), 0);
-  BadLogic::UNPAUSE();
+  BadLogic::UNPAUSE(game::PauseHolder::PausePanel);
   Advance(0.1);
   ExpectEngineScale(1, "after unpause");
 }

@@ -21,6 +21,7 @@ class TargetMarkerTest : public TutorialTest {
     marker =
         rf::Templates::InstantiateInScene(game::TutorialTemplates::kMyTarget, rf::SceneManager::Persistent());
     marker->SetPosition({0, -3});
+    Target()->manager = manager;  // as the overlay that places the marker wires it
   }
   game::MyTarget* Target() const { return marker->GetComponent<game::MyTarget>(); }
 

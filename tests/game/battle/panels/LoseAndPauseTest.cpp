@@ -57,7 +57,7 @@ TEST_F(LoseAndPauseTest, VideoRetryArmsTheBonusAndSpendsFive) {
 TEST_F(LoseAndPauseTest, LoseReplayWithoutStaminaStaysAndUnpauses) {
   StaminaManager::Instance()->currentStamina = 4;
   UILose* lose = Make<UILose>(UILose::kTemplatePath);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   lose->btnReplay->Click();
   EXPECT_EQ(Stamina(), 4);
   EXPECT_EQ(rf::Time::TimeScale(), 1);
@@ -74,7 +74,7 @@ TEST_F(LoseAndPauseTest, LoseCoinVideoPaysThreeHundred) {
 
 TEST_F(LoseAndPauseTest, LoseUpgradeGoesHomeTowardsTheUpgradePage) {
   UILose* lose = Make<UILose>(UILose::kTemplatePath);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   lose->btnUpgrade->Click();
   EXPECT_TRUE(BadLogic::bUpgrade);
   EXPECT_EQ(rf::Time::TimeScale(), 1);

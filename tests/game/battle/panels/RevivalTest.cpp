@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/battle/CampaignManager.h"
-#include "game/battle/panels/UIRevival.h"
 #include "game/battle/panels/UIRevivalCampaign.h"
 #include "game/economy/CoinManager.h"
 #include "game/fighter/BadLogic.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/survival/SurvivalManager.h"
+#include "game/survival/UIRevival.h"
 #include "tests/game/battle/panels/PanelFixture.h"
 
 namespace game {
@@ -28,7 +28,7 @@ class RevivalTest : public testing::PanelTest {
     PanelTest::SetUp();
     campaign = Root("Campaign")->AddComponent<CampaignManager>();
     campaign->RegisterRevival([this](bool revive) { answers.push_back(revive); });
-    BadLogic::PAUSE();
+    BadLogic::PAUSE(game::PauseHolder::Revival);
   }
   UIRevivalCampaign* Offer() {
     UIRevivalCampaign* offer = Make<UIRevivalCampaign>(UIRevivalCampaign::kTemplatePath);

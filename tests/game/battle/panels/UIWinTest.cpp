@@ -18,6 +18,7 @@
 #include "game/battle/panels/UIWin.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/economy/BattleStamina.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/StaminaManager.h"
 #include "game/fighter/BadLogic.h"
@@ -227,14 +228,16 @@ TEST_F(UIWinReplayTest, ReplaySpendsFiveStaminaAndReloadsTheBattle) {
   UIWin* win = Win(2, 0, 0);
   StaminaManager::Instance();
   Frames(1);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   win->btnReplay->Click();
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   EXPECT_EQ(StaminaManager::Instance()->currentStamina, 35);
   EXPECT_EQ(rf::Prefs::GetInt("Stamina", -1), 35);
+  EXPECT_EQ(BattleStamina::Held(), 5) << "held until the battle starts";
   Seconds(0.5);
   EXPECT_TRUE(rf::SceneManager::IsLoaded("Main"));
   EXPECT_EQ(LevelData::CurrentLevel->Level, 7);
+  EXPECT_FALSE(rf::Prefs::HasKey(BattleStamina::kHeldKey)) << "spent once the replayed battle started";
 }
 
 TEST_F(UIWinReplayTest, ReplayWithFourStaminaOnlyUnpausesAndShowsTheShortage) {
@@ -242,7 +245,7 @@ TEST_F(UIWinReplayTest, ReplayWithFourStaminaOnlyUnpausesAndShowsTheShortage) {
   UIWin* win = Win(2, 0, 0);
   StaminaManager::Instance();
   Frames(1);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   win->btnReplay->Click();
   EXPECT_EQ(rf::Time::TimeScale(), 1);
   EXPECT_EQ(StaminaManager::Instance()->currentStamina, 4);
@@ -253,7 +256,7 @@ TEST_F(UIWinReplayTest, ReplayWithFourStaminaOnlyUnpausesAndShowsTheShortage) {
 
 TEST_F(UIWinReplayTest, NextGoesToTheLevelSelection) {
   UIWin* win = Win(2, 0, 0);
-  BadLogic::PAUSE();
+  BadLogic::PAUSE(game::PauseHolder::ResultPanel);
   win->btnNext->Click();
   EXPECT_TRUE(AllInOne::Instance().backToSelectLevel);
   EXPECT_TRUE(BadLogic::bNext);

@@ -1,4 +1,4 @@
-#include "game/battle/TriggerObjectCache.h"
+#include "game/ai/TriggerObjectCache.h"
 
 #include <algorithm>
 

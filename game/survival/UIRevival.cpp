@@ -1,4 +1,4 @@
-#include "game/battle/panels/UIRevival.h"
+#include "game/survival/UIRevival.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -7,12 +7,14 @@
 #include "game/economy/CoinManager.h"
 #include "game/shell/AnimatorPopUpScript.h"
 #include "game/shell/PopUpKit.h"
+#include "game/shell/RequireService.h"
 #include "game/shell/UiKit.h"
 #include "game/survival/SurvivalManager.h"
 
 namespace game {
 
 void UIRevival::Start() {
+  survival_.Reset(RequireService(SurvivalManager::Instance(), "UIRevival", "SurvivalManager"));
   if (textGem) textGem->text = CoinManager::Convert(priceGem);
   UIRevivalBase::Start();
 }
@@ -28,11 +30,11 @@ void UIRevival::ClickGem() {
 }
 
 void UIRevival::Revive() {
-  if (SurvivalManager* survival = SurvivalManager::Instance()) survival->Revival();
+  if (survival_) survival_->Revival();
 }
 
 void UIRevival::NonRevive() {
-  if (SurvivalManager* survival = SurvivalManager::Instance()) survival->NonRevival();
+  if (survival_) survival_->NonRevival();
 }
 
 void UIRevival::RegisterTemplate() {

@@ -1,4 +1,4 @@
-#include "game/battle/TriggerObject.h"
+#include "game/ai/TriggerObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "game/battle/TriggerObjectCache.h"
+#include "game/ai/TriggerObjectCache.h"
 #include "game/fighter/HealthScript.h"
 #include "game/fighter/Movement.h"
 #include "game/fighter/StatusDz.h"

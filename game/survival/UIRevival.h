@@ -1,6 +1,7 @@
 #pragma once
 // The survival revival offer (template "UI/UIRevival"): revive after a video or for gems, or
-// end the run.
+// end the run. The run's SurvivalManager opens it and takes the answer.
+#include "engine/core/Ref.h"
 #include "game/battle/panels/UIRevivalBase.h"
 
 namespace rf {
@@ -9,6 +10,8 @@ class Label;
 }  // namespace rf
 
 namespace game {
+
+class SurvivalManager;
 
 class UIRevival : public UIRevivalBase {
  public:
@@ -25,6 +28,9 @@ class UIRevival : public UIRevivalBase {
   void Start() override;
   void Revive() override;
   void NonRevive() override;
+
+ private:
+  rf::Ref<SurvivalManager> survival_;
 };
 
 }  // namespace game
