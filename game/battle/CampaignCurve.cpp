@@ -60,7 +60,7 @@ std::optional<CampaignCurve> CampaignCurve::Load() {
 std::optional<CampaignCurve> CampaignCurve::Parse(std::string_view text, std::string_view fileName) {
   CampaignCurve curve;
   std::array<bool, kMaps> queueSeen{};
-  std::array<std::array<bool, kModes>, kMaps> statsSeen{}, paySeen{};
+  std::array<std::array<bool, kModes>, kMaps> statsSeen{}, paySeen{}, easeSeen{};
   bool bossSeen = false;
   int lineNumber = 0;
   size_t start = 0;
@@ -76,10 +76,10 @@ std::optional<CampaignCurve> CampaignCurve::Parse(std::string_view text, std::st
     ++lineNumber;
     std::vector<std::string> f = Fields(line);
     if (f.empty() || f[0][0] == '#') continue;
-    if (f[0] != "queue" && f[0] != "stats" && f[0] != "pay" && f[0] != "boss")
-      return fault("unknown line kind \"" + f[0].substr(0, 40) + "\" (queue, stats, pay, boss)");
+    if (f[0] != "queue" && f[0] != "stats" && f[0] != "pay" && f[0] != "ease" && f[0] != "boss")
+      return fault("unknown line kind \"" + f[0].substr(0, 40) + "\" (queue, stats, pay, ease, boss)");
     std::vector<double> n;
-    size_t firstNumber = (f[0] == "stats" || f[0] == "pay") ? 3 : f[0] == "queue" ? 2 : 1;
+    size_t firstNumber = (f[0] == "stats" || f[0] == "pay" || f[0] == "ease") ? 3 : f[0] == "queue" ? 2 : 1;
     for (size_t i = firstNumber; i < f.size(); ++i) {
       double value = 0;
       if (!Number(f[i], value))
@@ -116,6 +116,11 @@ std::optional<CampaignCurve> CampaignCurve::Parse(std::string_view text, std::st
       if (n.size() != 4) return fault("pay MAP MODE takes gold and experience at levels 1 and 15");
       if (!slot(paySeen[map - 1][mode - 1])) return fault("a second pay line for this map and mode");
       curve.pay[map - 1][mode - 1] = {n[0], n[1], n[2], n[3]};
+    } else if (f[0] == "ease") {
+      if (n.size() != 2 || n[0] != std::floor(n[0]) || n[0] < 2 || n[0] > kLevels || n[1] <= 0 || n[1] > 1)
+        return fault("ease MAP MODE takes the level of the full curve (2 ... 15) and level 1's factor (above 0, at most 1)");
+      if (!slot(easeSeen[map - 1][mode - 1])) return fault("a second ease line for this map and mode");
+      curve.ease[map - 1][mode - 1] = {static_cast<int>(n[0]), n[1]};
     } else {
       if (n.size() != 4) return fault("boss takes the ATK, DEF and HP factors and the queue's rank step");
       if (!slot(bossSeen)) return fault("a second boss line");
@@ -146,10 +151,14 @@ int CampaignCurve::QueueLength(int map, int level) const {
 
 EnemyStats CampaignCurve::Enemy(int map, int mode, int level, int index, bool boss) const {
   const CurveStats& s = stats[static_cast<size_t>(map - 1)][static_cast<size_t>(mode - 1)];
+  const CurveEase& e = ease[static_cast<size_t>(map - 1)][static_cast<size_t>(mode - 1)];
   double rank = 1.0 + rankStep * index;
-  return {Growing(s.atk1, s.atk15, level) * rank * (boss ? bossAtk : 1.0),
+  double eased = level < e.level
+                     ? std::pow(e.factor, static_cast<double>(e.level - level) / (e.level - 1))
+                     : 1.0;
+  return {Growing(s.atk1, s.atk15, level) * rank * eased * (boss ? bossAtk : 1.0),
           Growing(s.def1, s.def15, level) * rank * (boss ? bossDef : 1.0),
-          Growing(s.hp1, s.hp15, level) * rank * (boss ? bossHp : 1.0), Along(s.speed1, s.speed15, level)};
+          Growing(s.hp1, s.hp15, level) * rank * eased * (boss ? bossHp : 1.0), Along(s.speed1, s.speed15, level)};
 }
 
 int CampaignCurve::Gold(int map, int mode, int level) const {

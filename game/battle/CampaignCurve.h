@@ -3,7 +3,7 @@
 // the level texts (queues and enemy stats) and the gold and experience texts. Authored in
 // "EnemyInMap/CampaignCurve" (a text table; see resources/README.md). Between level 1 and
 // level 15 the enemy stats change by the same factor each level; speed, queue lengths, gold and
-// experience follow a straight line.
+// experience follow a straight line. An optional ease line softens a map and mode's first levels.
 #include <array>
 #include <optional>
 #include <string>
@@ -16,6 +16,12 @@ struct CurveStats {
 };
 struct CurvePay {
   double gold1 = 0, gold15 = 0, exp1 = 0, exp15 = 0;
+};
+// The first levels of a map and mode may ease a player in: level 1's enemies have their ATK and
+// HP times `factor`, rising by a steady factor to the full curve at `level`.
+struct CurveEase {
+  int level = 1;  // 1: no easing
+  double factor = 1;
 };
 struct CurveQueue {
   int enemies1 = 1;   // enemies on level 1
@@ -36,6 +42,7 @@ class CampaignCurve {
   std::array<CurveQueue, kMaps> queue{};
   std::array<std::array<CurveStats, kModes>, kMaps> stats{};
   std::array<std::array<CurvePay, kModes>, kMaps> pay{};
+  std::array<std::array<CurveEase, kModes>, kMaps> ease{};  // optional lines
   // The boss's stats against a regular of its level, and how much stronger each later entry of
   // a queue is than the one before.
   double bossAtk = 1, bossDef = 1, bossHp = 1, rankStep = 0;

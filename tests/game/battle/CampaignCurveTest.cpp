@@ -76,6 +76,28 @@ TEST(CampaignCurveTest, ReadsEveryMapAndModeAndInterpolatesBetweenLevelsOneAndFi
   EXPECT_EQ(curve->Exp(5, 4, 15), 24);
 }
 
+TEST(CampaignCurveTest, AnEaseLineSoftensTheFirstLevelsUpToItsLevel) {
+  rf::LogCapture log;
+  std::optional<CampaignCurve> curve =
+      CampaignCurve::Parse(CompleteCurve() + "ease\tmap2\tNormal\t5\t0.25\n", "Curve.txt");
+  ASSERT_TRUE(curve.has_value());
+  EXPECT_TRUE(log.Lines().empty());
+  // Map 2, Normal: ATK 21 -> 84, HP 100 -> 400 (a factor of 4 over 14 levels).
+  struct Case {
+    int level;
+    double eased;  // the share of the uneased curve
+  };
+  for (Case c : {Case{1, 0.25}, Case{3, 0.5}, Case{5, 1.0}, Case{9, 1.0}}) {
+    SCOPED_TRACE(c.level);
+    double grown = std::pow(4.0, (c.level - 1) / 14.0);
+    EnemyStats s = curve->Enemy(2, 1, c.level, 0, false);
+    EXPECT_NEAR(s.atk, 21 * grown * c.eased, 1e-9);
+    EXPECT_NEAR(s.hp, 100 * grown * c.eased, 1e-9);
+    EXPECT_NEAR(s.def, 2 * grown, 1e-9) << "defence is not eased";
+  }
+  EXPECT_DOUBLE_EQ(curve->Enemy(2, 2, 1, 0, false).atk, 22) << "another mode of the map is not eased";
+}
+
 TEST(CampaignCurveTest, TheShippedLevelAndPayTextsEqualAFreshWriteFromTheShippedCurve) {
   rf::LogCapture log;
   std::optional<CampaignCurve> curve = CampaignCurve::Load();
@@ -132,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"BadMap", "queue\tmap2", "queue\tmap6", "names the map"},
                     FaultCase{"BadMode", "stats\tmap2\tHard", "stats\tmap2\tEasy", "names the mode"},
                     FaultCase{"ShortStats", "\t0.8\t1.0\n", "\t0.8\n", "takes ATK, DEF, HP and speed"},
+                    FaultCase{"EaseOnLevelOne", "boss\t", "ease\tmap1\tHard\t1\t0.5\nboss\t",
+                              "the level of the full curve (2 ... 15)"},
+                    FaultCase{"EaseAboveOne", "boss\t", "ease\tmap1\tHard\t4\t1.5\nboss\t", "at most 1"},
+                    FaultCase{"SecondEase", "boss\t", "ease\tmap1\tHard\t4\t0.5\nease\tmap1\tHard\t5\t0.5\nboss\t",
+                              "a second ease line"},
                     FaultCase{"NoPay", "pay\tmap4\tNightmare\t40\t113\t9\t24\n", "",
                               "map4 Nightmare has no pay line"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
