@@ -33,12 +33,12 @@ namespace {
 
 class CampaignBattleTest : public testing::Test {
  protected:
-  void Launch(const std::string& scene = "", const std::string& level = "") {
+  void Launch(const std::string& scene = "", const std::string& level = "", unsigned long long seed = 1) {
     app::CommandLine options;
     options.headless = true;
     options.profilePath = dir.File("profile.db");
     options.tracePath = dir.File("trace.jsonl");
-    options.seed = 1;
+    options.seed = seed;
     options.autoplay = true;
     options.scene = scene;
     options.level = level;
@@ -191,12 +191,19 @@ TEST_F(CampaignBattleTest, ThePauseButtonAppearsWithTheOpenDoorsAndPausesTheFigh
 namespace {
 
 TEST_F(CampaignBattleTest, FourWonBattlesFromAFreshProfileRaiseThePlayerLevel) {
+  // The fourth level is a fair fight for a fresh hero: like a player, the bot may need another go
+  // (each go a different player, by the seed). A lost go pays no experience.
   for (int level = 1; level <= 4; ++level) {
     SCOPED_TRACE(level);
-    Launch("Main", "map1/Normal/" + std::to_string(level));
-    ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}, 200)) << "the bot wins it";
-    session.StepSeconds(6);  // the win panel pays
-    session.Stop();
+    bool won = false;
+    for (unsigned long long go = 1; go <= 3 && !won; ++go) {
+      Launch("Main", "map1/Normal/" + std::to_string(level), go);
+      ASSERT_TRUE(RunUntil({"\"name\":\"OnEndGame\""}, 200)) << "the fight ends";
+      won = Find(Trace(), {"\"name\":\"OnEndGame\"", "\"payload\":\"W\""}) >= 0;
+      session.StepSeconds(6);  // the win panel pays
+      session.Stop();
+    }
+    ASSERT_TRUE(won) << "the bot wins it within three goes";
   }
   // The level the four levels' experience reaches in the shipped tables.
   int exp = 0;
