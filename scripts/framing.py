@@ -28,6 +28,8 @@ def framed_share(lines):
         if entry.get("kind") != "state" or entry.get("name") != "battle":
             continue
         payload = entry["payload"]
+        if payload.get("held", False):  # the game stands still under a panel or sponsor card
+            continue
         x0, y0, x1, y1 = payload["safe"]
         fighters = [f for f in payload["fighters"] if f["alive"]]
         if not any(f["side"] == "player" for f in fighters):

@@ -89,7 +89,11 @@ std::string BattleStateTrace::Payload() {
                 ",\"hpMax\":" + Number(health->maxHealth) + ",\"head\":" + Point(points.head) +
                 ",\"torso\":" + Point(points.torso) + ",\"alive\":" + (alive ? "true" : "false") + "}";
   }
-  return "{\"view\":" + Box(view) + ",\"safe\":" + Box(safe) + ",\"fighters\":[" + fighters + "]}";
+  // Held: the game stands still (the pause panel, a sponsor card, the revival offer), so what
+  // the camera shows then is covered and frozen, not part of the fight's framing.
+  bool held = rf::Time::TimeScale() == 0;
+  return "{\"view\":" + Box(view) + ",\"safe\":" + Box(safe) + ",\"fighters\":[" + fighters +
+         "],\"held\":" + (held ? "true" : "false") + "}";
 }
 
 void BattleStateTrace::WriteNow() {

@@ -118,7 +118,9 @@ std::optional<CampaignCurve> CampaignCurve::Parse(std::string_view text, std::st
       curve.pay[map - 1][mode - 1] = {n[0], n[1], n[2], n[3]};
     } else if (f[0] == "ease") {
       if (n.size() != 2 || n[0] != std::floor(n[0]) || n[0] < 2 || n[0] > kLevels || n[1] <= 0 || n[1] > 1)
-        return fault("ease MAP MODE takes the level of the full curve (2 ... 15) and level 1's factor (above 0, at most 1)");
+        return fault(
+            "ease MAP MODE takes the level of the full curve (2 ... 15) and level 1's factor (above 0, at "
+            "most 1)");
       if (!slot(easeSeen[map - 1][mode - 1])) return fault("a second ease line for this map and mode");
       curve.ease[map - 1][mode - 1] = {static_cast<int>(n[0]), n[1]};
     } else {
@@ -153,12 +155,12 @@ EnemyStats CampaignCurve::Enemy(int map, int mode, int level, int index, bool bo
   const CurveStats& s = stats[static_cast<size_t>(map - 1)][static_cast<size_t>(mode - 1)];
   const CurveEase& e = ease[static_cast<size_t>(map - 1)][static_cast<size_t>(mode - 1)];
   double rank = 1.0 + rankStep * index;
-  double eased = level < e.level
-                     ? std::pow(e.factor, static_cast<double>(e.level - level) / (e.level - 1))
-                     : 1.0;
+  double eased =
+      level < e.level ? std::pow(e.factor, static_cast<double>(e.level - level) / (e.level - 1)) : 1.0;
   return {Growing(s.atk1, s.atk15, level) * rank * eased * (boss ? bossAtk : 1.0),
           Growing(s.def1, s.def15, level) * rank * (boss ? bossDef : 1.0),
-          Growing(s.hp1, s.hp15, level) * rank * eased * (boss ? bossHp : 1.0), Along(s.speed1, s.speed15, level)};
+          Growing(s.hp1, s.hp15, level) * rank * eased * (boss ? bossHp : 1.0),
+          Along(s.speed1, s.speed15, level)};
 }
 
 int CampaignCurve::Gold(int map, int mode, int level) const {

@@ -38,7 +38,8 @@ struct Framing {
   int endLines = 0;  // state lines written in the frame of the fight's end
 };
 
-// Counts the state lines before the fight's end in which every living fighter is framed. The
+// Counts the state lines before the fight's end, the game not held still, in which every living
+// fighter is framed. The
 // fight is over at its outcome, or earlier when the last enemy falls: the finishing sequence
 // ("SlowMotion" "F") frames the beaten enemy, not the fight.
 Framing Measure(const std::vector<nlohmann::json>& trace) {
@@ -56,6 +57,9 @@ Framing Measure(const std::vector<nlohmann::json>& trace) {
       continue;
     }
     const nlohmann::json& payload = line["payload"];
+    // While the game stands still (a sponsor card over an item's video) nothing moves and the
+    // screen is covered: not framing.
+    if (payload.value("held", false)) continue;
     bool all = true;
     for (const nlohmann::json& fighter : payload["fighters"]) {
       if (!fighter["alive"]) continue;

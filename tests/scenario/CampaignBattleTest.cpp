@@ -61,6 +61,13 @@ class CampaignBattleTest : public testing::Test {
     }
     return -1;
   }
+  std::string LastBattleLine() const {
+    std::vector<std::string> lines = Trace();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+      if (it->find("\"kind\":\"state\",\"name\":\"battle\"") != std::string::npos) return *it;
+    }
+    return "";
+  }
   int Count(const std::vector<std::string>& lines, const char* part) const {
     int n = 0;
     for (const std::string& line : lines) n += line.find(part) != std::string::npos;
@@ -178,11 +185,14 @@ TEST_F(CampaignBattleTest, ThePauseButtonAppearsWithTheOpenDoorsAndPausesTheFigh
   double clock = game::SlowmotionManager::timer;
   session.StepSeconds(2);
   EXPECT_EQ(game::SlowmotionManager::timer, clock);
+  EXPECT_NE(LastBattleLine().find("\"held\":true"), std::string::npos)
+      << "the state line says the game is held";
   rf::Button* resume = ActiveButton("btnContine");
   ASSERT_NE(resume, nullptr);
   ASSERT_TRUE(testsupport::TapButton("btnContine"));
   session.StepSeconds(1.5);
   EXPECT_GT(rf::Time::TimeScale(), 0);
+  EXPECT_NE(LastBattleLine().find("\"held\":false"), std::string::npos);
   EXPECT_EQ(ActiveButton("btnContine"), nullptr) << "the panel is gone";
 }
 
