@@ -3,17 +3,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Signal.h"
+
 namespace rf {
 namespace {
 
-struct SinkEntry {
-  int id;
-  Log::Sink sink;
-};
-
 struct LogState {
-  std::vector<SinkEntry> sinks;
-  int nextId = 1;
+  Signal<LogLevel, std::string_view> sinks;
   LogLevel consoleLevel = LogLevel::Info;
   bool consoleEnabled = true;
   int captures = 0;  // lines captured by a test are not printed as noise
@@ -47,33 +43,21 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (state.consoleEnabled && state.captures == 0 && level >= state.consoleLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
-  // Copy: a sink may add or remove sinks while it runs.
-  std::vector<SinkEntry> sinks = state.sinks;
-  for (SinkEntry& entry : sinks) entry.sink(level, text);
+  state.sinks.Invoke(level, text);  // a sink may add or remove sinks while it runs
 }
 
-int Log::AddSink(Sink sink) {
-  LogState& state = State();
-  int id = state.nextId++;
-  state.sinks.push_back({id, std::move(sink)});
-  return id;
-}
-
-void Log::RemoveSink(int id) {
-  auto& sinks = State().sinks;
-  std::erase_if(sinks, [id](const SinkEntry& entry) { return entry.id == id; });
-}
+Connection Log::AddSink(Sink sink) { return State().sinks.Connect(std::move(sink)); }
 
 void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
 void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
 
 LogCapture::LogCapture() {
   ++State().captures;
-  sinkId_ = Log::AddSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); });
+  sink_ = Log::AddSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); });
 }
 
 LogCapture::~LogCapture() {
-  Log::RemoveSink(sinkId_);
+  sink_.Disconnect();
   --State().captures;
 }
 

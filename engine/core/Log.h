@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Connection.h"
+
 namespace rf {
 
 enum class LogLevel { Info, Warning, Error };
@@ -19,9 +21,8 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Returns an id for RemoveSink.
-  static int AddSink(Sink sink);
-  static void RemoveSink(int id);
+  // The sink hears every line until the connection goes.
+  [[nodiscard]] static Connection AddSink(Sink sink);
 
   // Lines below this level are not printed to the console (they still reach the sinks).
   static void SetConsoleLevel(LogLevel level);
@@ -45,7 +46,7 @@ class LogCapture {
 
  private:
   std::vector<std::string> lines_;
-  int sinkId_ = 0;
+  Connection sink_;
 };
 
 }  // namespace rf

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Log.h"
+#include "engine/core/Signal.h"
 #include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
 
@@ -30,8 +31,7 @@ struct ManagerState {
   std::unique_ptr<Scene> persistent;
   Scene* active = nullptr;
   std::deque<PendingOp> ops;
-  std::vector<std::pair<int, SceneManager::Listener>> listeners;
-  int nextListenerId = 1;
+  Signal<const Scene&, std::string_view> listeners;
   int64_t cameInAtFrame = -1;  // the frame at whose end a scene was last built
 };
 
@@ -40,10 +40,7 @@ ManagerState& State() {
   return state;
 }
 
-void Notify(const Scene& scene, std::string_view mode) {
-  auto listeners = State().listeners;
-  for (auto& [id, listener] : listeners) listener(scene, mode);
-}
+void Notify(const Scene& scene, std::string_view mode) { State().listeners.Invoke(scene, mode); }
 
 void Activate(const SceneDefinition& definition, LoadMode mode) {
   StructureVersion::BumpMembership();
@@ -216,15 +213,8 @@ void SceneManager::DontDestroyOnLoad(Object* object) {
   object->SetSceneRecursive(&to);
 }
 
-int SceneManager::AddListener(Listener listener) {
-  ManagerState& s = State();
-  int id = s.nextListenerId++;
-  s.listeners.emplace_back(id, std::move(listener));
-  return id;
-}
-
-void SceneManager::RemoveListener(int id) {
-  std::erase_if(State().listeners, [id](const auto& entry) { return entry.first == id; });
+Connection SceneManager::AddListener(Listener listener) {
+  return State().listeners.Connect(std::move(listener));
 }
 
 void SceneManager::ProcessLoads() {

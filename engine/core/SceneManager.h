@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Scene.h"
 
 namespace rf {
@@ -70,8 +71,8 @@ class SceneManager {
   // Moves `object` (made a root first) into the persistent scene.
   static void DontDestroyOnLoad(Object* object);
 
-  static int AddListener(Listener listener);
-  static void RemoveListener(int id);
+  // The listener hears every scene built until the connection goes.
+  [[nodiscard]] static Connection AddListener(Listener listener);
 
   // Frame loop: advances asynchronous loads and applies pending ones.
   static void ProcessLoads();

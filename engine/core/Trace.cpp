@@ -12,9 +12,9 @@ namespace {
 
 struct TraceState {
   std::FILE* file = nullptr;
-  int logSink = 0;
-  int analyticsObserver = 0;
-  int sceneListener = 0;
+  Connection logSink;
+  Connection analyticsObserver;
+  Connection sceneListener;
   bool writing = false;  // a log line written while writing must not recurse
 };
 
@@ -58,9 +58,9 @@ bool Trace::Open(const std::string& path) {
 void Trace::Close() {
   TraceState& s = Shared();
   if (!s.file) return;
-  Log::RemoveSink(s.logSink);
-  Analytics::RemoveObserver(s.analyticsObserver);
-  SceneManager::RemoveListener(s.sceneListener);
+  s.logSink.Disconnect();
+  s.analyticsObserver.Disconnect();
+  s.sceneListener.Disconnect();
   std::fclose(s.file);
   s.file = nullptr;
 }

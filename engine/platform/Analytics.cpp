@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Signal.h"
+
 namespace rf {
 namespace {
 
 struct AnalyticsState {
   std::vector<AnalyticsChannel*> channels;
-  std::vector<std::pair<int, Analytics::Observer>> observers;
-  int nextObserverId = 1;
+  Signal<std::string_view> observers;
 };
 
 AnalyticsState& State() {
@@ -23,7 +24,7 @@ AnalyticsState& State() {
 void Analytics::Send(std::string_view name) {
   AnalyticsState& state = State();
   for (AnalyticsChannel* channel : std::vector(state.channels)) channel->LogEvent(name);
-  for (auto& [id, observer] : std::vector(state.observers)) observer(name);
+  state.observers.Invoke(name);
 }
 
 void Analytics::AddChannel(AnalyticsChannel* channel) { State().channels.push_back(channel); }
@@ -32,15 +33,8 @@ void Analytics::RemoveChannel(AnalyticsChannel* channel) { std::erase(State().ch
 
 int Analytics::ChannelCount() { return static_cast<int>(State().channels.size()); }
 
-int Analytics::AddObserver(Observer observer) {
-  AnalyticsState& state = State();
-  int id = state.nextObserverId++;
-  state.observers.emplace_back(id, std::move(observer));
-  return id;
-}
-
-void Analytics::RemoveObserver(int id) {
-  std::erase_if(State().observers, [id](const auto& entry) { return entry.first == id; });
+Connection Analytics::AddObserver(Observer observer) {
+  return State().observers.Connect(std::move(observer));
 }
 
 }  // namespace rf

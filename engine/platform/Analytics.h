@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Connection.h"
+
 namespace rf {
 
 class AnalyticsChannel {
@@ -21,8 +23,8 @@ class Analytics {
   static void AddChannel(AnalyticsChannel* channel);
   static void RemoveChannel(AnalyticsChannel* channel);
   static int ChannelCount();
-  static int AddObserver(Observer observer);
-  static void RemoveObserver(int id);
+  // The observer hears every event sent until the connection goes.
+  [[nodiscard]] static Connection AddObserver(Observer observer);
 };
 
 }  // namespace rf

@@ -9,6 +9,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Signal.h"
 
 namespace rf {
 namespace {
@@ -16,8 +17,7 @@ namespace {
 struct RemoteState {
   std::string file;
   Asset values;
-  std::vector<std::pair<int, RemoteSettings::Listener>> listeners;
-  int nextId = 1;
+  Signal<> listeners;
 };
 
 RemoteState& State() {
@@ -30,15 +30,8 @@ RemoteState& State() {
 void RemoteSettings::SetFile(std::string path) { State().file = std::move(path); }
 const std::string& RemoteSettings::File() { return State().file; }
 
-int RemoteSettings::AddListener(Listener listener) {
-  RemoteState& s = State();
-  int id = s.nextId++;
-  s.listeners.emplace_back(id, std::move(listener));
-  return id;
-}
-
-void RemoteSettings::RemoveListener(int id) {
-  std::erase_if(State().listeners, [id](const auto& entry) { return entry.first == id; });
+Connection RemoteSettings::AddListener(Listener listener) {
+  return State().listeners.Connect(std::move(listener));
 }
 
 bool RemoteSettings::Fetch() {
@@ -63,8 +56,7 @@ bool RemoteSettings::Fetch() {
     return false;
   }
   s.values = std::move(parsed);
-  auto listeners = s.listeners;
-  for (auto& [id, listener] : listeners) listener();
+  s.listeners.Invoke();
   return true;
 }
 
@@ -80,7 +72,12 @@ std::string RemoteSettings::GetString(std::string_view key, std::string_view fal
   return State().values.Root().GetString(key, fallback);
 }
 
-void RemoteSettings::Reset() { State() = RemoteState{}; }
+void RemoteSettings::Reset() {
+  RemoteState& s = State();
+  s.file.clear();
+  s.values = Asset{};
+  s.listeners.RemoveAllListeners();
+}
 static const ProcessReset resetRemoteSettings{&RemoteSettings::Reset};
 
 }  // namespace rf

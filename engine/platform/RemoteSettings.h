@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Connection.h"
+
 namespace rf {
 
 class RemoteSettings {
@@ -17,8 +19,8 @@ class RemoteSettings {
   static const std::string& File();
 
   using Listener = std::function<void()>;
-  static int AddListener(Listener listener);
-  static void RemoveListener(int id);
+  // The listener hears every fetch that brings values until the connection goes.
+  [[nodiscard]] static Connection AddListener(Listener listener);
 
   // Reads the file; true when values arrived (listeners were called).
   static bool Fetch();

@@ -2,8 +2,8 @@
 // A button: onClick runs when a pointer goes down and comes up on it while it is
 // interactable; Click() does the same from code. onPress / onRelease bracket a press (for
 // press effects and sounds); a button that is not interactable gets neither.
+#include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace rf {
 

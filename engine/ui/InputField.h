@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/Signal.h"
 
 namespace rf {
 

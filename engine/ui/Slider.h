@@ -1,8 +1,8 @@
 #pragma once
 // A horizontal slider drawn by code: a rounded track, its filled part and a round handle.
 // Pressing or dragging on it sets the value from the pointer's place along the track.
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/Signal.h"
 #include "engine/ui/Widget.h"
 
 namespace rf {

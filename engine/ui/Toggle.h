@@ -1,8 +1,8 @@
 #pragma once
 // An on/off switch: a click flips it; `graphic` (a check mark, a knob) is shown while on.
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace rf {
 

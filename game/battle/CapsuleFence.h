@@ -38,8 +38,9 @@ class CapsuleFence : public rf::Component {
   // The fastest a standing wall sweeps, in metres per second of game time. Its place can jump
   // by metres in one step (a camera cut, a control shown again, the view in slow motion, where
   // a step is short); a wall that chased it at once would strike a capsule in its way at
-  // hundreds of metres per second and fling it out of the arena.
-  static constexpr float kSweepSpeed = 20;
+  // hundreds of metres per second and fling it out of the arena, and even at 20 m/s it bats a
+  // capsule across the arena into the player's hands. At this speed it pushes the capsule along.
+  static constexpr float kSweepSpeed = 8;
 
   // The controls of the lower half of the screen under `hud` (where the floor is), as world
   // columns by the view `view`, into `out`; none without a HUD.

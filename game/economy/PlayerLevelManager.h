@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/economy/PlayerLevel.h"
 
 namespace game {

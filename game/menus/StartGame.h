@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/menus/MenuLinks.h"
 
 namespace rf {

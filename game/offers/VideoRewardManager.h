@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/data/Enums.h"
 
 namespace rf {

@@ -41,8 +41,7 @@ void QelRemote::Awake() {
   ShowRate = DefaultShowRate;
   UpdateVersion = false;
   ShowZombie = DefaultShowZombie;
-  if (listenerId) rf::RemoteSettings::RemoveListener(listenerId);
-  listenerId = rf::RemoteSettings::AddListener([] { Complete(); });
+  remote = rf::RemoteSettings::AddListener([] { Complete(); });
   rf::RemoteSettings::Fetch();
 }
 
@@ -69,8 +68,7 @@ void QelRemote::ResetStatics() {
   InfoUpdate.clear();
   runningVersion = 0;
   defaultTimeReset = 120;
-  if (listenerId) rf::RemoteSettings::RemoveListener(listenerId);
-  listenerId = 0;
+  remote.Disconnect();
 }
 
 }  // namespace game

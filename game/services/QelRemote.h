@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/ProcessReset.h"
 
 namespace game {
@@ -41,7 +42,7 @@ class QelRemote : public rf::Component {
  private:
   static inline int runningVersion = 0;
   static inline int defaultTimeReset = 120;
-  static inline int listenerId = 0;
+  static inline rf::Connection remote;
 };
 
 inline const rf::ProcessReset resetQelRemote{&QelRemote::ResetStatics};

@@ -54,7 +54,7 @@ TEST_F(SceneManagerTest, AsyncLoadReportsProgressHoldsAtNinetyPercentAndActivate
 
 TEST_F(SceneManagerTest, AdditivePanelsSitOnTopAndUnloadByNameWhilePersistentObjectsSurvive) {
   std::vector<std::string> trace;
-  int id = rf::SceneManager::AddListener([&](const rf::Scene& s, std::string_view mode) {
+  rf::Connection listening = rf::SceneManager::AddListener([&](const rf::Scene& s, std::string_view mode) {
     trace.push_back(s.Name() + ":" + std::string(mode));
   });
   rf::SceneManager::LoadScene("A");
@@ -72,7 +72,6 @@ TEST_F(SceneManagerTest, AdditivePanelsSitOnTopAndUnloadByNameWhilePersistentObj
   rf::Engine::Tick(1.0 / 60);
   EXPECT_EQ(rf::SceneManager::Persistent().FindObject("service"), service);
   EXPECT_EQ(trace, (std::vector<std::string>{"A:single", "Panel:additive", "Panel:unload", "B:single"}));
-  rf::SceneManager::RemoveListener(id);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Signal.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"

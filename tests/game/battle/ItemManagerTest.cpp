@@ -46,7 +46,7 @@ class ItemManagerTest : public FighterTest {
     observer = rf::Analytics::AddObserver([this](std::string_view name) { analytics.emplace_back(name); });
   }
   void TearDown() override {
-    rf::Analytics::RemoveObserver(observer);
+    observer.Disconnect();
     FighterTest::TearDown();
   }
   // Every capsule in the scene, dropped or not.
@@ -62,7 +62,7 @@ class ItemManagerTest : public FighterTest {
   rf::Object* hud = nullptr;
   ItemManager* manager = nullptr;
   std::vector<std::string> analytics;
-  int observer = 0;
+  rf::Connection observer;
 };
 
 TEST_F(ItemManagerTest, DrawBagGivesFourThreeTwoAndOneChancesInTen) {

@@ -12,7 +12,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/boot/GameSetup.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/EconomyLinks.h"

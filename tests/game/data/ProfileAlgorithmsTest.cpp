@@ -34,7 +34,7 @@ class ProfileAlgorithmsTest : public testing::Test {
     observer_ = rf::Analytics::AddObserver([this](std::string_view name) { events_.emplace_back(name); });
   }
   void TearDown() override {
-    rf::Analytics::RemoveObserver(observer_);
+    observer_.Disconnect();
     rf::Prefs::SetCurrent(previous_);
   }
 
@@ -43,7 +43,7 @@ class ProfileAlgorithmsTest : public testing::Test {
   std::unique_ptr<rf::PrefsStore> store_;
   rf::PrefsStore* previous_ = nullptr;
   std::vector<std::string> events_;
-  int observer_ = 0;
+  rf::Connection observer_;
 };
 
 TEST_F(ProfileAlgorithmsTest, MaxLevelUnlockNeverDecreases) {

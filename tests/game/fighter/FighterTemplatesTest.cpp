@@ -26,7 +26,7 @@ class FighterTemplatesTest : public FighterTest {};
 TEST_F(FighterTemplatesTest, EveryHeroAndEnemyTemplateBuildsAWholeFighterWithoutComplaint) {
   rf::LogCapture quiet;  // the heroes' unlock notes are information, not complaints
   std::vector<std::string> complaints;
-  int sink = rf::Log::AddSink([&](rf::LogLevel level, std::string_view text) {
+  rf::Connection sink = rf::Log::AddSink([&](rf::LogLevel level, std::string_view text) {
     if (level != rf::LogLevel::Info) complaints.emplace_back(text);
   });
   for (int n = 1; n <= 17; ++n) {
@@ -50,7 +50,7 @@ TEST_F(FighterTemplatesTest, EveryHeroAndEnemyTemplateBuildsAWholeFighterWithout
       rf::Object::DestroyImmediate(fighter);
     }
   }
-  rf::Log::RemoveSink(sink);
+  sink.Disconnect();
   EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 

@@ -158,7 +158,8 @@ TEST_F(MenuRulesTest, OnlyOwnedHeroesCanBeTheAvatarAndTheCurrentOneIsNotClickabl
 
 TEST_F(MenuRulesTest, ThreeStarsAreCountedAndFourAlsoOpenTheStorePage) {
   std::vector<std::string> events;
-  int observer = rf::Analytics::AddObserver([&events](std::string_view name) { events.emplace_back(name); });
+  rf::Connection observer =
+      rf::Analytics::AddObserver([&events](std::string_view name) { events.emplace_back(name); });
   rf::UrlOpener::SetHeadless(true);
   for (int stars : {3, 4}) {
     rf::Object* prompt = rf::Templates::Instantiate(game::UIRateUS::kTemplatePath, Root("HUD"));
@@ -172,7 +173,6 @@ TEST_F(MenuRulesTest, ThreeStarsAreCountedAndFourAlsoOpenTheStorePage) {
     EXPECT_EQ(rf::UrlOpener::LastUrl() != before, stars == 4) << stars << " stars";
     EXPECT_TRUE(game::GameData::RateUSNow());
   }
-  rf::Analytics::RemoveObserver(observer);
 }
 
 TEST_F(MenuRulesTest, PagingLeftFromTheFirstMapShowsTheFifth) {
