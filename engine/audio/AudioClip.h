@@ -18,16 +18,21 @@ class AudioClip {
   static constexpr int kSynthRate = 22050;
 
   AudioClip(std::string name, int frequency, std::vector<int16_t> samples);
+  // Reads `count` samples of `file` from byte `offset` (16-bit mono, little-endian) when they are
+  // first asked for: a run without a sound device never reads them, and one with a device reads
+  // only the clips it plays. Samples that cannot be read then are silence (logged once).
+  AudioClip(std::string name, int frequency, std::string file, size_t offset, size_t count);
 
   // The resource path it was loaded from (or the name it was made with).
   const std::string& Name() const { return name_; }
   // Samples per second.
   int Frequency() const { return frequency_; }
-  const std::vector<int16_t>& Samples() const { return samples_; }
+  const std::vector<int16_t>& Samples() const;
+  size_t SampleCount() const { return count_; }
   // Seconds.
   float Length() const;
   // The largest absolute sample, 0 … 32768.
-  int PeakAmplitude() const { return peak_; }
+  int PeakAmplitude() const;
 
   // Floats in -1 … 1 become samples (clipped), at `frequency`.
   static std::shared_ptr<AudioClip> FromFloats(std::string name, int frequency,
@@ -59,10 +64,16 @@ class AudioClip {
   static void Reset();
 
  private:
+  void ReadDeferred() const;
+
   std::string name_;
   int frequency_;
-  std::vector<int16_t> samples_;
-  int peak_ = 0;
+  size_t count_ = 0;
+  // Where deferred samples lie; the file name is cleared once they are read.
+  mutable std::string deferredFile_;
+  size_t deferredOffset_ = 0;
+  mutable std::vector<int16_t> samples_;
+  mutable int peak_ = -1;  // -1: not measured yet
 };
 
 }  // namespace rf

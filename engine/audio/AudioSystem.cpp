@@ -170,7 +170,7 @@ int MixVolume(float volume) {
 
 void StartOnDevice(Voice& v) {
   AudioState& s = State();
-  if (!s.device || !v.clip || v.clip->Samples().empty()) return;
+  if (!s.device || !v.clip || v.clip->SampleCount() == 0) return;
   Mix_Chunk* chunk = ChunkFor(v.clip, v.pitch);
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
@@ -273,7 +273,7 @@ AudioSystem::VoiceId AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& c
   v.clip = clip;
   v.volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
   v.pitch = ClampPitch(pitch);
-  v.loop = loop && !clip->Samples().empty();
+  v.loop = loop && clip->SampleCount() > 0;
   v.startReal = Time::RealTime();
   v.duration = clip->Length() / v.pitch;
   StartOnDevice(v);

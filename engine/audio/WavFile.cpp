@@ -1,7 +1,9 @@
 #include "engine/audio/WavFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -81,6 +83,13 @@ std::shared_ptr<AudioClip> WavFile::Decode(std::string_view bytes, std::string n
   size_t frameBytes = static_cast<size_t>(bits / 8) * channels;
   size_t frames = data.size() / frameBytes;
   std::vector<int16_t> samples(frames);
+  if (bits == 16 && channels == 1) {
+    // What the build writes: the samples as they lie, little-endian like the file.
+    if constexpr (std::endian::native == std::endian::little) {
+      if (frames > 0) std::memcpy(samples.data(), data.data(), frames * 2);
+      return std::make_shared<AudioClip>(std::move(name), static_cast<int>(rate), std::move(samples));
+    }
+  }
   for (size_t f = 0; f < frames; ++f) {
     int sum = 0;
     for (int c = 0; c < channels; ++c) {

@@ -37,6 +37,18 @@ struct Entry {
 // those whose type overrides the call and that did not say they need no frame calls. Inactive
 // objects and disabled components are listed too (each call checks them), so switching them
 // on and off, as pooled effects do at every blow, leaves the lists as they are.
+// Of one pass's list, the entries that ran when a pass began at StructureVersion::Current
+// `version` (by index, in list order). While Current and Frees stand still no entry can start
+// or stop running, and within a pass only those that ran at its start can run (one switched on
+// meanwhile waits for the next pass): later passes walk these alone, and a fight's pooled
+// effects on inactive objects cost nothing.
+struct Running {
+  std::vector<uint32_t> entries;
+  uint64_t version = 0;
+  uint64_t frees = 0;
+  bool made = false;
+};
+
 struct FrameLists {
   std::vector<Entry> start;
   std::vector<Entry> update;
@@ -44,12 +56,27 @@ struct FrameLists {
   std::vector<Entry> lateUpdate;
   uint64_t version = 0;  // StructureVersion::Membership when made; 0: never made
   uint64_t frees = 0;    // StructureVersion::Frees when made
+  // The start list was last walked when StructureVersion::Current was `startWalked` (Frees
+  // `startWalkedFrees`). Until either moves, no entry of it can come to start, so it is not
+  // walked again: it holds the pooled effects of a fight, on inactive objects, frame after frame.
+  uint64_t startWalked = 0;
+  uint64_t startWalkedFrees = 0;
+  bool startWalkedOnce = false;
+  // Filled by the passes themselves.
+  Running updateRunning;
+  Running fixedUpdateRunning;
+  Running lateUpdateRunning;
 
   void Clear() {
     start.clear();
+    startWalkedOnce = false;
     update.clear();
     fixedUpdate.clear();
     lateUpdate.clear();
+    for (Running* r : {&updateRunning, &fixedUpdateRunning, &lateUpdateRunning}) {
+      r->entries.clear();
+      r->made = false;
+    }
   }
 };
 
@@ -115,10 +142,26 @@ bool Runs(const Entry& entry, uint64_t frees, uint64_t since) {
 }
 
 template <class Call>
-void RunPass(const std::vector<Entry> FrameLists::*list, Call call) {
+void RunPass(const std::vector<Entry> FrameLists::*list, Running FrameLists::*running, Call call) {
   std::shared_ptr<const FrameLists> lists = CollectAll();
   uint64_t since = StructureVersion::Current();
-  for (const Entry& entry : (*lists).*list) {
+  const std::vector<Entry>& entries = (*lists).*list;
+  // The lists are made writable (CollectAll); passes share them read-only but for this.
+  Running& run = const_cast<FrameLists&>(*lists).*running;
+  if (!run.made || run.version != since || run.frees != StructureVersion::Frees()) {
+    run.entries.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (Runs(entries[i], lists->frees, since) && EngineAccess::Started(entries[i].component))
+        run.entries.push_back(static_cast<uint32_t>(i));
+    }
+    run.version = since;
+    run.frees = StructureVersion::Frees();
+    run.made = true;
+  }
+  // Each is still checked as it comes: an earlier call may have switched it off or freed it.
+  // By index: the entries themselves never change while this pass holds the lists.
+  for (size_t k = 0; k < run.entries.size(); ++k) {
+    const Entry& entry = entries[run.entries[k]];
     if (Runs(entry, lists->frees, since) && EngineAccess::Started(entry.component)) call(entry.component);
   }
 }
@@ -129,9 +172,14 @@ void Engine::Tick(double realSeconds) {
   EngineState& s = State();
   Time::BeginFrame(realSeconds);
 
-  {
-    std::shared_ptr<const FrameLists> lists = CollectAll();
-    uint64_t since = StructureVersion::Current();
+  std::shared_ptr<const FrameLists> lists = CollectAll();
+  uint64_t since = StructureVersion::Current();
+  auto& walked = const_cast<FrameLists&>(*lists);  // made writable by CollectAll
+  if (!walked.startWalkedOnce || walked.startWalked != since ||
+      walked.startWalkedFrees != StructureVersion::Frees()) {
+    walked.startWalkedOnce = true;
+    walked.startWalked = since;
+    walked.startWalkedFrees = StructureVersion::Frees();
     for (const Entry& entry : lists->start) {
       if (Runs(entry, lists->frees, since) && !EngineAccess::Started(entry.component))
         EngineAccess::Start(entry.component);
@@ -149,9 +197,10 @@ void Engine::Tick(double realSeconds) {
       });
     }
   }
+  lists.reset();
   // Starting changes who wants frame calls, so the lists are looked at again. Components that
   // Start created wait for the next frame, where they start first.
-  RunPass(&FrameLists::update, EngineAccess::Update);
+  RunPass(&FrameLists::update, &FrameLists::updateRunning, EngineAccess::Update);
 
   RoutineRunner::ResumeAll();
 
@@ -162,13 +211,13 @@ void Engine::Tick(double realSeconds) {
     s.fixedAccumulator -= step;
     ++steps;
     Time::BeginFixedStep();
-    RunPass(&FrameLists::fixedUpdate, EngineAccess::FixedUpdate);
+    RunPass(&FrameLists::fixedUpdate, &FrameLists::fixedUpdateRunning, EngineAccess::FixedUpdate);
     if (s.physicsStep) s.physicsStep(step);
     Time::EndFixedStep();
   }
   if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = 0;
 
-  RunPass(&FrameLists::lateUpdate, EngineAccess::LateUpdate);
+  RunPass(&FrameLists::lateUpdate, &FrameLists::lateUpdateRunning, EngineAccess::LateUpdate);
 
   Destruction::Flush();
   SceneManager::ProcessLoads();

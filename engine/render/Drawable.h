@@ -31,6 +31,16 @@ class Drawable : public Component {
   // drawable's layer and order instead of plain hierarchy order (a pop-up above its siblings).
   bool overrideSorting = false;
   Color color;
+
+  // Whether this is an rf::Widget (set by its constructor): a flag is far cheaper to read than
+  // a dynamic_cast for the walks that look at every widget of a screen each frame.
+  bool IsWidget() const { return widget_; }
+
+ protected:
+  void MarkWidget() { widget_ = true; }
+
+ private:
+  bool widget_ = false;
 };
 
 }  // namespace rf

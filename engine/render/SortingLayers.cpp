@@ -20,6 +20,8 @@ LayerState& State() {
   return state;
 }
 
+uint64_t gVersion = 0;
+
 }  // namespace
 
 const std::vector<std::string>& SortingLayers::Names() { return State().names; }
@@ -29,6 +31,7 @@ void SortingLayers::SetNames(std::vector<std::string> backToFront) {
     backToFront.insert(backToFront.begin(), "Default");
   }
   State().names = std::move(backToFront);
+  ++gVersion;
 }
 
 int SortingLayers::Order(std::string_view name) {
@@ -47,6 +50,11 @@ bool SortingLayers::Exists(std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void SortingLayers::Reset() { State() = LayerState{}; }
+void SortingLayers::Reset() {
+  State() = LayerState{};
+  ++gVersion;
+}
+
+uint64_t SortingLayers::Version() { return gVersion; }
 
 }  // namespace rf

@@ -1,6 +1,7 @@
 #pragma once
 // Named sorting layers, back to front. World drawables sort by their layer's place in this
 // list, then by order in layer, then by hierarchy order.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ class SortingLayers {
   static bool Exists(std::string_view name);
   // Back to the default list (tests).
   static void Reset();
+  // Moves whenever the list is replaced or reset: orders computed from it hold while it stands.
+  static uint64_t Version();
 };
 
 }  // namespace rf

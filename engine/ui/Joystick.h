@@ -22,6 +22,12 @@ class Joystick : public Widget, public PointerHandler {
 
   Joystick();
   void Draw(RenderDevice& device) const override;
+  // It takes presses in a larger square than its pad.
+  bool ShownSize(Vec2& shown) const override {
+    float r = radius + knobRadius * 0.35f;
+    shown = {2 * r, 2 * r};
+    return true;
+  }
 
   bool interactable = true;
   // Knob travel from the centre, canvas units. The widget's `size` is the area that takes

@@ -12,6 +12,8 @@ class Label : public Widget {
  public:
   Label();
   void Draw(RenderDevice& device) const override;
+  // An empty label shows nothing.
+  bool ShownSize(Vec2& shown) const override { return !text.empty() && Widget::ShownSize(shown); }
 
   std::string text;
   float fontSize = 32;  // canvas units

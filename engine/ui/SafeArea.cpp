@@ -5,8 +5,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Canvas.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace rf {
@@ -23,28 +21,14 @@ struct Box {
   }
 };
 
-// The part of a widget that shows: a joystick takes presses in a larger square than its pad,
-// an empty label shows nothing.
-bool ShownSize(const Widget& widget, Vec2& size) {
-  if (auto* stick = dynamic_cast<const Joystick*>(&widget)) {
-    float r = stick->radius + stick->knobRadius * 0.35f;
-    size = {2 * r, 2 * r};
-    return true;
-  }
-  if (auto* label = dynamic_cast<const Label*>(&widget)) {
-    if (label->text.empty()) return false;
-  }
-  size = widget.size;
-  return size.x > 0 && size.y > 0;
-}
-
 void Collect(const Object& object, bool& any, Box& box) {
   if (!object.ActiveSelf() || object.IsPendingDestroy()) return;
   for (const auto& component : object.Components()) {
-    auto* widget = dynamic_cast<const Widget*>(component.get());
-    if (!widget || !widget->Enabled() || widget->IsDestroyed()) continue;
+    if (!component->IsDrawable() || !static_cast<const Drawable*>(component.get())->IsWidget()) continue;
+    auto* widget = static_cast<const Widget*>(component.get());
+    if (!widget->Enabled() || widget->IsDestroyed()) continue;
     Vec2 size;
-    if (!ShownSize(*widget, size)) continue;
+    if (!widget->ShownSize(size)) continue;
     Vec2 scale = object.LossyScale();
     Vec2 half{std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2};
     // Rotated widgets (a cross drawn with two bars) are boxed without their rotation: they sit

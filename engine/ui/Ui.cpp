@@ -26,9 +26,8 @@ ButtonWalk& Walk() {
   return walk;
 }
 
-}  // namespace
-
-std::vector<Button*> Ui::LoadedButtons() {
+// Every button of the loaded scenes, destroyed or pending ones still among them.
+const std::vector<Button*>& Walked() {
   ButtonWalk& walk = Walk();
   if (!walk.taken || walk.version != StructureVersion::Current() || walk.frees != StructureVersion::Frees()) {
     walk.all.clear();
@@ -37,13 +36,29 @@ std::vector<Button*> Ui::LoadedButtons() {
     walk.frees = StructureVersion::Frees();
     walk.taken = true;
   }
-  // A component's Destroy() marks it without moving the counters; it leaves at the frame's end.
+  return walk.all;
+}
+
+// A component's Destroy() marks it without moving the counters; it leaves at the frame's end.
+bool Live(const Button& button) { return !button.IsDestroyed() && !button.IsPendingDestroy(); }
+
+}  // namespace
+
+std::vector<Button*> Ui::LoadedButtons() {
+  const std::vector<Button*>& all = Walked();
   std::vector<Button*> live;
-  live.reserve(walk.all.size());
-  for (Button* button : walk.all) {
-    if (!button->IsDestroyed() && !button->IsPendingDestroy()) live.push_back(button);
+  live.reserve(all.size());
+  for (Button* button : all) {
+    if (Live(*button)) live.push_back(button);
   }
   return live;
+}
+
+Button* Ui::FirstLoadedButton(const std::function<bool(const Button&)>& match) {
+  for (Button* button : Walked()) {
+    if (Live(*button) && match(*button)) return button;
+  }
+  return nullptr;
 }
 
 Button* Ui::FindButton(std::string_view objectName) {

@@ -1,5 +1,6 @@
 #pragma once
 // Finding and pressing UI by object name, for scenario tests and the autoplay bot.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Ui {
   // so names, flags and positions must be read from the buttons themselves. The pointers stay
   // valid until the structure next moves.
   static std::vector<Button*> LoadedButtons();
+  // The first of LoadedButtons for which `match` holds, or nullptr; no list is copied (a bot
+  // asks this many times a frame). `match` must not change the scenes.
+  static Button* FirstLoadedButton(const std::function<bool(const Button&)>& match);
   // The canvas position of a widget's centre.
   static Vec2 CenterOf(const Widget& widget);
 };

@@ -1,14 +1,15 @@
 #include "engine/ui/UiRouter.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StructureVersion.h"
-#include "engine/core/Time.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerHandler.h"
@@ -20,13 +21,35 @@ namespace {
 struct RouterState {
   std::map<int, Ref<Component>> pressed;  // pointer id -> handler it went down on
   Ref<Component> hovered;
-  // The screen's widgets in drawing order, as last collected: kept for the rest of the frame
-  // while the structure stands still, so the many raycasts of one frame (a bot looking at
-  // every button) walk the scenes once. Positions and flags are read live at each raycast.
+  // The screen's widgets in drawing order, as last collected: kept while the structure stands
+  // still and no screen drawable's sorting changed, so the raycasts of a frame (a bot looking
+  // at every button) and of the frames after it walk the scenes once. Positions and flags are
+  // read live at each raycast.
   std::vector<Widget*> widgets;
+  // Every screen drawable collected, with the sorting it had: the draw order holds while all
+  // of them keep theirs (one switched on, added or moved in the hierarchy moves the version).
+  struct Sorting {
+    Drawable* drawable;
+    std::string layer;
+    int order;
+    bool overrides;
+    DrawSpace space;
+  };
+  std::vector<Sorting> sorting;
   uint64_t widgetsVersion = 0;
   uint64_t widgetsFrees = 0;
-  int64_t widgetsFrame = -1;
+  uint64_t layersVersion = 0;
+  bool collected = false;
+
+  bool SortingHolds() const {
+    for (const Sorting& e : sorting) {
+      const Drawable& d = *e.drawable;
+      if (d.orderInLayer != e.order || d.overrideSorting != e.overrides || d.space != e.space ||
+          d.sortingLayer != e.layer)
+        return false;
+    }
+    return true;
+  }
 };
 
 RouterState& State() {
@@ -95,17 +118,22 @@ PointerHandler* UiRouter::AsHandler(Component* component) {
 
 Widget* UiRouter::RaycastWidget(Vec2 canvas) {
   RouterState& s = State();
-  if (s.widgetsFrame != Time::FrameCount() || s.widgetsVersion != StructureVersion::Current() ||
-      s.widgetsFrees != StructureVersion::Frees()) {
+  if (!s.collected || s.widgetsVersion != StructureVersion::Current() ||
+      s.widgetsFrees != StructureVersion::Frees() || s.layersVersion != SortingLayers::Version() ||
+      !s.SortingHolds()) {
     std::vector<Drawable*> screen;
     RenderPass::CollectScreen(screen);
     s.widgets.clear();
+    s.sorting.clear();
     for (Drawable* drawable : screen) {
-      if (auto* widget = dynamic_cast<Widget*>(drawable)) s.widgets.push_back(widget);
+      s.sorting.push_back({drawable, drawable->sortingLayer, drawable->orderInLayer,
+                           drawable->overrideSorting, drawable->space});
+      if (drawable->IsWidget()) s.widgets.push_back(static_cast<Widget*>(drawable));
     }
-    s.widgetsFrame = Time::FrameCount();
     s.widgetsVersion = StructureVersion::Current();
     s.widgetsFrees = StructureVersion::Frees();
+    s.layersVersion = SortingLayers::Version();
+    s.collected = true;
   }
   for (auto it = s.widgets.rbegin(); it != s.widgets.rend(); ++it) {
     Widget* widget = *it;

@@ -21,6 +21,7 @@ const PointerHandler* HandlerOn(const Object& object) {
 }  // namespace
 
 Widget::Widget() {
+  MarkWidget();
   space = DrawSpace::Screen;
   sortingLayer = "UI";
 }

@@ -21,6 +21,12 @@ class Widget : public Drawable {
   bool ContainsCanvasPoint(Vec2 canvas) const;
   // Active and enabled, a raycast target, and no CanvasGroup above says otherwise.
   bool IsRaycastable() const;
+  // The size of the part that shows (what a HUD covers of the screen), false when nothing
+  // does. Default: `size`, when it has an area.
+  virtual bool ShownSize(Vec2& shown) const {
+    shown = size;
+    return shown.x > 0 && shown.y > 0;
+  }
 
   // The owner's transform, scaled about pressed buttons on the way up (their press look).
   Transform2D DrawTransform() const override;

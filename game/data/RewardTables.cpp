@@ -1,5 +1,6 @@
 #include "game/data/RewardTables.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -7,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 namespace game {
 namespace {
@@ -83,11 +85,26 @@ DailyConfig DailyConfig::Parse(std::string_view text, std::string_view fileName)
   return config;
 }
 
+// The achievements' tables, read once per resource folder: the menu asks whether a tier can be
+// claimed every second, and the tables never change while the game runs.
+struct AchievementCache {
+  std::map<std::pair<std::string, AchievementID>, AchievementConfig> read;
+  static AchievementCache& Instance() {
+    static AchievementCache cache;
+    return cache;
+  }
+  static void Reset() { Instance().read.clear(); }
+};
+static const rf::ProcessReset resetAchievementCache{&AchievementCache::Reset};
+
 AchievementConfig AchievementConfig::Load(AchievementID id) {
+  auto key = std::make_pair(rf::Resources::Root(), id);
+  auto& read = AchievementCache::Instance().read;
+  if (auto found = read.find(key); found != read.end()) return found->second;
   std::string path = "AchievementConfig/" + std::string(EnumName(id));
   std::optional<std::string> text = rf::Resources::LoadText(path);
   if (!text) return AchievementConfig{};
-  return Parse(*text, FileOf(path));
+  return read.emplace(std::move(key), Parse(*text, FileOf(path))).first->second;
 }
 
 AchievementConfig AchievementConfig::Parse(std::string_view text, std::string_view fileName) {

@@ -41,12 +41,11 @@ RewardAutoPlay* RewardAutoPlay::Create() {
 
 rf::Button* RewardAutoPlay::Find(const std::string& name, bool prefix) const {
   // Interactable means active in the hierarchy too, so the inactive ones in the list never match.
-  for (rf::Button* button : rf::Ui::LoadedButtons()) {
-    const std::string& own = button->Owner()->Name();
+  return rf::Ui::FirstLoadedButton([&](const rf::Button& button) {
+    const std::string& own = button.Owner()->Name();
     bool match = prefix ? own.rfind(name, 0) == 0 : own == name;
-    if (match && button->IsInteractable()) return button;
-  }
-  return nullptr;
+    return match && button.IsInteractable();
+  });
 }
 
 bool RewardAutoPlay::Tap(rf::Button* button) {

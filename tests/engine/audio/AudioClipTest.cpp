@@ -191,6 +191,31 @@ TEST_F(AudioClipLoadTest, GeneratedFileIsReadInsteadOfSynthesizingAndRecordedFil
   EXPECT_EQ(AudioClip::Load("Sfx/Orphan"), nullptr);
 }
 
+// A generated file knows its length at once and reads its samples only when they are asked
+// for (a run without a sound device never asks); a file gone by then plays as silence.
+TEST_F(AudioClipLoadTest, AGeneratedClipReadsItsSamplesWhenFirstAskedFor) {
+  for (const char* path : {"Sfx/Kept", "Sfx/Gone"}) {
+    AudioClip::RegisterGenerator(path, [] { return std::vector<float>(3, 0.5f); });
+    WriteGenerated(std::string(path) + ".wav", WavFile::Encode(AudioClip("x", 11025, {7, -8, 9, 300})));
+  }
+  LogCapture log;
+  auto kept = AudioClip::Load("Sfx/Kept");
+  auto gone = AudioClip::Load("Sfx/Gone");
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(gone, nullptr);
+  std::filesystem::remove(dir.Path() / "sounds" / "Sfx/Gone.wav");
+  for (const auto& clip : {kept, gone}) {
+    EXPECT_EQ(clip->Frequency(), 11025);
+    EXPECT_EQ(clip->SampleCount(), 4u);
+    EXPECT_FLOAT_EQ(clip->Length(), 4.0f / 11025);
+  }
+  EXPECT_EQ(kept->Samples(), (std::vector<int16_t>{7, -8, 9, 300}));
+  EXPECT_EQ(kept->PeakAmplitude(), 300);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(gone->Samples(), (std::vector<int16_t>(4, 0)));
+  EXPECT_EQ(log.Count("Gone.wav: cannot read its samples any more; it plays as silence"), 1);
+}
+
 TEST_F(AudioClipLoadTest, GeneratedFilePathsStayInsideTheFolder) {
   EXPECT_EQ(AudioClip::GeneratedFile("Sfx/Made"), (dir.Path() / "sounds" / "Sfx/Made.wav").string());
   EXPECT_EQ(AudioClip::GeneratedFile("../outside"), "");

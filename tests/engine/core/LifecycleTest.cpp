@@ -71,6 +71,30 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisableStopsUpdates
   EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable"}));
 }
 
+// Components that wait to start (an inactive object, a disabled component: a fight's pooled
+// effects) wait through quiet frames and start on the first frame after they are switched on.
+TEST_F(LifecycleTest, AWaitingComponentStartsOnTheFirstFrameAfterItIsSwitchedOn) {
+  rf::Object* pooled = rf::SceneManager::Persistent().CreateObject("pooled");
+  pooled->SetActive(false);
+  pooled->AddComponent<Probe>("a");
+  rf::Object* holder = rf::SceneManager::Persistent().CreateObject("holder");
+  auto* disabled = holder->AddComponent<Probe>("b");
+  disabled->SetEnabled(false);
+  for (int i = 0; i < 5; ++i) rf::Engine::Tick(1.0 / 60);
+  calls.clear();
+  pooled->SetActive(true);
+  calls.clear();
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}));
+  for (int i = 0; i < 5; ++i) rf::Engine::Tick(1.0 / 60);
+  calls.clear();
+  disabled->SetEnabled(true);
+  calls.clear();
+  rf::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadEmpty) {
   rf::Object* parent = rf::SceneManager::Persistent().CreateObject("parent");
   rf::Object* child = parent->CreateChild("child");

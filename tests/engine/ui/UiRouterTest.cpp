@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -200,6 +201,63 @@ TEST_F(UiRouterTest, RaycastsWithinOneFrameSeeChangesMadeBetweenThem) {
   int clicks = 0;
   Button* c = MakeButton(Root("C"), {0, 0}, &clicks);
   EXPECT_EQ(UiRouter::HandlerAt(overlap), c);
+}
+
+// The draw order is kept from frame to frame while nothing moves in the scenes; a change of
+// sorting alone (no object or component added, switched or moved) still decides at once.
+struct SortingCase {
+  std::string name;
+  std::function<void(Image* a, Image* b)> change;
+  std::function<void(Image* a, Image* b)> before = [](Image*, Image*) {};
+};
+
+TEST_F(UiRouterTest, ASortingChangeDecidesWhoIsOnTopAtOnce) {
+  const std::vector<SortingCase> cases = {
+      {"A sorts itself above",
+       [](Image* a, Image*) {
+         a->overrideSorting = true;
+         a->orderInLayer = 1;
+       }},
+      {"B sorts itself below",
+       [](Image*, Image* b) {
+         b->overrideSorting = true;
+         b->orderInLayer = -1;
+       }},
+      {"B moves to a layer further back",
+       [](Image*, Image* b) {
+         b->overrideSorting = true;
+         b->sortingLayer = "Background";
+       }},
+      {"the layers are reordered",
+       [](Image*, Image*) {
+         SortingLayers::SetNames({"Background", "Default", "Effects", "UI"});
+       },
+       [](Image* a, Image* b) {
+         a->overrideSorting = b->overrideSorting = true;
+         a->sortingLayer = "Effects";
+         b->sortingLayer = "Background";
+         SortingLayers::SetNames({"Effects", "Default", "Background", "UI"});
+       }},
+  };
+  for (const SortingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* imageA = a->Owner()->GetComponent<Image>();
+    auto* imageB = b->Owner()->GetComponent<Image>();
+    for (Image* image : {imageA, imageB}) {
+      image->overrideSorting = false;
+      image->orderInLayer = 0;
+      image->sortingLayer = "UI";
+    }
+    SortingLayers::Reset();
+    c.before(imageA, imageB);
+    Frame();
+    ASSERT_EQ(UiRouter::HandlerAt(overlap), b);
+    Frame();
+    c.change(imageA, imageB);
+    EXPECT_EQ(UiRouter::HandlerAt(overlap), a);
+    Frame();
+    EXPECT_EQ(UiRouter::HandlerAt(overlap), a);
+  }
 }
 
 TEST_F(UiRouterTest, PressOnAChildWidgetReachesItsButton) {
