@@ -38,6 +38,7 @@ constexpr const char* kStatementSql[] = {
     "SELECT id, name, time FROM analytics ORDER BY id",
     "BEGIN IMMEDIATE",
     "COMMIT",
+    "PRAGMA data_version",
 };
 
 // Why a write failed, in words a player can read.
@@ -350,13 +351,7 @@ bool MoveAside(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
-struct SqlitePrefsStore::Stored {
-  int type = 0;
-  int storage = SQLITE_NULL;  // SQLite's storage class of the value
-  sqlite3_int64 integer = 0;
-  double real = 0;
-  std::string text;
-};
+static_assert(SQLITE_NULL == 5, "Stored's default storage class");
 
 struct SqlitePrefsStore::Value {
   int type;
@@ -504,6 +499,14 @@ bool SqlitePrefsStore::Lookup(std::string_view key, Stored& stored, std::string_
     stored.text = value.text;
     return true;
   }
+  bool keep = transactionDepth_ > 0;
+  if (keep) {
+    if (auto cached = readCache_.find(key); cached != readCache_.end()) {
+      if (!cached->second) return false;
+      stored = *cached->second;
+      return true;
+    }
+  }
   sqlite3_stmt* statement = Prepared(kGet);
   StatementScope scope{statement};
   if (!statement) {
@@ -512,7 +515,10 @@ bool SqlitePrefsStore::Lookup(std::string_view key, Stored& stored, std::string_
   }
   BindText(statement, 1, key);
   int rc = sqlite3_step(statement);
-  if (rc == SQLITE_DONE) return false;
+  if (rc == SQLITE_DONE) {
+    if (keep) readCache_.insert_or_assign(std::string(key), std::nullopt);
+    return false;
+  }
   if (rc != SQLITE_ROW) {
     ReportUnreadable(key, std::string("cannot be read (") + sqlite3_errmsg(db_) + ")", expected, defaultText);
     return false;
@@ -522,7 +528,22 @@ bool SqlitePrefsStore::Lookup(std::string_view key, Stored& stored, std::string_
   if (stored.storage == SQLITE_INTEGER) stored.integer = sqlite3_column_int64(statement, 1);
   if (stored.storage == SQLITE_FLOAT) stored.real = sqlite3_column_double(statement, 1);
   if (stored.storage == SQLITE_TEXT) stored.text = ColumnText(statement, 1);
+  if (keep) readCache_.insert_or_assign(std::string(key), stored);
   return true;
+}
+
+long long SqlitePrefsStore::DataVersion() {
+  sqlite3_stmt* statement = Prepared(kDataVersion);
+  StatementScope scope{statement};
+  return statement && sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+}
+
+void SqlitePrefsStore::BeginTransaction() {
+  if (transactionDepth_++ > 0) return;
+  long long version = DataVersion();
+  // Unknown (-1) or moved: another program may have written; read everything afresh.
+  if (version < 0 || version != dataVersion_) readCache_.clear();
+  dataVersion_ = version;
 }
 
 int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
@@ -583,6 +604,7 @@ bool SqlitePrefsStore::HasKey(std::string_view key) {
 }
 
 void SqlitePrefsStore::Put(std::string_view key, const Value& value) {
+  if (auto cached = readCache_.find(key); cached != readCache_.end()) readCache_.erase(cached);
   PendingValue pending{value.type, value.integer, value.real, std::string(value.text)};
   auto found = pending_.find(key);
   if (found == pending_.end()) {
@@ -697,6 +719,7 @@ void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SqlitePrefsStore::DeleteKey(std::string_view key) {
+  if (auto cached = readCache_.find(key); cached != readCache_.end()) readCache_.erase(cached);
   auto found = pending_.find(key);
   if (found == pending_.end()) {
     pending_.emplace(std::string(key), std::nullopt);

@@ -40,7 +40,7 @@ class SqlitePrefsStore final : public PrefsStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void Save() override;
-  void BeginTransaction() override { ++transactionDepth_; }
+  void BeginTransaction() override;
   void EndTransaction() override;
   std::string SaveProblem() const override { return saveProblem_; }
   std::size_t UnsavedWrites() const override { return pending_.size(); }
@@ -51,8 +51,26 @@ class SqlitePrefsStore final : public PrefsStore {
   std::vector<AnalyticsRow> AnalyticsRows() override;
 
  private:
-  enum Statement { kGet, kPut, kDelete, kAll, kAppendRow, kRows, kBegin, kCommit, kStatementCount };
-  struct Stored;
+  enum Statement {
+    kGet,
+    kPut,
+    kDelete,
+    kAll,
+    kAppendRow,
+    kRows,
+    kBegin,
+    kCommit,
+    kDataVersion,
+    kStatementCount
+  };
+  // A value as the file holds it.
+  struct Stored {
+    int type = 0;
+    int storage = 5;  // SQLite's storage class of the value (SQLITE_NULL)
+    long long integer = 0;
+    double real = 0;
+    std::string text;
+  };
   struct Value;
   // A write not yet in the file: a value, or nullopt for a deleted key.
   struct PendingValue {
@@ -96,6 +114,13 @@ class SqlitePrefsStore final : public PrefsStore {
   };
   std::vector<PendingRow> pendingRows_;
   int transactionDepth_ = 0;
+  // What the file held for each key read inside the running transaction (a frame), nullopt for
+  // an absent key: a frame's many reads of the same keys cost one query each. Only another
+  // program's commit can change the file under them, and the next transaction's start sees it
+  // (PRAGMA data_version) and forgets them all; a write of this store forgets its key.
+  std::map<std::string, std::optional<Stored>, std::less<>> readCache_;
+  long long dataVersion_ = -1;
+  long long DataVersion();
   std::string saveProblem_;
   // Set at open when this run must never write the file (newer layout, another copy, read-only).
   std::string readOnlyReason_;

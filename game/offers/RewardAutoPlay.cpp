@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -85,6 +86,15 @@ bool RewardAutoPlay::VideosPay() const {
 }
 
 void RewardAutoPlay::Update() {
+  double now = rf::Time::RealTime();
+  bool moved = lookedMembership_ != rf::StructureVersion::Membership() ||
+               lookedActivations_ != rf::StructureVersion::Activations() ||
+               lookedFrees_ != rf::StructureVersion::Frees();
+  if (!moved && now < nextLook_) return;
+  nextLook_ = now + kLookSeconds;
+  lookedMembership_ = rf::StructureVersion::Membership();
+  lookedActivations_ = rf::StructureVersion::Activations();
+  lookedFrees_ = rf::StructureVersion::Frees();
   std::erase_if(seenSince_, [](const auto& entry) { return !entry.second.button; });
   // Busy while a reward panel or pop-up is open, or a panel waits to be opened from the menu.
   busy_ = false;

@@ -6,6 +6,7 @@
 // (level boxes, membership) after reading them. Every tap goes through the real input path:
 // a tap at the button's centre, only when nothing covers it. Process-wide: it follows the
 // player from scene to scene.
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +21,10 @@ class RewardAutoPlay : public rf::Component {
  public:
   static constexpr float kReadSeconds = 0.8f;  // a button is on screen this long before a tap
   static constexpr float kSettleSeconds = 1.5f;
+  // The bot looks at the screen again when something on it was added, switched on or freed, or
+  // this long after its last look; between looks its last answers hold (a player's eyes, not a
+  // scan of every button in every frame).
+  static constexpr double kLookSeconds = 0.1;
 
   // Creates the process's driver (in the persistent scene) unless there is one.
   static RewardAutoPlay* Create();
@@ -60,6 +65,10 @@ class RewardAutoPlay : public rf::Component {
   bool achievementWaiting_ = false;
   bool busy_ = false;
   bool menuWish_ = false;
+  double nextLook_ = 0;
+  uint64_t lookedMembership_ = 0;
+  uint64_t lookedActivations_ = 0;
+  uint64_t lookedFrees_ = 0;
 };
 
 }  // namespace game

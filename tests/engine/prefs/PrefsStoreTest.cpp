@@ -140,6 +140,40 @@ TEST_F(PrefsStoreTest, FileIsInWalModeAndSeenByASecondConnection) {
   sqlite3_close(db);
 }
 
+// A frame's reads come from what the frame first read (one query per key), its own writes
+// show at once, and a tool's commit shows from the next frame on.
+TEST_F(PrefsStoreTest, FramesReadTheirOwnWritesAndAToolsCommitFromTheNextFrame) {
+  auto game = PrefsStore::Open(path_, PrefsAccess::Owner);
+  ASSERT_NE(game, nullptr);
+  game->SetInt("COIN", 10);
+  auto tool = PrefsStore::Open(path_);
+  ASSERT_NE(tool, nullptr);
+  {
+    PrefsTransaction frame(*game);
+    EXPECT_EQ(game->GetInt("COIN", 0), 10);
+    EXPECT_EQ(game->GetString("NAME", "none"), "none");
+    tool->SetInt("COIN", 99);
+    tool->SetString("NAME", "Ann");
+    game->SetInt("GEM", 3);
+    EXPECT_EQ(game->GetInt("GEM", 0), 3);
+  }
+  {
+    PrefsTransaction frame(*game);
+    EXPECT_EQ(game->GetInt("COIN", 0), 99) << "the tool's commit is seen by the next frame";
+    EXPECT_EQ(game->GetString("NAME", "none"), "Ann") << "an absent key read before is read again";
+    game->SetInt("COIN", 100);
+    EXPECT_EQ(game->GetInt("COIN", 0), 100);
+    game->DeleteKey("GEM");
+    EXPECT_EQ(game->GetInt("GEM", -1), -1);
+  }
+  {
+    PrefsTransaction frame(*game);
+    EXPECT_EQ(game->GetInt("COIN", 0), 100) << "the frame's own write, read from the file";
+    EXPECT_FALSE(game->HasKey("GEM"));
+  }
+  EXPECT_EQ(tool->GetInt("COIN", 0), 100);
+}
+
 // A write is on disk when SetInt returns: a process killed right after it loses nothing.
 TEST_F(PrefsStoreTest, WriteSurvivesProcessKilledRightAfterIt) {
   int ready[2];
