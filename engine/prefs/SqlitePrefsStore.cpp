@@ -500,6 +500,14 @@ bool SqlitePrefsStore::Lookup(std::string_view key, Stored& stored, std::string_
     return true;
   }
   bool keep = transactionDepth_ > 0;
+  if (keep && !versionChecked_) {
+    // Once a transaction, at its first read: a frame that reads nothing pays nothing.
+    versionChecked_ = true;
+    long long version = DataVersion();
+    // Unknown (-1) or moved: another program may have written; read everything afresh.
+    if (version < 0 || version != dataVersion_) readCache_.clear();
+    dataVersion_ = version;
+  }
   if (keep) {
     if (auto cached = readCache_.find(key); cached != readCache_.end()) {
       if (!cached->second) return false;
@@ -539,11 +547,7 @@ long long SqlitePrefsStore::DataVersion() {
 }
 
 void SqlitePrefsStore::BeginTransaction() {
-  if (transactionDepth_++ > 0) return;
-  long long version = DataVersion();
-  // Unknown (-1) or moved: another program may have written; read everything afresh.
-  if (version < 0 || version != dataVersion_) readCache_.clear();
-  dataVersion_ = version;
+  if (transactionDepth_++ == 0) versionChecked_ = false;
 }
 
 int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {

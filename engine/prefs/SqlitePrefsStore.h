@@ -116,10 +116,11 @@ class SqlitePrefsStore final : public PrefsStore {
   int transactionDepth_ = 0;
   // What the file held for each key read inside the running transaction (a frame), nullopt for
   // an absent key: a frame's many reads of the same keys cost one query each. Only another
-  // program's commit can change the file under them, and the next transaction's start sees it
-  // (PRAGMA data_version) and forgets them all; a write of this store forgets its key.
+  // program's commit can change the file under them, and the next transaction's first read sees
+  // it (PRAGMA data_version) and forgets them all; a write of this store forgets its key.
   std::map<std::string, std::optional<Stored>, std::less<>> readCache_;
   long long dataVersion_ = -1;
+  bool versionChecked_ = false;  // in the running transaction
   long long DataVersion();
   std::string saveProblem_;
   // Set at open when this run must never write the file (newer layout, another copy, read-only).
