@@ -29,10 +29,13 @@ ButtonWalk& Walk() {
 // Every button of the loaded scenes, destroyed or pending ones still among them.
 const std::vector<Button*>& Walked() {
   ButtonWalk& walk = Walk();
-  if (!walk.taken || walk.version != StructureVersion::Current() || walk.frees != StructureVersion::Frees()) {
+  // The walk takes inactive and disabled buttons too (Live filters them as they are read), so
+  // only a change of membership (added, removed, re-parented, reordered) changes its list.
+  if (!walk.taken || walk.version != StructureVersion::Membership() ||
+      walk.frees != StructureVersion::Frees()) {
     walk.all.clear();
     for (Scene* scene : SceneManager::LoadedScenes()) scene->FindComponents<Button>(walk.all, true);
-    walk.version = StructureVersion::Current();
+    walk.version = StructureVersion::Membership();
     walk.frees = StructureVersion::Frees();
     walk.taken = true;
   }
@@ -79,6 +82,7 @@ bool Ui::ClickButton(std::string_view objectName) {
 }
 
 std::vector<Button*> Ui::ReachableButtons() {
+  UiRouter::Batch batch;  // nothing changes between these raycasts
   std::vector<Button*> reachable;
   for (Button* button : LoadedButtons()) {
     if (!button->IsInteractable()) continue;

@@ -40,6 +40,8 @@ struct RouterState {
   uint64_t widgetsFrees = 0;
   uint64_t layersVersion = 0;
   bool collected = false;
+  int batchDepth = 0;
+  bool sortingCheckedInBatch = false;
 
   bool SortingHolds() const {
     for (const Sorting& e : sorting) {
@@ -118,9 +120,11 @@ PointerHandler* UiRouter::AsHandler(Component* component) {
 
 Widget* UiRouter::RaycastWidget(Vec2 canvas) {
   RouterState& s = State();
+  bool checkSorting = s.batchDepth == 0 || !s.sortingCheckedInBatch;
+  if (s.batchDepth > 0) s.sortingCheckedInBatch = true;
   if (!s.collected || s.widgetsVersion != StructureVersion::Current() ||
       s.widgetsFrees != StructureVersion::Frees() || s.layersVersion != SortingLayers::Version() ||
-      !s.SortingHolds()) {
+      (checkSorting && !s.SortingHolds())) {
     std::vector<Drawable*> screen;
     RenderPass::CollectScreen(screen);
     s.widgets.clear();
@@ -144,6 +148,12 @@ Widget* UiRouter::RaycastWidget(Vec2 canvas) {
   }
   return nullptr;
 }
+
+UiRouter::Batch::Batch() {
+  if (State().batchDepth++ == 0) State().sortingCheckedInBatch = false;
+}
+
+UiRouter::Batch::~Batch() { --State().batchDepth; }
 
 Component* UiRouter::HandlerAt(Vec2 canvas) {
   Widget* widget = RaycastWidget(canvas);

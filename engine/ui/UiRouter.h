@@ -30,6 +30,17 @@ class UiRouter {
 
   // Forgets presses and hover (tests, a new process).
   static void Reset();
+
+  // Held over a batch of raycasts between which nothing on screen changes (a bot's look at
+  // every button): the draw order's sorting is checked at the batch's first raycast only, not
+  // at each of them. Nests.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace rf
