@@ -190,12 +190,16 @@ bool AutoPlay::Matches(const std::string& name, const std::string& pattern) cons
 void AutoPlay::TapButtons() {
   double now = rf::Time::RealTime();
   const std::vector<rf::Button*>& buttons = lookups_.Buttons();
-  std::map<const rf::Button*, double> seen;
-  for (rf::Button* b : buttons) {
-    auto it = seenSince_.find(b);
-    seen[b] = it == seenSince_.end() ? now : it->second;
+  // The same list as last frame: every button in it was seen when the map says.
+  if (lookups_.ButtonsTaken() != seenTaken_) {
+    seenTaken_ = lookups_.ButtonsTaken();
+    std::map<const rf::Button*, double> seen;
+    for (rf::Button* b : buttons) {
+      auto it = seenSince_.find(b);
+      seen[b] = it == seenSince_.end() ? now : it->second;
+    }
+    seenSince_ = std::move(seen);
   }
-  seenSince_ = std::move(seen);
   if (buttons.empty()) return;
   if (now - lastTap_ < kReadSeconds) return;
 

@@ -5,6 +5,7 @@
 // for the capsules that fall near it, and taps through the ready screen, the tutorial pages, the
 // revival offer and the result panels by their buttons' names. Every press is a tap at the
 // button's centre, routed as a finger's would be.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -91,6 +92,7 @@ class AutoPlay : public rf::Component {
   static bool Tap(rf::Button* button, int finger);
   bool Matches(const std::string& name, const std::string& pattern) const;
   std::map<const rf::Button*, double> seenSince_;
+  uint64_t seenTaken_ = ~uint64_t{0};  // the lookups' ButtonsTaken when seenSince_ was made
   double lastTap_ = -10;
   double lastProgress_ = 0;
   mutable AutoPlayLookups lookups_;

@@ -36,6 +36,7 @@ const std::vector<rf::Button*>& AutoPlayLookups::Buttons() {
     buttons_.clear();
     for (rf::Scene* scene : rf::SceneManager::LoadedScenes()) scene->FindComponents(buttons_);
     buttonsAt_ = rf::Time::FrameCount();
+    ++buttonsTaken_;
   }
   return buttons_;
 }

@@ -24,6 +24,8 @@ class AutoPlayLookups {
 
   // Active buttons of every loaded scene, in scene and hierarchy order.
   const std::vector<rf::Button*>& Buttons();
+  // Moves each time Buttons' list is taken again: while it stands still the list is the same.
+  uint64_t ButtonsTaken() const { return buttonsTaken_; }
   // The first active object tagged "Player" in `scene`, or null.
   rf::Object* Player(rf::Scene* scene);
   // The tutorial's target marker "MyTarget" in `scene`, or null.
@@ -44,6 +46,7 @@ class AutoPlayLookups {
   static constexpr int64_t kNever = -1000000;
   int64_t buttonsAt_ = kNever;  // the frame of the last look, kNever: none since the refresh
   std::vector<rf::Button*> buttons_;
+  uint64_t buttonsTaken_ = 0;
   int64_t playerAt_ = kNever;
   rf::Object* player_ = nullptr;
   int64_t targetAt_ = kNever;
