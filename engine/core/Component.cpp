@@ -17,7 +17,12 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  StructureVersion::Bump();
+  // Switching on may bring something into a list of what is active and enabled.
+  if (enabled) {
+    StructureVersion::NoteActivation();
+  } else {
+    StructureVersion::Bump();
+  }
   if (enabled) eligibleSince_ = StructureVersion::Current();
   if (!owner_ || !awoken_ || !owner_->ActiveInHierarchy()) return;
   if (enabled) {

@@ -17,8 +17,9 @@ class StructureVersion {
   // Current alone: the frame loop keeps its lists across them and checks each entry as it
   // calls it.
   static uint64_t Membership() { return membership_; }
-  // Moves (with Current) whenever an object's own active flag is switched on: with Membership,
-  // all a search for active objects by name depends on.
+  // Moves (with Current) whenever an object's own active flag or a component's enabled flag is
+  // switched on: with Membership, all a list of the active objects or the enabled components
+  // depends on (what is switched off can be checked as the list is read).
   static uint64_t Activations() { return activations_; }
   static void NoteActivation() {
     ++activations_;

@@ -36,7 +36,8 @@ struct RouterState {
     DrawSpace space;
   };
   std::vector<Sorting> sorting;
-  uint64_t widgetsVersion = 0;
+  uint64_t widgetsMembership = 0;
+  uint64_t widgetsActivations = 0;
   uint64_t widgetsFrees = 0;
   uint64_t layersVersion = 0;
   bool collected = false;
@@ -122,7 +123,10 @@ Widget* UiRouter::RaycastWidget(Vec2 canvas) {
   RouterState& s = State();
   bool checkSorting = s.batchDepth == 0 || !s.sortingCheckedInBatch;
   if (s.batchDepth > 0) s.sortingCheckedInBatch = true;
-  if (!s.collected || s.widgetsVersion != StructureVersion::Current() ||
+  // Switching off and moving are read live below; only what was added, re-ordered or switched
+  // on can change the list.
+  if (!s.collected || s.widgetsMembership != StructureVersion::Membership() ||
+      s.widgetsActivations != StructureVersion::Activations() ||
       s.widgetsFrees != StructureVersion::Frees() || s.layersVersion != SortingLayers::Version() ||
       (checkSorting && !s.SortingHolds())) {
     std::vector<Drawable*> screen;
@@ -134,7 +138,8 @@ Widget* UiRouter::RaycastWidget(Vec2 canvas) {
                            drawable->overrideSorting, drawable->space});
       if (drawable->IsWidget()) s.widgets.push_back(static_cast<Widget*>(drawable));
     }
-    s.widgetsVersion = StructureVersion::Current();
+    s.widgetsMembership = StructureVersion::Membership();
+    s.widgetsActivations = StructureVersion::Activations();
     s.widgetsFrees = StructureVersion::Frees();
     s.layersVersion = SortingLayers::Version();
     s.collected = true;

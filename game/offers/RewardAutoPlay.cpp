@@ -32,12 +32,20 @@ constexpr const char* kPopUpButtons[] = {UILevelReward::kOkButton, UIVipUnlock::
 
 }  // namespace
 
-RewardAutoPlay* RewardAutoPlay::Create() {
+RewardAutoPlay* RewardAutoPlay::Running() {
+  if (RewardAutoPlay* bot = running_.Get()) return bot;
   std::vector<RewardAutoPlay*> found;
   rf::SceneManager::Persistent().FindComponents(found);
-  if (!found.empty()) return found.front();
+  if (found.empty()) return nullptr;
+  running_.Reset(found.front());
+  return found.front();
+}
+
+RewardAutoPlay* RewardAutoPlay::Create() {
+  if (RewardAutoPlay* bot = Running()) return bot;
   rf::Object* object = rf::SceneManager::Persistent().CreateObject("RewardAutoPlay");
-  return object->AddComponent<RewardAutoPlay>();
+  running_.Reset(object->AddComponent<RewardAutoPlay>());
+  return running_.Get();
 }
 
 rf::Button* RewardAutoPlay::Find(const std::string& name, bool prefix) const {
@@ -138,9 +146,8 @@ void RewardAutoPlay::Update() {
 }
 
 bool RewardAutoPlay::Busy() {
-  std::vector<RewardAutoPlay*> found;
-  rf::SceneManager::Persistent().FindComponents(found);
-  return !found.empty() && found.front()->busy_;
+  RewardAutoPlay* bot = Running();
+  return bot && bot->busy_;
 }
 
 bool RewardAutoPlay::Reachable(rf::Button* button) {

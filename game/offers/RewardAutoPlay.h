@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
@@ -32,6 +33,8 @@ class RewardAutoPlay : public rf::Component {
   // A reward panel or pop-up is open, or one is about to be opened from the menu: other bots
   // leave the screen alone meanwhile.
   static bool Busy();
+
+  static void ResetStatics() { running_.Reset(); }
 
   // Panels visited this run: each is opened from the menu at most once.
   std::set<std::string> visited;
@@ -63,6 +66,9 @@ class RewardAutoPlay : public rf::Component {
   double lastWanted_ = -10;
   double nextAchievementCheck_ = 0;
   bool achievementWaiting_ = false;
+  // The process's driver, kept so that other bots ask it every frame without a search.
+  static RewardAutoPlay* Running();
+  static inline rf::Ref<RewardAutoPlay> running_;
   bool busy_ = false;
   bool menuWish_ = false;
   double nextLook_ = 0;
@@ -70,5 +76,7 @@ class RewardAutoPlay : public rf::Component {
   uint64_t lookedActivations_ = 0;
   uint64_t lookedFrees_ = 0;
 };
+
+inline const rf::ProcessReset resetRewardAutoPlay{&RewardAutoPlay::ResetStatics};
 
 }  // namespace game
