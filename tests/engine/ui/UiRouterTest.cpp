@@ -201,6 +201,14 @@ TEST_F(UiRouterTest, RaycastsWithinOneFrameSeeChangesMadeBetweenThem) {
   int clicks = 0;
   Button* c = MakeButton(Root("C"), {0, 0}, &clicks);
   EXPECT_EQ(UiRouter::HandlerAt(overlap), c);
+  Widget* face = c->Owner()->GetComponent<Widget>();
+  ASSERT_NE(face, nullptr);
+  face->SetEnabled(false);  // switched off: read as the raycast goes
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), nullptr);
+  a->Owner()->SetActive(true);  // switched on: it is in the list again
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), a);
+  face->SetEnabled(true);
+  EXPECT_EQ(UiRouter::HandlerAt(overlap), c);
 }
 
 // The draw order is kept from frame to frame while nothing moves in the scenes; a change of
