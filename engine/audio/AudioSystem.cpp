@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,59 @@
 
 namespace rf {
 namespace {
+
+// The mixer library is opened with the device, not when the game starts: it brings a dozen
+// decoders of its own (MIDI, tracker modules, FLAC, MP3 ...) that a run without sound - every
+// headless run - would load and relocate for nothing.
+struct MixerApi {
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_GetChunk) GetChunk = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  std::string error;  // why it could not be opened; empty when it was
+};
+
+template <class F>
+bool Resolve(void* library, const char* name, F& out) {
+  out = reinterpret_cast<F>(dlsym(library, name));
+  return out != nullptr;
+}
+
+const MixerApi& Mixer() {
+  static const MixerApi api = [] {
+    MixerApi m;
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = dlerror();
+      m.error = std::string("the sound library libSDL2_mixer-2.0.so.0 cannot be loaded: ") +
+                (why ? why : "unknown");
+      return m;
+    }
+    bool all =
+        Resolve(library, "Mix_AllocateChannels", m.AllocateChannels) &&
+        Resolve(library, "Mix_CloseAudio", m.CloseAudio) && Resolve(library, "Mix_FreeChunk", m.FreeChunk) &&
+        Resolve(library, "Mix_GetChunk", m.GetChunk) && Resolve(library, "Mix_HaltChannel", m.HaltChannel) &&
+        Resolve(library, "Mix_OpenAudioDevice", m.OpenAudioDevice) &&
+        Resolve(library, "Mix_Pause", m.Pause) && Resolve(library, "Mix_Playing", m.Playing) &&
+        Resolve(library, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) && Resolve(library, "Mix_Resume", m.Resume) &&
+        Resolve(library, "Mix_Volume", m.Volume) &&
+        Resolve(library, "Mix_PlayChannelTimed", m.PlayChannelTimed);
+    if (!all) {
+      m = MixerApi{};
+      m.error = "the sound library libSDL2_mixer-2.0.so.0 lacks a function this game uses";
+    }
+    return m;
+  }();
+  return api;
+}
 
 constexpr int kDeviceRate = 22050;
 constexpr int kDeviceChannels = 2;
@@ -97,7 +151,7 @@ bool OwnsChannel(const Voice& v) {
 
 void HaltVoice(Voice& v) {
   if (OwnsChannel(v)) {
-    Mix_HaltChannel(v.channel);
+    Mixer().HaltChannel(v.channel);
     State().channelOwner[v.channel] = 0;
   }
   v.channel = -1;
@@ -113,13 +167,14 @@ void Prune() {
 bool ChunkInUse(const Chunk& c) {
   const AudioState& s = State();
   for (size_t ch = 0; ch < s.channelOwner.size(); ++ch) {
-    if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == c.chunk) return true;
+    if (Mixer().Playing(static_cast<int>(ch)) && Mixer().GetChunk(static_cast<int>(ch)) == c.chunk)
+      return true;
   }
   return false;
 }
 
 void FreeChunk(Chunk& c) {
-  if (c.chunk) Mix_FreeChunk(c.chunk);  // the samples belong to `c`, not to the chunk
+  if (c.chunk) Mixer().FreeChunk(c.chunk);  // the samples belong to `c`, not to the chunk
   c.chunk = nullptr;
 }
 
@@ -157,8 +212,8 @@ Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip, float pitch) {
     auto sample = static_cast<int16_t>(std::lround(a + (b - a) * frac));
     for (int c = 0; c < kDeviceChannels; ++c) entry->pcm[f * kDeviceChannels + c] = sample;
   }
-  entry->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry->pcm.data()),
-                                   static_cast<Uint32>(entry->pcm.size() * sizeof(int16_t)));
+  entry->chunk = Mixer().QuickLoad_RAW(reinterpret_cast<Uint8*>(entry->pcm.data()),
+                                       static_cast<Uint32>(entry->pcm.size() * sizeof(int16_t)));
   Mix_Chunk* chunk = entry->chunk;
   if (chunk) s.chunks.push_back(std::move(entry));
   return chunk;
@@ -173,18 +228,18 @@ void StartOnDevice(Voice& v) {
   if (!s.device || !v.clip || v.clip->SampleCount() == 0) return;
   Mix_Chunk* chunk = ChunkFor(v.clip, v.pitch);
   if (!chunk) return;
-  int channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+  int channel = Mixer().PlayChannelTimed(-1, chunk, v.loop ? -1 : 0, -1);
   if (channel < 0) {
     // All channels busy: add some and try once more.
-    Mix_AllocateChannels(static_cast<int>(s.channelOwner.size()) + 16);
+    Mixer().AllocateChannels(static_cast<int>(s.channelOwner.size()) + 16);
     s.channelOwner.resize(s.channelOwner.size() + 16, 0);
-    channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+    channel = Mixer().PlayChannelTimed(-1, chunk, v.loop ? -1 : 0, -1);
   }
   if (channel < 0) return;
   if (channel >= static_cast<int>(s.channelOwner.size())) s.channelOwner.resize(channel + 1, 0);
   s.channelOwner[channel] = v.id;
   v.channel = channel;
-  Mix_Volume(channel, MixVolume(v.volume));
+  Mixer().Volume(channel, MixVolume(v.volume));
 }
 
 void CloseAtExit() { AudioSystem::Close(); }
@@ -202,16 +257,20 @@ bool AudioSystem::Open() {
     std::atexit(CloseAtExit);
     s.exitHook = true;
   }
+  if (!Mixer().error.empty()) {
+    Log::Warning("AudioSystem: no audio device (" + Mixer().error + "); sounds play silently");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("AudioSystem: no audio device (") + SDL_GetError() + "); sounds play silently");
     return false;
   }
-  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, 1024, nullptr, 0) != 0) {
-    Log::Warning(std::string("AudioSystem: no audio device (") + Mix_GetError() + "); sounds play silently");
+  if (Mixer().OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, 1024, nullptr, 0) != 0) {
+    Log::Warning(std::string("AudioSystem: no audio device (") + SDL_GetError() + "); sounds play silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kMixChannels);
+  Mixer().AllocateChannels(kMixChannels);
   s.channelOwner.assign(kMixChannels, 0);
   s.device = true;
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -237,10 +296,10 @@ void AudioSystem::Close() {
   for (Voice& v : s.voices) HaltVoice(v);
   s.voices.clear();
   if (s.device) {
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     for (auto& c : s.chunks) FreeChunk(*c);
     s.chunks.clear();
-    Mix_CloseAudio();
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   s.chunks.clear();
@@ -310,7 +369,7 @@ void AudioSystem::PauseVoice(VoiceId voice) {
   if (!v || v->paused || Finished(*v)) return;
   v->paused = true;
   v->pausedAt = Time::RealTime();
-  if (OwnsChannel(*v)) Mix_Pause(v->channel);
+  if (OwnsChannel(*v)) Mixer().Pause(v->channel);
 }
 
 void AudioSystem::ResumeVoice(VoiceId voice) {
@@ -318,14 +377,14 @@ void AudioSystem::ResumeVoice(VoiceId voice) {
   if (!v || !v->paused) return;
   v->startReal += Time::RealTime() - v->pausedAt;
   v->paused = false;
-  if (OwnsChannel(*v)) Mix_Resume(v->channel);
+  if (OwnsChannel(*v)) Mixer().Resume(v->channel);
 }
 
 void AudioSystem::SetVoiceVolume(VoiceId voice, float volume) {
   Voice* v = FindVoice(voice);
   if (!v) return;
   v->volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-  if (OwnsChannel(*v)) Mix_Volume(v->channel, MixVolume(v->volume));
+  if (OwnsChannel(*v)) Mixer().Volume(v->channel, MixVolume(v->volume));
 }
 
 bool AudioSystem::VoicePlaying(VoiceId voice) {
