@@ -143,6 +143,9 @@ void RewardAutoPlay::Update() {
     return;
   }
   menuWish_ = DriveMenu();
+  // Nothing to collect and nothing on its way to a tap: anything new that comes on screen moves
+  // the structure and is looked at at once, so the slower pace only spares idle frames.
+  if (!busy_ && !menuWish_ && seenSince_.empty()) nextLook_ = now + kIdleLookSeconds;
 }
 
 bool RewardAutoPlay::Busy() {

@@ -26,6 +26,8 @@ class RewardAutoPlay : public rf::Component {
   // this long after its last look; between looks its last answers hold (a player's eyes, not a
   // scan of every button in every frame).
   static constexpr double kLookSeconds = 0.1;
+  // Between looks at a menu with nothing to collect and no button waiting to be tapped.
+  static constexpr double kIdleLookSeconds = 0.5;
 
   // Creates the process's driver (in the persistent scene) unless there is one.
   static RewardAutoPlay* Create();
