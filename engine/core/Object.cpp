@@ -244,7 +244,32 @@ bool Object::IsChildOf(const Object* ancestor) const {
   return false;
 }
 
-Vec2 Object::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec2 Object::Position() const {
+  if (!parent_) return localPosition_;
+  // parent->TransformPoint(local) all the way up, unrolled from the root: the same sums and
+  // products in the same order (so the same bits), but each ancestor's scale and rotation are
+  // taken once instead of walking the chain again at every level.
+  constexpr int kOnStack = 32;
+  const Object* chain[kOnStack];
+  int depth = 0;
+  for (const Object* o = this; o; o = o->parent_) {
+    if (depth == kOnStack) return parent_->TransformPoint(localPosition_);  // deeper than any UI
+    chain[depth++] = o;
+  }
+  const Object* root = chain[depth - 1];
+  Vec2 position = root->localPosition_;
+  Vec2 scale = root->localScale_;
+  float rotation = root->localRotation_;
+  for (int i = depth - 2; i >= 0; --i) {
+    const Object* o = chain[i];
+    position = position + Rotate(Vec2::Scale(o->localPosition_, scale), rotation);
+    if (i > 0) {
+      scale = Vec2::Scale(scale, o->localScale_);
+      rotation = rotation + o->localRotation_;
+    }
+  }
+  return position;
+}
 
 void Object::SetPosition(Vec2 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
