@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace rf {
 namespace {
@@ -37,34 +37,25 @@ struct MixerApi {
   std::string error;  // why it could not be opened; empty when it was
 };
 
-template <class F>
-bool Resolve(void* library, const char* name, F& out) {
-  out = reinterpret_cast<F>(dlsym(library, name));
-  return out != nullptr;
-}
-
 const MixerApi& Mixer() {
   static const MixerApi api = [] {
     MixerApi m;
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      m.error = std::string("the sound library libSDL2_mixer-2.0.so.0 cannot be loaded: ") +
-                (why ? why : "unknown");
-      return m;
-    }
-    bool all =
-        Resolve(library, "Mix_AllocateChannels", m.AllocateChannels) &&
-        Resolve(library, "Mix_CloseAudio", m.CloseAudio) && Resolve(library, "Mix_FreeChunk", m.FreeChunk) &&
-        Resolve(library, "Mix_GetChunk", m.GetChunk) && Resolve(library, "Mix_HaltChannel", m.HaltChannel) &&
-        Resolve(library, "Mix_OpenAudioDevice", m.OpenAudioDevice) &&
-        Resolve(library, "Mix_Pause", m.Pause) && Resolve(library, "Mix_Playing", m.Playing) &&
-        Resolve(library, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) && Resolve(library, "Mix_Resume", m.Resume) &&
-        Resolve(library, "Mix_Volume", m.Volume) &&
-        Resolve(library, "Mix_PlayChannelTimed", m.PlayChannelTimed);
-    if (!all) {
+    SharedLibrary library("libSDL2_mixer-2.0.so.0", "the sound library");
+    library.Resolve("Mix_AllocateChannels", m.AllocateChannels);
+    library.Resolve("Mix_CloseAudio", m.CloseAudio);
+    library.Resolve("Mix_FreeChunk", m.FreeChunk);
+    library.Resolve("Mix_GetChunk", m.GetChunk);
+    library.Resolve("Mix_HaltChannel", m.HaltChannel);
+    library.Resolve("Mix_OpenAudioDevice", m.OpenAudioDevice);
+    library.Resolve("Mix_Pause", m.Pause);
+    library.Resolve("Mix_Playing", m.Playing);
+    library.Resolve("Mix_QuickLoad_RAW", m.QuickLoad_RAW);
+    library.Resolve("Mix_Resume", m.Resume);
+    library.Resolve("Mix_Volume", m.Volume);
+    library.Resolve("Mix_PlayChannelTimed", m.PlayChannelTimed);
+    if (!library.Error().empty()) {
       m = MixerApi{};
-      m.error = "the sound library libSDL2_mixer-2.0.so.0 lacks a function this game uses";
+      m.error = library.Error();
     }
     return m;
   }();

@@ -1,7 +1,8 @@
 #include "engine/platform/WebTextRequest.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace rf {
 namespace {
@@ -26,37 +27,25 @@ struct CurlApi {
   std::string error;  // why it could not be opened; empty when it was
 };
 
-template <class F>
-bool Resolve(void* library, const char* name, F& out) {
-  out = reinterpret_cast<F>(dlsym(library, name));
-  return out != nullptr;
-}
-
 const CurlApi& Curl() {
   static const CurlApi api = [] {
     CurlApi a;
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      a.error =
-          std::string("the web library libcurl.so.4 cannot be loaded (") + (why ? why : "unknown") + ")";
-      return a;
-    }
-    bool all = Resolve(library, "curl_global_init", a.global_init) &&
-               Resolve(library, "curl_easy_init", a.easy_init) &&
-               Resolve(library, "curl_easy_setopt", a.easy_setopt) &&
-               Resolve(library, "curl_easy_cleanup", a.easy_cleanup) &&
-               Resolve(library, "curl_easy_strerror", a.easy_strerror) &&
-               Resolve(library, "curl_multi_init", a.multi_init) &&
-               Resolve(library, "curl_multi_add_handle", a.multi_add_handle) &&
-               Resolve(library, "curl_multi_remove_handle", a.multi_remove_handle) &&
-               Resolve(library, "curl_multi_perform", a.multi_perform) &&
-               Resolve(library, "curl_multi_info_read", a.multi_info_read) &&
-               Resolve(library, "curl_multi_cleanup", a.multi_cleanup) &&
-               Resolve(library, "curl_multi_strerror", a.multi_strerror);
-    if (!all) {
+    SharedLibrary library("libcurl.so.4", "the web library");
+    library.Resolve("curl_global_init", a.global_init);
+    library.Resolve("curl_easy_init", a.easy_init);
+    library.Resolve("curl_easy_setopt", a.easy_setopt);
+    library.Resolve("curl_easy_cleanup", a.easy_cleanup);
+    library.Resolve("curl_easy_strerror", a.easy_strerror);
+    library.Resolve("curl_multi_init", a.multi_init);
+    library.Resolve("curl_multi_add_handle", a.multi_add_handle);
+    library.Resolve("curl_multi_remove_handle", a.multi_remove_handle);
+    library.Resolve("curl_multi_perform", a.multi_perform);
+    library.Resolve("curl_multi_info_read", a.multi_info_read);
+    library.Resolve("curl_multi_cleanup", a.multi_cleanup);
+    library.Resolve("curl_multi_strerror", a.multi_strerror);
+    if (!library.Error().empty()) {
       a = CurlApi{};
-      a.error = "the web library libcurl.so.4 lacks a function this game uses";
+      a.error = library.Error();
       return a;
     }
     a.global_init(CURL_GLOBAL_DEFAULT);
