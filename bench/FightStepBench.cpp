@@ -37,6 +37,7 @@
 #include "game/battle/PracticeArena.h"
 #include "game/boot/GameSetup.h"
 #include "game/fighter/BadLogic.h"
+#include "game/shell/AudioManager.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ void BuildFight(int fighters) {
     x.push_back(15.5f - 2.1f * static_cast<float>(i % 10) - (i / 10 % 2 ? 1.05f : 0));
   options.enemyX = x;
   game::PracticeArena::Build(rf::SceneManager::Persistent(), options);
+  // A fight is never the first thing a process plays a sound for (the menu's buttons, the
+  // battle's music and countdown come first): the sound manager is there, its table read,
+  // before the first blow.
+  game::AudioManager::Instance();
   rf::Engine::Tick(kStep);  // everything wakes and starts
   game::BadLogic::bReady = true;
 }

@@ -7,6 +7,7 @@ namespace rf {
 
 Component::~Component() {
   life_->alive = false;
+  destroyed_ = true;
   StructureVersion::NoteFree();
 }
 
@@ -79,6 +80,7 @@ void Component::DoDestroy() {
   // Components that never woke never see OnDestroy, as with an object that was never active.
   if (awoken_) OnDestroy();
   life_->alive = false;
+  destroyed_ = true;
   StructureVersion::BumpMembership();
 }
 

@@ -30,7 +30,7 @@ class Component {
   void SetEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
-  bool IsDestroyed() const { return !life_->alive; }
+  bool IsDestroyed() const { return destroyed_; }
   // Destroy() was called; it goes at the end of the frame.
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
@@ -99,6 +99,9 @@ class Component {
 
   Object* owner_ = nullptr;
   std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+  // The token's flag, kept here too: the frame loop reads it for every component it calls, and
+  // the token lives in another allocation.
+  bool destroyed_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -48,6 +48,7 @@ Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() {
   // Children and components go with their owner; make sure handles read empty.
   life_->alive = false;
+  destroyed_ = true;
   ActivityChanged();
   components_.clear();
   children_.clear();
@@ -61,7 +62,7 @@ bool Object::ChainActive() const {
   return chainActive_;
 }
 
-bool Object::ActiveInHierarchy() const { return ChainActive() && life_->alive; }
+bool Object::ActiveInHierarchy() const { return ChainActive() && !destroyed_; }
 
 void Object::SetActive(bool active) {
   // Setting the flag it already has changes nothing: no list or cache is dropped.
@@ -334,6 +335,7 @@ void Object::TearDown() {
     c->DoDestroy();
   }
   life_->alive = false;
+  destroyed_ = true;
   ActivityChanged();
 }
 

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a layer, an active flag, a 2D transform in a parent-child
 // hierarchy, and its components. The scene owns root objects; an object owns its children and
 // its components. Destroy() is deferred to the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,12 +32,19 @@ class Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    ++layerChanges_;
+  }
+  // Moves whenever any object's layer changes: the physics bridge filters its contacts again
+  // only after it moved.
+  static uint64_t LayerChanges() { return layerChanges_; }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
-  bool IsDestroyed() const { return !life_->alive; }
+  bool IsDestroyed() const { return destroyed_; }
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
   // Hierarchy.
@@ -193,6 +201,7 @@ class Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
   Object* parent_ = nullptr;
@@ -203,6 +212,7 @@ class Object {
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
   std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+  bool destroyed_ = false;  // the token's flag, kept beside the others the frame loop reads
   mutable uint64_t chainActiveVersion_ = 0;
   mutable bool chainActive_ = false;
 };

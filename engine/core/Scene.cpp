@@ -48,6 +48,13 @@ Object* Scene::FindObject(std::string_view name, bool includeInactive) const {
   return nullptr;
 }
 
+Object* Scene::FindRoot(std::string_view name) const {
+  for (const auto& root : roots_) {
+    if (!root->IsDestroyed() && root->ActiveInHierarchy() && root->Name() == name) return root.get();
+  }
+  return nullptr;
+}
+
 Object* Scene::FindWithTag(std::string_view tag) const {
   for (const auto& root : roots_) {
     if (Object* found = FindTagIn(*root, tag)) return found;

@@ -28,6 +28,9 @@ class Scene {
   // Search, active objects only unless includeInactive.
   Object* FindObject(std::string_view name, bool includeInactive = false) const;
   Object* FindWithTag(std::string_view tag) const;
+  // The first active root of that name: a look at the top level alone, for what is always made
+  // as a root (a fight's HUD) and asked for in frames where the tree is large.
+  Object* FindRoot(std::string_view name) const;
   template <class T>
   void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
     for (const auto& root : roots_) root->GetComponentsInChildren<T>(out, includeInactive);

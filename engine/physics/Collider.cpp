@@ -44,6 +44,7 @@ b2Body* Collider::OwnStaticBody() {
   def.angle = rotation * kDegToRad;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&ownLink_);
   ownBody_ = PhysicsWorld::Instance().NativeWorld()->CreateBody(&def);
+  PhysicsWorld::Instance().NoteBodiesChanged();
   ownLink_ = {};
   ownLink_.body = ownBody_;
   ownLink_.object = Owner();
@@ -128,7 +129,10 @@ void Collider::Teardown() {
   }
   attached_.Reset();
   if (ownBody_) {
-    if (world) world->NativeWorld()->DestroyBody(ownBody_);
+    if (world) {
+      world->NativeWorld()->DestroyBody(ownBody_);
+      world->NoteBodiesChanged();
+    }
     ownBody_ = nullptr;
     ownLink_.body = nullptr;
   }

@@ -65,10 +65,12 @@ class PoseCache {
     last_ = 0;
   }
 
-  Pose Of(const Object* o) {
+  // `hint`, when given, is where the parent's frame was found for this object in the last
+  // pass: passes ask in the same order, so it is nearly always there again.
+  Pose Of(const Object* o, uint32_t* hint = nullptr) {
     const Object* parent = o->Parent();
     if (!parent) return {o->LocalPosition(), o->LocalRotation(), o->LocalScale()};
-    const Frame& p = FrameOf(parent);
+    const Frame& p = FrameOf(parent, hint);
     Vec2 v = Vec2::Scale(o->LocalPosition(), p.pose.scale);
     return {p.pose.position + Vec2{v.x * p.cos - v.y * p.sin, v.x * p.sin + v.y * p.cos},
             p.pose.rotation + o->LocalRotation(), Vec2::Scale(p.pose.scale, o->LocalScale())};
@@ -76,9 +78,9 @@ class PoseCache {
 
   // Puts the object at this world pose (its local transform under its parent), then gives the
   // pose it now has. Parents are placed before their children.
-  Pose Place(Object* o, Vec2 world, float worldDegrees) {
+  Pose Place(Object* o, Vec2 world, float worldDegrees, uint32_t* hint) {
     if (const Object* parent = o->Parent()) {
-      const Frame& p = FrameOf(parent);
+      const Frame& p = FrameOf(parent, hint);
       Vec2 d = world - p.pose.position;
       Vec2 unrotated{d.x * p.cos + d.y * p.sin, -d.x * p.sin + d.y * p.cos};
       o->SetLocalPosition({p.pose.scale.x != 0 ? unrotated.x / p.pose.scale.x : unrotated.x,
@@ -89,11 +91,10 @@ class PoseCache {
       o->SetLocalRotation(worldDegrees);
     }
     // Its children must see where it is now.
-    if (o->ChildCount() > 0) {
-      std::erase_if(frames_, [o](const Entry& e) { return e.parent == o; });
+    if (o->ChildCount() > 0 && std::erase_if(frames_, [o](const Entry& e) { return e.parent == o; }) > 0) {
       last_ = 0;
     }
-    return Of(o);
+    return Of(o, hint);
   }
 
  private:
@@ -107,7 +108,13 @@ class PoseCache {
     const Object* parent;
     Frame frame;
   };
-  const Frame& FrameOf(const Object* parent) {
+  const Frame& FrameOf(const Object* parent, uint32_t* hint) {
+    if (hint && *hint < frames_.size() && frames_[*hint].parent == parent) return frames_[*hint].frame;
+    const Frame& frame = FindFrame(parent);
+    if (hint) *hint = static_cast<uint32_t>(last_);
+    return frame;
+  }
+  const Frame& FindFrame(const Object* parent) {
     if (last_ < frames_.size() && frames_[last_].parent == parent) return frames_[last_].frame;
     for (size_t i = frames_.size(); i-- > 0;) {
       if (frames_[i].parent == parent) {
@@ -303,7 +310,24 @@ struct PhysicsWorld::Impl {
   // it is looked in; the storage is kept from step to step.
   std::vector<std::pair<b2Fixture*, b2Fixture*>> begun;
   std::vector<Ref<Collider>> rebuilds;
-  std::vector<std::pair<int, BodyLink*>> writeOrder;  // scratch, kept to avoid reallocations
+  // The linked bodies in the world's order, and those a Rigidbody moves in the order their poses
+  // go out (parents first; statics and disabled ones are passed over as they come). Made again
+  // only when a body was made or destroyed, or objects were re-parented: walking Box2D's list and the parent
+  // chains at every step is most of the bridge's own time in a crowded fight.
+  struct BodyEntry {
+    BodyLink* link;
+    uint32_t frameHint;  // PoseCache's hint for the object's parent
+  };
+  std::vector<BodyEntry> linked;
+  std::vector<BodyEntry> writeOrder;
+  std::vector<std::pair<int, BodyLink*>> sorting;  // scratch of the write order
+  uint64_t bodyChanges = 0;
+  uint64_t bodyChangesSeen = ~uint64_t{0};
+  uint64_t membershipSeen = 0;
+  uint64_t layerChangesSeen = ~uint64_t{0};
+  // Joints whose break limits were looked at in this step's first pass (all but the
+  // unbreakable ones).
+  std::vector<b2Joint*> breakable;
   PoseCache poses;
   uint64_t colliderTeardowns = 0;
   std::vector<ContactEvent> delivering;  // scratch of the delivery
@@ -344,6 +368,7 @@ void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)
 b2World* PhysicsWorld::NativeWorld() { return &impl_->world; }
 b2Body* PhysicsWorld::GroundBody() { return impl_->ground; }
 void PhysicsWorld::NoteColliderTeardown() { ++impl_->colliderTeardowns; }
+void PhysicsWorld::NoteBodiesChanged() { ++impl_->bodyChanges; }
 
 float PhysicsWorld::LastStepSeconds() const {
   return impl_->lastStep > 0 ? impl_->lastStep : Time::FixedDeltaTime();
@@ -352,9 +377,38 @@ float PhysicsWorld::LastStepSeconds() const {
 int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount() - 1; }
 int PhysicsWorld::JointCount() const { return impl_->world.GetJointCount(); }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::RefreshBodies() {
   Impl& s = *impl_;
-  if (s.world.IsLocked()) return;
+  if (s.bodyChangesSeen == s.bodyChanges && s.membershipSeen == StructureVersion::Membership()) return;
+  s.bodyChangesSeen = s.bodyChanges;
+  s.membershipSeen = StructureVersion::Membership();
+  s.linked.clear();
+  s.sorting.clear();
+  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
+    BodyLink* link = LinkOf(b);
+    if (!link) continue;
+    s.linked.push_back({link, 0});
+    // Depth first, then the world's body order (a stable order without stable_sort's buffer).
+    if (link->rigidbody) {
+      s.sorting.emplace_back(
+          std::min(Depth(link->object), 100) * 0x1000000 + static_cast<int>(s.sorting.size()), link);
+    }
+  }
+  std::sort(s.sorting.begin(), s.sorting.end(),
+            [](const auto& x, const auto& y) { return x.first < y.first; });
+  s.writeOrder.clear();
+  for (const auto& entry : s.sorting) s.writeOrder.push_back({entry.second, 0});
+}
+
+void PhysicsWorld::SyncTransforms() {
+  if (impl_->world.IsLocked()) return;
+  SyncBodies(0);
+}
+
+// Puts bodies where code moved their objects; with a step's length, also turns MovePosition
+// targets into velocities (each body's own state only, so one pass does both).
+void PhysicsWorld::SyncBodies(float moveSeconds) {
+  Impl& s = *impl_;
   if (!s.rebuilds.empty()) {
     auto rebuilds = std::move(s.rebuilds);
     s.rebuilds.clear();
@@ -362,13 +416,18 @@ void PhysicsWorld::SyncTransforms() {
       if (Collider* c = collider.Get()) c->Build();
     }
   }
+  RefreshBodies();
   bool refilterAll = s.matrixVersion != PhysicsLayers::MatrixVersion();
   s.matrixVersion = PhysicsLayers::MatrixVersion();
+  // A fixture takes its object's layer when it is made, so only a changed layer (or matrix)
+  // can leave one filtered by an old layer.
+  bool layersMoved = refilterAll || s.layerChangesSeen != Object::LayerChanges();
+  s.layerChangesSeen = Object::LayerChanges();
   s.poses.Clear();
-  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
-    BodyLink* link = LinkOf(b);
-    if (!link) continue;
-    PoseCache::Pose pose = s.poses.Of(link->object);
+  for (Impl::BodyEntry& entry : s.linked) {
+    BodyLink* link = entry.link;
+    b2Body* b = link->body;
+    PoseCache::Pose pose = s.poses.Of(link->object, &entry.frameHint);
     Vec2 position = pose.position;
     float rotation = pose.rotation;
     if (position != link->syncedPosition || rotation != link->syncedRotation) {
@@ -377,6 +436,8 @@ void PhysicsWorld::SyncTransforms() {
       link->syncedPosition = position;
       link->syncedRotation = rotation;
     }
+    if (moveSeconds > 0 && link->rigidbody) link->rigidbody->BeginMove(moveSeconds);
+    if (!layersMoved) continue;
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       Collider* c = ColliderOf(f);
       if (!c) continue;
@@ -396,13 +457,16 @@ void PhysicsWorld::Step(float seconds) {
   if (!(seconds > 0) || s.world.IsLocked()) return;
 
   // 1. What code changed goes in.
-  SyncTransforms();
+  SyncBodies(seconds);
+  s.breakable.clear();
   for (b2Joint* j = s.world.GetJointList(); j; j = j->GetNext()) {
-    if (Joint* owner = JointOf(j)) owner->PreStep();
-  }
-  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
-    BodyLink* link = LinkOf(b);
-    if (link && link->rigidbody) link->rigidbody->BeginMove(seconds);
+    Joint* owner = JointOf(j);
+    if (!owner) continue;
+    owner->PreStep();
+    // Most joints cannot break (infinite limits): their reaction is not worth computing.
+    if (owner->breakForce_ != Joint::kUnbreakable || owner->breakTorque_ != Joint::kUnbreakable) {
+      s.breakable.push_back(j);
+    }
   }
 
   // 2. The step. Callbacks only record.
@@ -412,40 +476,32 @@ void PhysicsWorld::Step(float seconds) {
 
   // 3. Poses go out, parents before children so a child's world pose is not moved again by
   // its parent after it was written.
-  s.writeOrder.clear();
-  for (b2Body* b = s.world.GetBodyList(); b; b = b->GetNext()) {
-    BodyLink* link = LinkOf(b);
-    if (!link || !link->rigidbody) continue;
-    link->rigidbody->EndMove();
-    if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
-    // Depth first, then the world's body order (a stable order without stable_sort's buffer).
-    s.writeOrder.emplace_back(
-        std::min(Depth(link->object), 100) * 0x1000000 + static_cast<int>(s.writeOrder.size()), link);
+  for (const Impl::BodyEntry& entry : s.linked) {
+    if (entry.link->rigidbody) entry.link->rigidbody->EndMove();
   }
-  std::sort(s.writeOrder.begin(), s.writeOrder.end(),
-            [](const auto& x, const auto& y) { return x.first < y.first; });
   s.poses.Clear();
-  for (auto& [depth, link] : s.writeOrder) {
-    const b2Transform& xf = link->body->GetTransform();
+  for (Impl::BodyEntry& entry : s.writeOrder) {
+    BodyLink* link = entry.link;
+    b2Body* b = link->body;
+    if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    const b2Transform& xf = b->GetTransform();
     // What the object reads back (rounded through its parents) is what is remembered, so an
     // unchanged object never looks moved.
-    PoseCache::Pose pose = s.poses.Place(link->object, ToVec(xf.p), link->body->GetAngle() * kRadToDeg);
+    PoseCache::Pose pose =
+        s.poses.Place(link->object, ToVec(xf.p), b->GetAngle() * kRadToDeg, &entry.frameHint);
     link->syncedPosition = pose.position;
     link->syncedRotation = pose.rotation;
   }
   s.poses.Clear();
 
-  // 4. Break forces. Box2D has none: compare what each joint carried in this step.
+  // 4. Break forces. Box2D has none: compare what each joint carried in this step. Box2D's
+  // callbacks destroy nothing, so the joints listed before the step are all still there.
   std::vector<BreakEvent>& breaks = s.breaks;
   breaks.clear();
   float inverseStep = 1.0f / seconds;
-  for (b2Joint* j = s.world.GetJointList(); j;) {
-    b2Joint* next = j->GetNext();
+  for (b2Joint* j : s.breakable) {
     Joint* owner = JointOf(j);
-    // Most joints cannot break (infinite limits): their reaction is not worth computing.
-    bool breakable =
-        owner && (owner->breakForce_ != Joint::kUnbreakable || owner->breakTorque_ != Joint::kUnbreakable);
-    if (breakable && j->GetBodyA()->IsEnabled() && j->GetBodyB()->IsEnabled()) {
+    if (j->GetBodyA()->IsEnabled() && j->GetBodyB()->IsEnabled()) {
       float force = j->GetReactionForce(inverseStep).Length();
       float torque = std::fabs(j->GetReactionTorque(inverseStep));
       bool broke = false;
@@ -464,8 +520,8 @@ void PhysicsWorld::Step(float seconds) {
         breaks.push_back({Ref<Joint>(owner), limit});
       }
     }
-    j = next;
   }
+  s.breakable.clear();
 
   // 5. Contacts that go on: Stay, unless they began in this step or both bodies sleep, and
   // only where a component on either side listens for it.
@@ -517,6 +573,7 @@ void PhysicsWorld::Step(float seconds) {
       Ref<Object> recipients[2] = {own->Owner(), body ? body->Owner() : nullptr};
       if (recipients[1] == recipients[0]) recipients[1].Reset();
       bool over = false;  // a callback destroyed either collider: the event is over
+      uint8_t stayCall = e.trigger ? Component::kTriggerStayCall : Component::kCollisionStayCall;
       for (const Ref<Object>& recipientRef : recipients) {
         if (over) break;
         Object* recipient = recipientRef.Get();
@@ -532,6 +589,8 @@ void PhysicsWorld::Step(float seconds) {
           if (i >= list.size()) break;
           Component* component = list[i].get();
           if (component->IsDestroyed() || !component->Enabled()) continue;
+          // Stay comes every step for every touching pair: only to the types that override it.
+          if (e.kind == ContactKind::Stay && !(component->FramePhases() & stayCall)) continue;
           if (e.trigger) {
             if (e.kind == ContactKind::Enter)
               component->OnTriggerEnter(other);

@@ -63,11 +63,16 @@ class PhysicsWorld {
   // Colliders count every teardown (disabled or destroyed) here, so the delivery of contact
   // events knows when a callback may have taken something away.
   void NoteColliderTeardown();
+  // Bodies and static colliders count every body made or destroyed here: the bridge's list of
+  // bodies is made again after it moved.
+  void NoteBodiesChanged();
 
  private:
   PhysicsWorld();
   ~PhysicsWorld();
   static bool HearsStay(Collider& collider, bool trigger);
+  void RefreshBodies();
+  void SyncBodies(float moveSeconds);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -63,6 +63,7 @@ void Rigidbody::EnsureBody() {
   def.enabled = IsActiveAndEnabled();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&link_);
   body_ = world.NativeWorld()->CreateBody(&def);
+  world.NoteBodiesChanged();
   link_ = {};
   link_.body = body_;
   link_.object = Owner();
@@ -76,7 +77,10 @@ void Rigidbody::EnsureBody() {
 void Rigidbody::DestroyBody() {
   if (!body_) return;
   // Box2D takes the fixtures and joints with it and says goodbye to each (PhysicsWorld).
-  if (PhysicsWorld* world = PhysicsWorld::Existing()) world->NativeWorld()->DestroyBody(body_);
+  if (PhysicsWorld* world = PhysicsWorld::Existing()) {
+    world->NativeWorld()->DestroyBody(body_);
+    world->NoteBodiesChanged();
+  }
   body_ = nullptr;
   link_.body = nullptr;
 }

@@ -183,9 +183,10 @@ rf::Routine CameraControl::ShakeRoutine(bool resumeZoomOut) {
 
 void CameraControl::RefreshSafeArea() {
   // Searched for again only when objects were added, moved or switched on (a HUD may have come).
+  // Every fight makes its HUD as a root of its scene, so the roots are all there is to look at.
   if (!hud_ && (hudLookedFor_[0] != rf::StructureVersion::Membership() ||
                 hudLookedFor_[1] != rf::StructureVersion::Activations())) {
-    if (rf::Scene* scene = Owner()->GetScene()) hud_.Reset(scene->FindObject("HUD"));
+    if (rf::Scene* scene = Owner()->GetScene()) hud_.Reset(scene->FindRoot("HUD"));
     hudLookedFor_[0] = rf::StructureVersion::Membership();
     hudLookedFor_[1] = rf::StructureVersion::Activations();
   }

@@ -79,7 +79,7 @@ class CameraControl : public rf::Component, public FightCamera {
   // The world rectangle the camera shows, and its safe part, as of the last framing.
   WorldBox ViewWorld() const;
   WorldBox SafeWorld() const;
-  // The safe area in canvas units (the HUD of the camera's scene, found by its name "HUD").
+  // The safe area in canvas units (the HUD of the camera's scene: its root named "HUD").
   rf::Rect SafeCanvas() const { return safeCanvas_; }
 
  protected:
