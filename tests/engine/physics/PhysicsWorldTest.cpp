@@ -188,13 +188,13 @@ TEST_F(PhysicsTest, LayersByNameAndMask) {
 
 TEST_F(PhysicsTest, ChangingAnObjectsLayerOrTheMatrixFiltersContactsAgain) {
   int ghost = rf::PhysicsLayers::Define("Ghost");
+  rf::PhysicsLayers::SetIgnoreLayerCollision(ghost, rf::PhysicsLayers::kDefault);  // no one is a ghost yet
   Ground();
   rf::Object* resting = DynamicBox("resting", {-3, 1});
   rf::Object* other = DynamicBox("other", {3, 1});
   RunSeconds(1);
   ASSERT_NEAR(resting->Position().y, 1.0f, 0.02f);
 
-  rf::PhysicsLayers::SetIgnoreLayerCollision(ghost, rf::PhysicsLayers::kDefault);
   resting->SetLayer(ghost);  // the contact with the ground is filtered out: it falls through
   RunSeconds(1);
   EXPECT_LT(resting->Position().y, -1.0f);
@@ -319,6 +319,35 @@ TEST_F(PhysicsTest, InactiveObjectsBodyIsDisabledUntilActiveAgain) {
   box->SetActive(true);
   RunSeconds(0.1);
   EXPECT_LT(box->Position().y, frozen.y);
+}
+
+// Bodies made while the world steps on (an object first switched on later wakes its Rigidbody
+// then, which adds nothing to the scene) and bodies destroyed by code between steps: each
+// step writes back exactly the bodies there are.
+TEST_F(PhysicsTest, BodiesMadeOrDestroyedBetweenStepsAreFollowedFromTheNextStep) {
+  Ground();
+  rf::Object* sleeper = Create("sleeper", {0, 6});
+  sleeper->SetActive(false);
+  sleeper->AddComponent<rf::Rigidbody>();
+  sleeper->AddComponent<rf::BoxCollider>(Vec2{1, 1});
+  rf::Object* box = DynamicBox("box", {3, 6});
+  RunSeconds(0.1);
+  ASSERT_EQ(rf::PhysicsWorld::Instance().BodyCount(), 2);  // the ground and the box
+
+  sleeper->SetActive(true);
+  RunSeconds(0.5);
+  EXPECT_EQ(rf::PhysicsWorld::Instance().BodyCount(), 3);
+  EXPECT_LT(sleeper->Position().y, 5.5f);
+  EXPECT_EQ(sleeper->Position(), sleeper->GetComponent<rf::Rigidbody>()->Position());
+
+  // The box's body goes (its object stays); the sleeper goes on falling.
+  box->GetComponent<rf::Rigidbody>()->SetEnabled(false);
+  rf::Object::Destroy(box->GetComponent<rf::Rigidbody>());
+  RunFrames(1);
+  float before = sleeper->Position().y;
+  RunSeconds(0.1);
+  EXPECT_LT(sleeper->Position().y, before);
+  EXPECT_EQ(rf::PhysicsWorld::Instance().BodyCount(), 3);  // the box's collider stands alone now
 }
 
 TEST_F(PhysicsTest, MovingAParentByCodeMovesTheBodiesBelowItAndChildBodiesFollowTheirOwn) {
