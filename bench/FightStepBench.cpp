@@ -4,7 +4,10 @@
 // step is one whole engine frame of 0.02 s (every component's Update, the fixed step with the
 // bridge's bookkeeping and the blows, LateUpdate), timed against a bare Box2D twin of the same
 // bodies and joints, stepped from the same state in the same iteration (bench/BareTwin.h):
-// before the frame on even steps, after it on odd ones, so neither side always runs first.
+// the twin is synced where the fight's Box2D step begins (the frame's code has moved, driven
+// and teleported the bodies; only forces added with AddForce do not carry over), and stepped
+// there on even steps, after the frame on odd ones, so neither side always runs first; the
+// twin's time inside the frame is taken out of the frame's.
 //   BM_FightStep/N        "ratio": frame time / bare step time, each step taken at the least
 //                         time any run gave it (every run replays the same fight, and a busy
 //                         machine only ever adds time); "ratio_sum": the same from plain sums;
@@ -107,22 +110,29 @@ void BM_FightStep(benchmark::State& state) {
   double frameSeconds = 0;
   double bareSeconds = 0;
   double ownSeconds = 0;  // what Box2D measured of the fight's own steps
+  bool oneStepPerFrame = true;
   for (auto _ : state) {
     BuildFight(fighters);
     b2World& world = *rf::PhysicsWorld::Instance().NativeWorld();
     bench::BareTwin bare(world);
     double frames = 0;
     for (int i = 0; i < kStepsPerRun; ++i) {
-      bare.Sync();  // the twin starts the step where the fight's world starts it
-      double frame = 0;
+      // The twin starts the step where the fight's Box2D world starts it: after the frame's code
+      // moved, drove and teleported the bodies. Its sync, and its step on even steps, happen
+      // inside the frame and are taken out of the frame's time.
       double twin = 0;
-      if (i % 2 == 0) {
-        twin = TimeBare(bare);
-        frame = TimeFrame();
-      } else {
-        frame = TimeFrame();
-        twin = TimeBare(bare);
-      }
+      double aside = 0;
+      int nativeSteps = 0;
+      rf::PhysicsWorld::Instance().SetBeforeNativeStep([&] {
+        auto t0 = std::chrono::steady_clock::now();
+        bare.Sync();
+        if (i % 2 == 0) twin = TimeBare(bare);
+        ++nativeSteps;
+        aside += Seconds(std::chrono::steady_clock::now() - t0);
+      });
+      double frame = TimeFrame() - aside;
+      if (i % 2 == 1) twin = TimeBare(bare);
+      oneStepPerFrame = oneStepPerFrame && nativeSteps == 1;
       frameLeast[i] = std::min(frameLeast[i], frame);
       bareLeast[i] = std::min(bareLeast[i], twin);
       frames += frame;
@@ -132,6 +142,7 @@ void BM_FightStep(benchmark::State& state) {
     frameSeconds += frames;
     state.SetIterationTime(frames);
   }
+  if (!oneStepPerFrame) state.SkipWithError("a frame did not take exactly one physics step");
   TearDown();
   double least = Sum(frameLeast);
   double bareLeastSum = Sum(bareLeast);

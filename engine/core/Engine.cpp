@@ -159,10 +159,15 @@ void RunPass(const std::vector<Entry> FrameLists::*list, Running FrameLists::*ru
     run.made = true;
   }
   // Each is still checked as it comes: an earlier call may have switched it off or freed it.
+  // Until a call switches, destroys or frees anything (each moves the version or the frees),
+  // every entry still stands as the list was checked, and the check is passed by.
   // By index: the entries themselves never change while this pass holds the lists.
   for (size_t k = 0; k < run.entries.size(); ++k) {
     const Entry& entry = entries[run.entries[k]];
-    if (Runs(entry, lists->frees, since) && EngineAccess::Started(entry.component)) call(entry.component);
+    bool unchanged = StructureVersion::Current() == since && StructureVersion::Frees() == run.frees;
+    if (unchanged || (Runs(entry, lists->frees, since) && EngineAccess::Started(entry.component))) {
+      call(entry.component);
+    }
   }
 }
 

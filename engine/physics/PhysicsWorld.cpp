@@ -328,6 +328,7 @@ struct PhysicsWorld::Impl {
   // Joints whose break limits were looked at in this step's first pass (all but the
   // unbreakable ones).
   std::vector<b2Joint*> breakable;
+  std::function<void()> beforeNativeStep;
   PoseCache poses;
   uint64_t colliderTeardowns = 0;
   std::vector<ContactEvent> delivering;  // scratch of the delivery
@@ -369,6 +370,9 @@ b2World* PhysicsWorld::NativeWorld() { return &impl_->world; }
 b2Body* PhysicsWorld::GroundBody() { return impl_->ground; }
 void PhysicsWorld::NoteColliderTeardown() { ++impl_->colliderTeardowns; }
 void PhysicsWorld::NoteBodiesChanged() { ++impl_->bodyChanges; }
+void PhysicsWorld::SetBeforeNativeStep(std::function<void()> hook) {
+  impl_->beforeNativeStep = std::move(hook);
+}
 
 float PhysicsWorld::LastStepSeconds() const {
   return impl_->lastStep > 0 ? impl_->lastStep : Time::FixedDeltaTime();
@@ -470,6 +474,7 @@ void PhysicsWorld::Step(float seconds) {
   }
 
   // 2. The step. Callbacks only record.
+  if (s.beforeNativeStep) s.beforeNativeStep();
   s.world.Step(seconds, kVelocityIterations, kPositionIterations);
   s.lastStep = seconds;
   if (PhysicsHealth::Enabled()) PhysicsHealth::AfterStep(s.world);
@@ -554,6 +559,8 @@ void PhysicsWorld::Step(float seconds) {
       Collider* own = side == 0 ? e.a.Get() : e.b.Get();
       Collider* other = side == 0 ? e.b.Get() : e.a.Get();
       if (!own || !other) break;
+      // The side whose components do not hear stay has nothing to deliver it to.
+      if (e.kind == ContactKind::Stay && !HearsStay(*own, e.trigger)) continue;
       Collision collision;
       if (!e.trigger) {
         float sign = side == 0 ? -1.0f : 1.0f;  // towards this side

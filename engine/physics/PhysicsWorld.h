@@ -14,6 +14,7 @@
 // was destroyed before delivery is dropped (a contact ended by a destroyed collider gives the survivor no
 // Exit). Contacts that end outside a step (a collider disabled in Update) are delivered after the next step.
 // Units: metres, kilograms, seconds, newtons; angles in degrees at this interface.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -49,6 +50,10 @@ class PhysicsWorld {
   void Step(float seconds);
   // Puts bodies where code moved their objects, without stepping. Casts call it first.
   void SyncTransforms();
+
+  // For benchmarks: called in every step just before Box2D steps, when the bodies stand where
+  // Box2D starts them (teleports, move targets and joint springs in). None by default.
+  void SetBeforeNativeStep(std::function<void()> hook);
 
   // The length of the last step taken (the fixed step before the first).
   float LastStepSeconds() const;
