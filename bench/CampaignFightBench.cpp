@@ -3,7 +3,8 @@
 //   BM_CampaignFight   in process, from the doors opening (OpenDoor) to the battle's end
 //                      (OnEndGame); the scene load and the countdown before it are not timed
 //   BM_CampaignFightBox2DBound  the same fight with a bare Box2D twin of its world stepped from
-//                      the same state before every fixed step (bench/BareTwin.h):
+//                      the same state in every fixed step, where the fight's Box2D step begins
+//                      (bench/BareTwin.h):
 //                      "box2d_bound" is the rate bare Box2D alone would allow (simulated s per s
 //                      of bare steps), "sim_seconds" the game's own rate with the twin's time
 //                      taken out
@@ -73,7 +74,8 @@ void RunFight(benchmark::State& state, bool twin) {
       double aside = 0;  // the twin's time, not the game's
       if (twin) {
         bareTwin = std::make_unique<bench::BareTwin>(*rf::PhysicsWorld::Instance().NativeWorld());
-        rf::Engine::SetPhysicsStep([&](float seconds) {
+        // Synced where the fight's own Box2D step begins, so the twin solves the same scene.
+        rf::PhysicsWorld::Instance().SetBeforeNativeStep([&](float seconds) {
           auto t0 = std::chrono::steady_clock::now();
           bareTwin->Sync();
           auto t1 = std::chrono::steady_clock::now();
@@ -81,18 +83,13 @@ void RunFight(benchmark::State& state, bool twin) {
           auto t2 = std::chrono::steady_clock::now();
           aside += Seconds(t2 - t0);
           bare += Seconds(t2 - t1);
-          rf::PhysicsWorld::Instance().Step(seconds);
         });
       }
       auto start = std::chrono::steady_clock::now();
       int fight = 0;
       while (!over && fight < kFrameLimit) session.StepFrames(1), ++fight;
       double seconds = Seconds(std::chrono::steady_clock::now() - start) - aside;
-      if (twin) {
-        rf::Engine::SetPhysicsStep([](float s) {
-          if (rf::PhysicsWorld* world = rf::PhysicsWorld::Existing()) world->Step(s);
-        });
-      }
+      if (twin) rf::PhysicsWorld::Instance().SetBeforeNativeStep(nullptr);
       state.SetIterationTime(seconds);
       wall += seconds;
       simulated += fight * app::GameSession::kHeadlessFrameSeconds;

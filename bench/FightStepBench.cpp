@@ -123,7 +123,7 @@ void BM_FightStep(benchmark::State& state) {
       double twin = 0;
       double aside = 0;
       int nativeSteps = 0;
-      rf::PhysicsWorld::Instance().SetBeforeNativeStep([&] {
+      rf::PhysicsWorld::Instance().SetBeforeNativeStep([&](float) {
         auto t0 = std::chrono::steady_clock::now();
         bare.Sync();
         if (i % 2 == 0) twin = TimeBare(bare);

@@ -328,7 +328,7 @@ struct PhysicsWorld::Impl {
   // Joints whose break limits were looked at in this step's first pass (all but the
   // unbreakable ones).
   std::vector<b2Joint*> breakable;
-  std::function<void()> beforeNativeStep;
+  std::function<void(float)> beforeNativeStep;
   PoseCache poses;
   uint64_t colliderTeardowns = 0;
   std::vector<ContactEvent> delivering;  // scratch of the delivery
@@ -370,7 +370,7 @@ b2World* PhysicsWorld::NativeWorld() { return &impl_->world; }
 b2Body* PhysicsWorld::GroundBody() { return impl_->ground; }
 void PhysicsWorld::NoteColliderTeardown() { ++impl_->colliderTeardowns; }
 void PhysicsWorld::NoteBodiesChanged() { ++impl_->bodyChanges; }
-void PhysicsWorld::SetBeforeNativeStep(std::function<void()> hook) {
+void PhysicsWorld::SetBeforeNativeStep(std::function<void(float)> hook) {
   impl_->beforeNativeStep = std::move(hook);
 }
 
@@ -474,7 +474,7 @@ void PhysicsWorld::Step(float seconds) {
   }
 
   // 2. The step. Callbacks only record.
-  if (s.beforeNativeStep) s.beforeNativeStep();
+  if (s.beforeNativeStep) s.beforeNativeStep(seconds);
   s.world.Step(seconds, kVelocityIterations, kPositionIterations);
   s.lastStep = seconds;
   if (PhysicsHealth::Enabled()) PhysicsHealth::AfterStep(s.world);

@@ -53,7 +53,7 @@ class PhysicsWorld {
 
   // For benchmarks: called in every step just before Box2D steps, when the bodies stand where
   // Box2D starts them (teleports, move targets and joint springs in). None by default.
-  void SetBeforeNativeStep(std::function<void()> hook);
+  void SetBeforeNativeStep(std::function<void(float seconds)> hook);
 
   // The length of the last step taken (the fixed step before the first).
   float LastStepSeconds() const;
