@@ -74,6 +74,12 @@ void AudioSource::DropEndedOneShots() const {
                   oneShots_.end());
 }
 
+// The names its plays will log are kept as it starts, not at its first play.
+void AudioSource::Start() {
+  if (clip) AudioSystem::KeepName(clip->Name());
+  AudioSystem::KeepName(OwnerName(*this));
+}
+
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() { Stop(); }

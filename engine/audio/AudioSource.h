@@ -38,6 +38,7 @@ class AudioSource : public Component {
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShotClip, float volumeScale = 1.0f);
 
  protected:
+  void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
 

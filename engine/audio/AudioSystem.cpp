@@ -104,6 +104,10 @@ std::string_view Kept(NameTable& names, std::string_view name) {
 }
 
 struct AudioState {
+  // Room for as many voices as the mixer has channels, so that the sounds of a fight overlap
+  // without the list growing at a blow.
+  AudioState() { voices.reserve(kMixChannels); }
+
   bool attempted = false;
   bool device = false;
   bool exitHook = false;
@@ -387,6 +391,8 @@ bool AudioSystem::VoicePaused(VoiceId voice) {
   const Voice* v = FindVoice(voice);
   return v && v->paused;
 }
+
+void AudioSystem::KeepName(std::string_view name) { Kept(State().names, name); }
 
 const std::vector<PlayRecord>& AudioSystem::PlayLog() { return State().log; }
 

@@ -60,6 +60,10 @@ class AudioSystem {
   static bool VoicePlaying(VoiceId voice);
   static bool VoicePaused(VoiceId voice);
 
+  // Keeps a clip's or a source's name for the play log now, so that the first start logging it
+  // (often a blow's first sound, in the middle of a physics step) adds nothing to the names.
+  static void KeepName(std::string_view name);
+
   // Every voice start since the last clear (the oldest are dropped past kPlayLogLimit).
   static constexpr size_t kPlayLogLimit = 4096;
   static const std::vector<PlayRecord>& PlayLog();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace rf {
 
@@ -133,5 +134,16 @@ class RoutineRunner {
   // Drops every routine (tests, process end).
   static void Clear();
 };
+
+// Room for `count` routines of the kind `make()` returns to run at once without the heap: as
+// many are made together and dropped unrun, which leaves their frames waiting in the pool
+// (RoutineFrames). Made and dropped one at a time, each would only take the frame the last
+// one gave back.
+template <class Make>
+void ReserveRoutineFrames(std::size_t count, Make make) {
+  std::vector<Routine> held;
+  held.reserve(count);
+  while (held.size() < count) held.push_back(make());
+}
 
 }  // namespace rf

@@ -5,9 +5,10 @@
 // pool holds as many frames as ever ran at once, starting a routine allocates nothing.
 //
 // Sizes are served in steps of kGranule up to kLargest, made kSlab at a time when none of a
-// size waits (a fight's first blows make a few slabs, later ones none); larger frames (none in
-// the game) go straight to the heap. Under AddressSanitizer every frame goes to the heap, so a use after
-// the end of a routine is still caught.
+// size waits (a fight's first blows make a few slabs, later ones none, and a fight that
+// reserves ahead - rf::ReserveRoutineFrames - makes them before its first blow); larger frames
+// (none in the game) go straight to the heap. Under AddressSanitizer every frame goes to the
+// heap, so a use after the end of a routine is still caught.
 #include <cstddef>
 
 namespace rf {

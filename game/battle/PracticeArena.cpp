@@ -38,6 +38,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/RequireService.h"
 #include "game/shell/SceneName.h"
+#include "game/shell/TaskUtil.h"
 #include "game/shell/UiKit.h"
 #include "game/weapons/FightServicesCheck.h"
 #include "game/weapons/PlayerButtonConnect.h"
@@ -46,6 +47,8 @@
 
 namespace game {
 namespace {
+
+constexpr size_t kShortRoutinesPerFighter = 8;
 
 rf::ShapeRenderer* AddScenery(rf::Object* parent, const std::string& name, rf::ShapeKind kind,
                               rf::Vec2 position, rf::Vec2 size, rf::Color color, const char* layer,
@@ -147,6 +150,11 @@ PracticeArena* PracticeArena::Build(rf::Scene& scene, const ArenaOptions& option
     director->enemies.emplace_back(
         SpawnFighter(scene, FighterTemplates::EnemyTemplatePath(options.enemy), x));
   }
+  director->counted_.assign(director->enemies.size(), false);
+  // A brawl keeps a handful of short routines per fighter waiting at once (delayed calls, hit
+  // flashes, fades: 148 at the peak of the step bench's 22-fighter fight), in frames the size
+  // of a delayed call's: room for them before the first blow.
+  TaskUtil::ReserveCalls(kShortRoutinesPerFighter * static_cast<size_t>(count + 1));
   return director;
 }
 
@@ -234,8 +242,8 @@ void PracticeArena::Update() {
   for (size_t i = 0; i < enemies.size(); ++i) {
     rf::Object* enemy = enemies[i].Get();
     auto* status = enemy ? enemy->GetComponent<StatusDz>() : nullptr;
-    if (!status || !status->bOver || counted_.count(i)) continue;
-    counted_.insert(i);
+    if (!status || !status->bOver || counted_[i]) continue;
+    counted_[i] = true;
     ++kills;
     if (options.respawn) StartRoutine(Respawn(static_cast<int>(i)));
   }
@@ -267,7 +275,7 @@ rf::Routine PracticeArena::Respawn(int slot) {
   rf::Object* fresh = SpawnFighter(*scene, FighterTemplates::EnemyTemplatePath(options.enemy),
                                    spawnX_[static_cast<size_t>(slot)]);
   enemies[static_cast<size_t>(slot)].Reset(fresh);
-  counted_.erase(static_cast<size_t>(slot));
+  counted_[static_cast<size_t>(slot)] = false;
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 // this arena; tests and benchmarks build it directly, with more dummies if they like.
 //   ragfight --scene Practice --hero C5
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -84,7 +83,9 @@ class PracticeArena : public rf::Component {
   rf::Routine RespawnPlayer();
   bool playerRespawning_ = false;
   std::vector<float> spawnX_;
-  std::set<size_t> counted_;  // dummies whose death was counted
+  // Per dummy, whether its death was counted; one flag each from the start (a set would make a
+  // node at every knock-out).
+  std::vector<bool> counted_;
   rf::Connection onSetting_;
 
  private:

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/data/GameData.h"
 #include "game/fighter/BadLogic.h"
@@ -33,6 +35,14 @@ namespace {
 RevivalOffer* OfferOf(bool survivalRun) {
   RevivalOffer* offer = RevivalOffer::Current();
   return offer && offer->SurvivalRun() == survivalRun ? offer : nullptr;
+}
+
+// Destroys the knocked-out fighter after `delay` seconds of game time, unless it is gone by
+// then. The handle waits in the routine's frame: in a delayed call's std::function it would be
+// too large to fit and go to the heap, at the blow that knocks the fighter out.
+rf::Routine DestroyLater(rf::Ref<rf::Object> fighter, float delay) {
+  co_await rf::WaitForSeconds{delay};
+  if (fighter) rf::Object::Destroy(fighter.Get());
 }
 
 }  // namespace
@@ -205,15 +215,7 @@ void HealthScript::CallbackRevival(bool b) {
 }
 
 void HealthScript::RemoveEnemy() {
-  if (LogicEnemy::RemoveEnemy()) {
-    rf::Ref<rf::Object> fighter(Owner());
-    TaskUtil::ScheduleWithTimeScale(
-        this,
-        [fighter] {
-          if (fighter) rf::Object::Destroy(fighter.Get());
-        },
-        kRemoveDelay);
-  }
+  if (LogicEnemy::RemoveEnemy()) StartRoutine(DestroyLater(Owner(), kRemoveDelay));
   if (auto* ragdoll = Owner()->GetComponent<RagdollControl>()) ragdoll->RemoveTarget();
 }
 

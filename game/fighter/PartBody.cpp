@@ -80,7 +80,10 @@ void PartBody::Start() {
   }
   if (sprMain && status) sprMain->sortingLayer = status->_layerGraphics;
   // A torn part takes a blood spurt as its child: room for it now, not in the middle of a blow.
-  if (bodyConfig.bBloodBreak) Owner()->ReserveChildren(Owner()->ChildCount() + 1);
+  // With a BodyHit it may already carry that one's spurt (the knock-out blow landed on it) when
+  // it tears, so room for both.
+  if (bodyConfig.bBloodBreak)
+    Owner()->ReserveChildren(Owner()->ChildCount() + (Owner()->GetComponent<BodyHit>() ? 2 : 1));
 }
 
 void PartBody::BreakBody(rf::Vec2) {

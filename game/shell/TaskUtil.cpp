@@ -38,6 +38,10 @@ void TaskUtil::ScheduleWithTimeScale(rf::Component* owner, std::function<void()>
   owner->StartRoutine(CallAfterGame(std::move(action), delay));
 }
 
+void TaskUtil::ReserveCalls(std::size_t count) {
+  rf::ReserveRoutineFrames(count, [] { return CallAfterReal({}, 0); });
+}
+
 bool TaskUtil::Qel() { return rf::Random::RangeInt(1, 11) < 6; }
 
 bool TaskUtil::CheckKeyOne(std::string_view key) { return OnceKey::Check(key); }

@@ -2,6 +2,7 @@
 // Delayed calls owned by a component, the coin flip, the once-only key test and the number
 // text with thousands groups.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class TaskUtil {
                        std::any ob);
   // The same in game time: stretched by slow motion, stopped while paused.
   static void ScheduleWithTimeScale(rf::Component* owner, std::function<void()> action, float delay);
+  // Room for `count` delayed calls waiting at once, made before a fight rather than at the
+  // blows that schedule them (see rf::ReserveRoutineFrames).
+  static void ReserveCalls(std::size_t count);
 
   // A fair coin: a whole number drawn from 1 to 10 is below 6.
   static bool Qel();

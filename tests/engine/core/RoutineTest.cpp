@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -154,6 +155,26 @@ TEST_F(RoutineTest, FinishedRoutinesFramesAreUsedAgain) {
   size_t waiting = rf::RoutineFrames::Waiting();
   for (int i = 0; i < 20; ++i) round();
   EXPECT_EQ(rf::RoutineFrames::Waiting(), waiting);
+}
+
+// Frames reserved for a kind of routine let that many of it run at once without a new slab:
+// starting them takes exactly as many frames from those waiting (a slab made on the way would
+// leave its other frames waiting). More than a slab's worth, so one reused frame is not enough.
+TEST_F(RoutineTest, ReservedFramesLetThatManyRoutinesRunAtOnce) {
+  int ticks = 0;
+  host->StartRoutine(CountFrames(&ticks));
+  host->StopAllRoutines();
+  Frames(1);  // swept: its frame waits, unless frames are not pooled
+  if (rf::RoutineFrames::Waiting() == 0) GTEST_SKIP() << "frames are not pooled (AddressSanitizer)";
+
+  constexpr size_t kCount = 3 * rf::RoutineFrames::kSlab + 1;
+  rf::ReserveRoutineFrames(kCount, [] { return CountFrames(nullptr); });
+  size_t waiting = rf::RoutineFrames::Waiting();
+  ASSERT_GE(waiting, kCount);
+  std::vector<int> frames(kCount, 0);
+  for (int& f : frames) host->StartRoutine(CountFrames(&f));
+  EXPECT_EQ(rf::RoutineFrames::Waiting(), waiting - kCount);
+  EXPECT_EQ(frames.front(), 1) << "the routines run";
 }
 
 }  // namespace

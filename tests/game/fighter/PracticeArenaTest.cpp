@@ -36,6 +36,10 @@ TEST_F(PracticeArenaTest, DeadFightersAreReplacedThreeSecondsLater) {
   ASSERT_NE(Enemy(), nullptr);
   EXPECT_NE(Enemy(), dummy);
   EXPECT_FALSE(Enemy()->GetComponent<game::StatusDz>()->bOver);
+  EXPECT_EQ(arena->kills, 1) << "a fall counts once";
+  Enemy()->GetComponent<game::StatusDz>()->bOver = true;
+  Frames(1);
+  EXPECT_EQ(arena->kills, 2) << "the replacement's fall counts as well";
 
   rf::Object* hero = Player();
   hero->GetComponent<game::StatusDz>()->bOver = true;
