@@ -463,6 +463,10 @@ void PhysicsWorld::Step(float seconds) {
   // 1. What code changed goes in.
   SyncBodies(seconds);
   s.breakable.clear();
+  // Room for every joint, so that joints made breakable in a fight add nothing to the heap.
+  if (size_t joints = static_cast<size_t>(s.world.GetJointCount()); joints > s.breakable.capacity()) {
+    s.breakable.reserve(std::max(joints, 2 * s.breakable.capacity()));
+  }
   for (b2Joint* j = s.world.GetJointList(); j; j = j->GetNext()) {
     Joint* owner = JointOf(j);
     if (!owner) continue;
