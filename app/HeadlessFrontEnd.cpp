@@ -8,12 +8,47 @@
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 
 namespace app {
+namespace {
+
+// SDL is opened by the first picture, not linked (see SharedLibrary): a headless run that draws
+// nothing never loads it, nor the display and sound libraries it needs.
+struct SurfaceApi {
+  decltype(&SDL_CreateRGBSurfaceWithFormat) CreateRGBSurfaceWithFormat = nullptr;
+  decltype(&SDL_CreateSoftwareRenderer) CreateSoftwareRenderer = nullptr;
+  decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
+  decltype(&SDL_FreeSurface) FreeSurface = nullptr;
+  decltype(&SDL_GetError) GetError = nullptr;
+  decltype(&SDL_RenderFlush) RenderFlush = nullptr;
+  std::string error;  // why it could not be opened; empty when it was
+};
+
+const SurfaceApi& Sdl() {
+  static const SurfaceApi api = [] {
+    SurfaceApi a;
+    rf::SharedLibrary library("libSDL2-2.0.so.0", "the drawing library");
+    library.Resolve("SDL_CreateRGBSurfaceWithFormat", a.CreateRGBSurfaceWithFormat);
+    library.Resolve("SDL_CreateSoftwareRenderer", a.CreateSoftwareRenderer);
+    library.Resolve("SDL_DestroyRenderer", a.DestroyRenderer);
+    library.Resolve("SDL_FreeSurface", a.FreeSurface);
+    library.Resolve("SDL_GetError", a.GetError);
+    library.Resolve("SDL_RenderFlush", a.RenderFlush);
+    if (!library.Error().empty()) {
+      a = SurfaceApi{};
+      a.error = library.Error();
+    }
+    return a;
+  }();
+  return api;
+}
+
+}  // namespace
 
 struct HeadlessFrontEnd::Impl {
   SDL_Surface* surface = nullptr;
@@ -23,8 +58,8 @@ struct HeadlessFrontEnd::Impl {
 
   ~Impl() {
     device.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
+    if (renderer) Sdl().DestroyRenderer(renderer);
+    if (surface) Sdl().FreeSurface(surface);
   }
 };
 
@@ -38,8 +73,10 @@ HeadlessFrontEnd::~HeadlessFrontEnd() = default;
 bool HeadlessFrontEnd::Open() {
   // Whatever else starts SDL video in this process must not open a window.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  // Nobody reads SDL's quit events here: the signals stop the loop themselves.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Nobody reads SDL's quit events here: the signals stop the loop themselves. SDL reads its
+  // hints from the environment as well (a value already there wins, as over SDL_SetHint), so
+  // this holds without opening SDL.
+  setenv(SDL_HINT_NO_SIGNAL_HANDLERS, "1", 0);
   StopSignals::Install();
   rf::Screen::SetSize(widthPx_, heightPx_);
   return true;
@@ -54,10 +91,15 @@ bool HeadlessFrontEnd::PumpEvents() {
 rf::RenderDevice* HeadlessFrontEnd::Device() {
   if (impl_->device) return impl_->device.get();
   if (impl_->failed) return nullptr;
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, widthPx_, heightPx_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (!Sdl().error.empty()) {
+    rf::Log::Error("cannot make the headless render surface: " + Sdl().error);
+    impl_->failed = true;
+    return nullptr;
+  }
+  impl_->surface = Sdl().CreateRGBSurfaceWithFormat(0, widthPx_, heightPx_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (impl_->surface) impl_->renderer = Sdl().CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) {
-    rf::Log::Error(std::string("cannot make the headless render surface: ") + SDL_GetError());
+    rf::Log::Error(std::string("cannot make the headless render surface: ") + Sdl().GetError());
     impl_->failed = true;
     return nullptr;
   }
@@ -69,7 +111,7 @@ bool HeadlessFrontEnd::RenderNow() {
   rf::RenderDevice* device = Device();
   if (!device) return false;
   rf::RenderPass::Render(*device, widthPx_, heightPx_);
-  SDL_RenderFlush(impl_->renderer);
+  Sdl().RenderFlush(impl_->renderer);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
@@ -21,13 +22,66 @@
 namespace app {
 namespace {
 
+// SDL is opened with the window, not linked (see SharedLibrary), so that a headless run does
+// not load it and the display and sound libraries it needs.
+struct WindowApi {
+  decltype(&SDL_CreateRenderer) CreateRenderer = nullptr;
+  decltype(&SDL_CreateWindow) CreateWindow = nullptr;
+  decltype(&SDL_Delay) Delay = nullptr;
+  decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
+  decltype(&SDL_DestroyWindow) DestroyWindow = nullptr;
+  decltype(&SDL_GetError) GetError = nullptr;
+  decltype(&SDL_GetKeyName) GetKeyName = nullptr;
+  decltype(&SDL_GetPerformanceCounter) GetPerformanceCounter = nullptr;
+  decltype(&SDL_GetPerformanceFrequency) GetPerformanceFrequency = nullptr;
+  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize = nullptr;
+  decltype(&SDL_GetWindowSize) GetWindowSize = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_PollEvent) PollEvent = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_RenderPresent) RenderPresent = nullptr;
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize = nullptr;
+  std::string error;  // why it could not be opened; empty when it was
+};
+
+const WindowApi& Sdl() {
+  static const WindowApi api = [] {
+    WindowApi a;
+    rf::SharedLibrary library("libSDL2-2.0.so.0", "the display library");
+    library.Resolve("SDL_CreateRenderer", a.CreateRenderer);
+    library.Resolve("SDL_CreateWindow", a.CreateWindow);
+    library.Resolve("SDL_Delay", a.Delay);
+    library.Resolve("SDL_DestroyRenderer", a.DestroyRenderer);
+    library.Resolve("SDL_DestroyWindow", a.DestroyWindow);
+    library.Resolve("SDL_GetError", a.GetError);
+    library.Resolve("SDL_GetKeyName", a.GetKeyName);
+    library.Resolve("SDL_GetPerformanceCounter", a.GetPerformanceCounter);
+    library.Resolve("SDL_GetPerformanceFrequency", a.GetPerformanceFrequency);
+    library.Resolve("SDL_GetRendererOutputSize", a.GetRendererOutputSize);
+    library.Resolve("SDL_GetWindowSize", a.GetWindowSize);
+    library.Resolve("SDL_InitSubSystem", a.InitSubSystem);
+    library.Resolve("SDL_PollEvent", a.PollEvent);
+    library.Resolve("SDL_QuitSubSystem", a.QuitSubSystem);
+    library.Resolve("SDL_RenderPresent", a.RenderPresent);
+    library.Resolve("SDL_SetHint", a.SetHint);
+    library.Resolve("SDL_SetWindowMinimumSize", a.SetWindowMinimumSize);
+    if (!library.Error().empty()) {
+      a = WindowApi{};
+      a.error = library.Error();
+    }
+    return a;
+  }();
+  return api;
+}
+
 // Far outside any canvas: where the mouse "is" after it left the window (ends hover).
 constexpr rf::Vec2 kNowhere{1e7f, 1e7f};
 
 std::string KeyName(SDL_Keycode key) {
   // The phone's back key acts as Escape.
   if (key == SDLK_AC_BACK) return "Escape";
-  const char* name = SDL_GetKeyName(key);
+  const char* name = Sdl().GetKeyName(key);
   return name ? name : "";
 }
 
@@ -48,14 +102,14 @@ struct WindowFrontEnd::Impl {
 
   ~Impl() {
     device.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (renderer) Sdl().DestroyRenderer(renderer);
+    if (window) Sdl().DestroyWindow(window);
+    if (videoStarted) Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
   void OutputSize(int& w, int& h) const {
     w = h = 0;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (renderer) Sdl().GetRendererOutputSize(renderer, &w, &h);
     if (w <= 0 || h <= 0) {
       w = rf::Screen::Width();
       h = rf::Screen::Height();
@@ -67,7 +121,7 @@ struct WindowFrontEnd::Impl {
   rf::Vec2 WindowToCanvas(float x, float y) const {
     int w = 0, h = 0, ww = 0, wh = 0;
     OutputSize(w, h);
-    SDL_GetWindowSize(window, &ww, &wh);
+    Sdl().GetWindowSize(window, &ww, &wh);
     float sx = ww > 0 ? static_cast<float>(w) / ww : 1;
     float sy = wh > 0 ? static_cast<float>(h) / wh : 1;
     return rf::Canvas::PixelsToCanvas({x * sx, y * sy}, w, h);
@@ -98,30 +152,34 @@ WindowFrontEnd::WindowFrontEnd(int widthPx, int heightPx)
 WindowFrontEnd::~WindowFrontEnd() = default;
 
 bool WindowFrontEnd::Open() {
+  if (!Sdl().error.empty()) {
+    rf::Log::Error("cannot start the video system: " + Sdl().error);
+    return false;
+  }
   // Touches come as finger events only: a mouse must not pose as a finger, and the mouse
   // events that SDL makes up from touches are dropped below, so nothing is seen twice.
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched text stays smooth
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    rf::Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+  Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  Sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched text stays smooth
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    rf::Log::Error(std::string("cannot start the video system: ") + Sdl().GetError());
     return false;
   }
   impl_->videoStarted = true;
-  impl_->window = SDL_CreateWindow("Ragfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx_,
-                                   heightPx_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  impl_->window = Sdl().CreateWindow("Ragfight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx_,
+                                     heightPx_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) {
-    rf::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+    rf::Log::Error(std::string("cannot open the window: ") + Sdl().GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(impl_->window, 480, 270);
+  Sdl().SetWindowMinimumSize(impl_->window, 480, 270);
   impl_->renderer =
-      SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      Sdl().CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!impl_->renderer) {
-    rf::Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    rf::Log::Warning(std::string("no accelerated renderer (") + Sdl().GetError() + "), drawing in software");
+    impl_->renderer = Sdl().CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!impl_->renderer) {
-    rf::Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+    rf::Log::Error(std::string("cannot create a renderer: ") + Sdl().GetError());
     return false;
   }
   impl_->device = std::make_unique<rf::SdlRenderDevice>(impl_->renderer);
@@ -132,16 +190,16 @@ bool WindowFrontEnd::Open() {
 }
 
 bool WindowFrontEnd::PumpEvents() {
-  Uint64 now = SDL_GetPerformanceCounter();
+  Uint64 now = Sdl().GetPerformanceCounter();
   if (impl_->lastPump != 0) {
-    double seconds = static_cast<double>(now - impl_->lastPump) / SDL_GetPerformanceFrequency();
+    double seconds = static_cast<double>(now - impl_->lastPump) / Sdl().GetPerformanceFrequency();
     impl_->frameSeconds = std::clamp(seconds, 0.0, kMaxFrameSeconds);
   }
   impl_->lastPump = now;
 
   bool open = true;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (Sdl().PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
         open = false;
@@ -211,19 +269,19 @@ void WindowFrontEnd::RenderFrame() {
     int w = 0, h = 0;
     impl_->OutputSize(w, h);
     rf::RenderPass::Render(*impl_->device, w, h);
-    SDL_RenderPresent(impl_->renderer);
+    Sdl().RenderPresent(impl_->renderer);
   }
 
   // Pace to the target frame rate. With a vsynced present this rarely sleeps; without one
   // (software renderer, virtual displays that only claim vsync) it keeps a core free.
   int fps = rf::Time::TargetFrameRate() > 0 ? rf::Time::TargetFrameRate() : 60;
   double budget = 1.0 / fps;
-  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 frequency = Sdl().GetPerformanceFrequency();
   if (impl_->lastPresent != 0) {
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - impl_->lastPresent) / frequency;
-    if (spent < budget - 0.001) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    double spent = static_cast<double>(Sdl().GetPerformanceCounter() - impl_->lastPresent) / frequency;
+    if (spent < budget - 0.001) Sdl().Delay(static_cast<Uint32>((budget - spent) * 1000));
   }
-  impl_->lastPresent = SDL_GetPerformanceCounter();
+  impl_->lastPresent = Sdl().GetPerformanceCounter();
 }
 
 bool WindowFrontEnd::SaveScreenshot(const std::string& path) {

@@ -57,6 +57,31 @@ inline Vec2 Rotate(Vec2 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// A turn by `degrees` counter-clockwise with its cosine and sine worked out once, for turning
+// many points: Turn(d)(v) is Rotate(v, d), bit for bit.
+struct Turn {
+  float c = 1;
+  float s = 0;
+  Turn() = default;
+  explicit Turn(float degrees) : c(std::cos(degrees * kDegToRad)), s(std::sin(degrees * kDegToRad)) {}
+  Vec2 operator()(Vec2 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+};
+
+// World to an object's local coordinates with its place, scale and turn taken once
+// (Object::InverseTransform): it maps many points, bit for bit as Object::InverseTransformPoint,
+// while the object stays where it is.
+struct WorldToLocal {
+  Vec2 position;
+  Vec2 scale{1, 1};
+  Turn unturn;  // by minus the object's world rotation
+
+  Vec2 operator()(Vec2 world) const {
+    Vec2 unrotated = unturn(world - position);
+    return {scale.x != 0 ? unrotated.x / scale.x : unrotated.x,
+            scale.y != 0 ? unrotated.y / scale.y : unrotated.y};
+  }
+};
+
 struct Color {
   uint8_t r = 255;
   uint8_t g = 255;

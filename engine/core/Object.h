@@ -82,6 +82,8 @@ class Object {
   Vec2 LossyScale() const;
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
+  // InverseTransformPoint for many points while the object stays where it is.
+  WorldToLocal InverseTransform() const { return {Position(), LossyScale(), Turn(-Rotation())}; }
 
   // Components.
   template <class T, class... Args>

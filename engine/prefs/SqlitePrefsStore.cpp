@@ -267,6 +267,18 @@ int UserVersion(sqlite3* db) {
   return version;
 }
 
+// The pages the file holds; 0 for a new, empty one (and -1 when it cannot be read).
+int PageCount(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  int pages = -1;
+  if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    pages = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return pages;
+}
+
 // WAL is kept in the file; synchronous is per connection and must be set on every open. A file
 // this run will not write gets only the per-connection setting.
 bool Configure(sqlite3* db, bool inMemory, bool writable, std::string& error) {
@@ -278,6 +290,14 @@ bool Configure(sqlite3* db, bool inMemory, bool writable, std::string& error) {
     return true;
   }
   if (!inMemory) {
+    // A new file holds nothing a crash could lose: its switch to WAL keeps the rollback journal
+    // in memory, so writing the file's first page costs one sync instead of the journal file's
+    // four (a crash in that moment leaves an empty file, or one the next start keeps aside).
+    if (PageCount(db) == 0 &&
+        (!Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, "PRAGMA journal_mode=MEMORY"))) {
+      error = sqlite3_errmsg(db);
+      return false;
+    }
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &statement, nullptr) != SQLITE_OK ||
         sqlite3_step(statement) != SQLITE_ROW || ColumnText(statement, 0) != "wal") {

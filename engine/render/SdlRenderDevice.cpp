@@ -13,9 +13,99 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace rf {
 namespace {
+
+// SDL and SDL_ttf are opened when the first device is made, not linked (see SharedLibrary):
+// with the display and sound servers' client libraries they bring, they are most of what a
+// start would load, and a headless run that draws nothing never needs them.
+struct SdlApi {
+  decltype(&SDL_CreateTextureFromSurface) CreateTextureFromSurface = nullptr;
+  decltype(&SDL_DestroyTexture) DestroyTexture = nullptr;
+  decltype(&SDL_FreeSurface) FreeSurface = nullptr;
+  decltype(&SDL_GetError) GetError = nullptr;
+  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize = nullptr;
+  decltype(&SDL_RenderClear) RenderClear = nullptr;
+  decltype(&SDL_RenderCopyExF) RenderCopyExF = nullptr;
+  decltype(&SDL_RenderCopyF) RenderCopyF = nullptr;
+  decltype(&SDL_RenderGeometry) RenderGeometry = nullptr;
+  decltype(&SDL_RenderReadPixels) RenderReadPixels = nullptr;
+  decltype(&SDL_RenderSetClipRect) RenderSetClipRect = nullptr;
+  decltype(&SDL_SetRenderDrawBlendMode) SetRenderDrawBlendMode = nullptr;
+  decltype(&SDL_SetRenderDrawColor) SetRenderDrawColor = nullptr;
+  decltype(&SDL_SetSurfaceBlendMode) SetSurfaceBlendMode = nullptr;
+  decltype(&SDL_SetTextureAlphaMod) SetTextureAlphaMod = nullptr;
+  decltype(&SDL_SetTextureBlendMode) SetTextureBlendMode = nullptr;
+  decltype(&SDL_SetTextureColorMod) SetTextureColorMod = nullptr;
+  decltype(&SDL_UpperBlit) UpperBlit = nullptr;  // SDL_BlitSurface
+  std::string error;                             // why it could not be opened; empty when it was
+};
+
+const SdlApi& Sdl() {
+  static const SdlApi api = [] {
+    SdlApi a;
+    SharedLibrary library("libSDL2-2.0.so.0", "the drawing library");
+    library.Resolve("SDL_CreateTextureFromSurface", a.CreateTextureFromSurface);
+    library.Resolve("SDL_DestroyTexture", a.DestroyTexture);
+    library.Resolve("SDL_FreeSurface", a.FreeSurface);
+    library.Resolve("SDL_GetError", a.GetError);
+    library.Resolve("SDL_GetRendererOutputSize", a.GetRendererOutputSize);
+    library.Resolve("SDL_RenderClear", a.RenderClear);
+    library.Resolve("SDL_RenderCopyExF", a.RenderCopyExF);
+    library.Resolve("SDL_RenderCopyF", a.RenderCopyF);
+    library.Resolve("SDL_RenderGeometry", a.RenderGeometry);
+    library.Resolve("SDL_RenderReadPixels", a.RenderReadPixels);
+    library.Resolve("SDL_RenderSetClipRect", a.RenderSetClipRect);
+    library.Resolve("SDL_SetRenderDrawBlendMode", a.SetRenderDrawBlendMode);
+    library.Resolve("SDL_SetRenderDrawColor", a.SetRenderDrawColor);
+    library.Resolve("SDL_SetSurfaceBlendMode", a.SetSurfaceBlendMode);
+    library.Resolve("SDL_SetTextureAlphaMod", a.SetTextureAlphaMod);
+    library.Resolve("SDL_SetTextureBlendMode", a.SetTextureBlendMode);
+    library.Resolve("SDL_SetTextureColorMod", a.SetTextureColorMod);
+    library.Resolve("SDL_UpperBlit", a.UpperBlit);
+    if (!library.Error().empty()) {
+      a = SdlApi{};
+      a.error = library.Error();
+    }
+    return a;
+  }();
+  return api;
+}
+
+struct TtfApi {
+  decltype(&TTF_CloseFont) CloseFont = nullptr;
+  decltype(&TTF_FontHeight) FontHeight = nullptr;
+  decltype(&TTF_Init) Init = nullptr;
+  decltype(&TTF_OpenFont) OpenFont = nullptr;
+  decltype(&TTF_Quit) Quit = nullptr;
+  decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+  decltype(&TTF_SetFontOutline) SetFontOutline = nullptr;
+  decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+  std::string error;  // why it could not be opened; empty when it was
+};
+
+const TtfApi& Ttf() {
+  static const TtfApi api = [] {
+    TtfApi t;
+    SharedLibrary library("libSDL2_ttf-2.0.so.0", "the font library");
+    library.Resolve("TTF_CloseFont", t.CloseFont);
+    library.Resolve("TTF_FontHeight", t.FontHeight);
+    library.Resolve("TTF_Init", t.Init);
+    library.Resolve("TTF_OpenFont", t.OpenFont);
+    library.Resolve("TTF_Quit", t.Quit);
+    library.Resolve("TTF_RenderUTF8_Blended", t.RenderUTF8_Blended);
+    library.Resolve("TTF_SetFontOutline", t.SetFontOutline);
+    library.Resolve("TTF_SizeUTF8", t.SizeUTF8);
+    if (!library.Error().empty()) {
+      t = TtfApi{};
+      t.error = library.Error();
+    }
+    return t;
+  }();
+  return api;
+}
 
 // Text is rasterised at a whole pixel size. Above 40 px the size snaps to steps of 4 % and the
 // texture is stretched by at most 2 %, so a label that pulses or scales in reuses a handful of
@@ -57,14 +147,14 @@ struct SdlRenderDevice::Impl {
     auto key = std::make_pair(pixelSize, bold);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     if (fonts.size() >= 48) {
-      for (auto& [k, font] : fonts) TTF_CloseFont(font);
+      for (auto& [k, font] : fonts) Ttf().CloseFont(font);
       fonts.clear();
     }
     const char* path = bold ? kBoldFontPath : kRegularFontPath;
-    TTF_Font* font = TTF_OpenFont(path, pixelSize);
+    TTF_Font* font = Ttf().OpenFont(path, pixelSize);
     if (!font) {
       if (!fontFailureLogged) {
-        Log::Error(std::string("cannot open font ") + path + ": " + TTF_GetError() +
+        Log::Error(std::string("cannot open font ") + path + ": " + Sdl().GetError() +
                    " (text will not be drawn)");
         fontFailureLogged = true;
       }
@@ -90,7 +180,7 @@ struct SdlRenderDevice::Impl {
     if (const TextTexture* found = Find(key)) return found;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = Ttf().RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     return Store(key, surface);
   }
 
@@ -104,20 +194,20 @@ struct SdlRenderDevice::Impl {
     if (const TextTexture* found = Find(key)) return found;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return nullptr;
-    SDL_Surface* inner = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{fill.r, fill.g, fill.b, 255});
-    TTF_SetFontOutline(font, outlinePx);
+    SDL_Surface* inner = Ttf().RenderUTF8_Blended(font, text.c_str(), SDL_Color{fill.r, fill.g, fill.b, 255});
+    Ttf().SetFontOutline(font, outlinePx);
     SDL_Surface* outer =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{outline.r, outline.g, outline.b, 255});
-    TTF_SetFontOutline(font, 0);
+        Ttf().RenderUTF8_Blended(font, text.c_str(), SDL_Color{outline.r, outline.g, outline.b, 255});
+    Ttf().SetFontOutline(font, 0);
     if (!inner || !outer) {
-      if (inner) SDL_FreeSurface(inner);
-      if (outer) SDL_FreeSurface(outer);
+      if (inner) Sdl().FreeSurface(inner);
+      if (outer) Sdl().FreeSurface(outer);
       return nullptr;
     }
-    SDL_SetSurfaceBlendMode(inner, SDL_BLENDMODE_BLEND);
+    Sdl().SetSurfaceBlendMode(inner, SDL_BLENDMODE_BLEND);
     SDL_Rect at{outlinePx, outlinePx, inner->w, inner->h};
-    SDL_BlitSurface(inner, nullptr, outer, &at);
-    SDL_FreeSurface(inner);
+    Sdl().UpperBlit(inner, nullptr, outer, &at);
+    Sdl().FreeSurface(inner);
     return Store(key, outer);
   }
 
@@ -125,12 +215,12 @@ struct SdlRenderDevice::Impl {
   const TextTexture* Store(const std::string& key, SDL_Surface* surface) {
     if (!surface) return nullptr;
     TextTexture entry;
-    entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    entry.texture = Sdl().CreateTextureFromSurface(renderer, surface);
     entry.width = surface->w;
     entry.height = surface->h;
-    SDL_FreeSurface(surface);
+    Sdl().FreeSurface(surface);
     if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    Sdl().SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     lru.emplace_front(key, entry);
     index[key] = lru.begin();
     cachedBytes += entry.Bytes();
@@ -138,7 +228,7 @@ struct SdlRenderDevice::Impl {
     while (lru.size() > 1 &&
            (static_cast<int>(lru.size()) > kTextCacheCapacity || cachedBytes > kTextCacheBytes)) {
       cachedBytes -= lru.back().second.Bytes();
-      SDL_DestroyTexture(lru.back().second.texture);
+      Sdl().DestroyTexture(lru.back().second.texture);
       index.erase(lru.back().first);
       lru.pop_back();
     }
@@ -147,40 +237,48 @@ struct SdlRenderDevice::Impl {
 };
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
+  // The renderer comes from SDL, so the library is there; an older one may lack a function.
+  if (!Sdl().error.empty()) {
+    Log::Error(Sdl().error + " (nothing will be drawn)");
+    return;
+  }
   impl_->renderer = renderer;
-  if (TTF_Init() == 0) {
+  if (!Ttf().error.empty()) {
+    Log::Error("SDL_ttf failed to start: " + Ttf().error);
+  } else if (Ttf().Init() == 0) {
     impl_->ttfReady = true;
   } else {
-    Log::Error(std::string("SDL_ttf failed to start: ") + TTF_GetError());
+    Log::Error(std::string("SDL_ttf failed to start: ") + Sdl().GetError());
   }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Sdl().SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-  for (auto& [key, entry] : impl_->lru) SDL_DestroyTexture(entry.texture);
-  for (auto& [key, font] : impl_->fonts) TTF_CloseFont(font);
-  if (impl_->ttfReady) TTF_Quit();
+  for (auto& [key, entry] : impl_->lru) Sdl().DestroyTexture(entry.texture);
+  for (auto& [key, font] : impl_->fonts) Ttf().CloseFont(font);
+  if (impl_->ttfReady) Ttf().Quit();
 }
 
 int SdlRenderDevice::WidthPx() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  if (impl_->renderer) Sdl().GetRendererOutputSize(impl_->renderer, &w, &h);
   return w;
 }
 
 int SdlRenderDevice::HeightPx() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  if (impl_->renderer) Sdl().GetRendererOutputSize(impl_->renderer, &w, &h);
   return h;
 }
 
 void SdlRenderDevice::Clear(Color color) {
-  SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
-  SDL_RenderClear(impl_->renderer);
+  if (!impl_->renderer) return;
+  Sdl().SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
+  Sdl().RenderClear(impl_->renderer);
 }
 
 void SdlRenderDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (impl_->clipEmpty || vertices.empty() || indices.empty()) return;
+  if (!impl_->renderer || impl_->clipEmpty || vertices.empty() || indices.empty()) return;
   auto& out = impl_->vertices;
   out.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -189,14 +287,15 @@ void SdlRenderDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<
     out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord = SDL_FPoint{0, 0};
   }
-  SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  Sdl().RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void SdlRenderDevice::ApplyClip(int x, int y, int w, int h) {
   impl_->clipEmpty = false;
+  if (!impl_->renderer) return;
   if (w < 0 || h < 0) {
-    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    Sdl().RenderSetClipRect(impl_->renderer, nullptr);
     return;
   }
   if (w == 0 || h == 0) {
@@ -204,7 +303,7 @@ void SdlRenderDevice::ApplyClip(int x, int y, int w, int h) {
     return;
   }
   SDL_Rect rect{x, y, w, h};
-  SDL_RenderSetClipRect(impl_->renderer, &rect);
+  Sdl().RenderSetClipRect(impl_->renderer, &rect);
 }
 
 namespace {
@@ -226,12 +325,12 @@ void PutText(SDL_Renderer* renderer, const TextTexture& entry, const Transform2D
   // degrees clockwise on the screen, which is the same turn negated.
   Transform2D unflipped = Transform2D::Scaling({1, -1}) * m;
   double angle = -unflipped.RotationDegrees();
-  SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(entry.texture, tint.a);
+  Sdl().SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
+  Sdl().SetTextureAlphaMod(entry.texture, tint.a);
   if (std::fabs(angle) < 0.01) {
-    SDL_RenderCopyF(renderer, entry.texture, nullptr, &dst);
+    Sdl().RenderCopyF(renderer, entry.texture, nullptr, &dst);
   } else {
-    SDL_RenderCopyExF(renderer, entry.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+    Sdl().RenderCopyExF(renderer, entry.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
   }
 }
 
@@ -274,20 +373,21 @@ Vec2 SdlRenderDevice::MeasureText(std::string_view text, float size, bool bold) 
   int q = QuantizedPixelSize(pixels > 0 ? pixels : size);
   TTF_Font* font = impl_->Font(q, bold);
   if (!font) return {0.55f * size * static_cast<float>(text.size()), 1.17f * size};
-  int w = 0, h = TTF_FontHeight(font);
-  if (!text.empty()) TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
+  int w = 0, h = Ttf().FontHeight(font);
+  if (!text.empty()) Ttf().SizeUTF8(font, std::string(text).c_str(), &w, &h);
   float unitsPerPixel = size / q;
   return {w * unitsPerPixel, h * unitsPerPixel};
 }
 
 bool SdlRenderDevice::ReadPixels(PixelBuffer& out) {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (!impl_->renderer || Sdl().GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+    return false;
   out.width = w;
   out.height = h;
   out.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
-  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
-    Log::Error(std::string("cannot read the frame's pixels: ") + SDL_GetError());
+  if (Sdl().RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+    Log::Error(std::string("cannot read the frame's pixels: ") + Sdl().GetError());
     out = {};
     return false;
   }

@@ -43,6 +43,14 @@ struct RouterState {
   bool collected = false;
   int batchDepth = 0;
   bool sortingCheckedInBatch = false;
+  // Within a batch nothing moves: a widget's place on the canvas, worked out at its first test
+  // in the batch, answers every later raycast of that batch. Beside `widgets`, one per widget.
+  struct Area {
+    uint64_t batch = 0;  // the batch it was taken in; 0 for none
+    Widget::CanvasArea area;
+  };
+  std::vector<Area> areas;
+  uint64_t batchNumber = 0;  // moves at each outermost batch
 
   bool SortingHolds() const {
     for (const Sorting& e : sorting) {
@@ -143,19 +151,31 @@ Widget* UiRouter::RaycastWidget(Vec2 canvas) {
     s.widgetsFrees = StructureVersion::Frees();
     s.layersVersion = SortingLayers::Version();
     s.collected = true;
+    s.areas.assign(s.widgets.size(), {});
   }
-  for (auto it = s.widgets.rbegin(); it != s.widgets.rend(); ++it) {
-    Widget* widget = *it;
+  for (size_t i = s.widgets.size(); i-- > 0;) {
+    Widget* widget = s.widgets[i];
+    if (!widget->Enabled() || widget->IsDestroyed() || !widget->raycastTarget) continue;
     // The point test first: it is cheap, and few widgets lie under the point.
-    if (widget->Enabled() && !widget->IsDestroyed() && widget->raycastTarget &&
-        widget->ContainsCanvasPoint(canvas) && widget->IsRaycastable())
-      return widget;
+    bool under;
+    if (s.batchDepth > 0) {
+      RouterState::Area& kept = s.areas[i];
+      if (kept.batch != s.batchNumber) kept = {s.batchNumber, widget->Area()};
+      under = kept.area.Contains(canvas);
+    } else {
+      under = widget->ContainsCanvasPoint(canvas);
+    }
+    if (under && widget->IsRaycastable()) return widget;
   }
   return nullptr;
 }
 
 UiRouter::Batch::Batch() {
-  if (State().batchDepth++ == 0) State().sortingCheckedInBatch = false;
+  RouterState& s = State();
+  if (s.batchDepth++ == 0) {
+    s.sortingCheckedInBatch = false;
+    ++s.batchNumber;
+  }
 }
 
 UiRouter::Batch::~Batch() { --State().batchDepth; }

@@ -31,9 +31,9 @@ class UiRouter {
   // Forgets presses and hover (tests, a new process).
   static void Reset();
 
-  // Held over a batch of raycasts between which nothing on screen changes (a bot's look at
-  // every button): the draw order's sorting is checked at the batch's first raycast only, not
-  // at each of them. Nests.
+  // Held over a batch of raycasts between which nothing on screen changes or moves (a bot's
+  // look at every button): the draw order's sorting is checked at the batch's first raycast
+  // only, and each widget's place on the canvas is worked out once, not at each raycast. Nests.
   class Batch {
    public:
     Batch();

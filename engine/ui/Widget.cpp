@@ -26,12 +26,15 @@ Widget::Widget() {
   sortingLayer = "UI";
 }
 
-bool Widget::ContainsCanvasPoint(Vec2 canvas) const {
+Widget::CanvasArea Widget::Area() const {
+  CanvasArea area;
   const Object* owner = Owner();
-  if (!owner) return false;
-  Vec2 scale = owner->LossyScale();
-  if (std::fabs(scale.x) < 1e-9f || std::fabs(scale.y) < 1e-9f) return false;  // collapsed
-  return LocalRect().Contains(owner->InverseTransformPoint(canvas));
+  if (!owner) return area;
+  area.toLocal = owner->InverseTransform();
+  area.rect = LocalRect();
+  Vec2 scale = area.toLocal.scale;
+  area.collapsed = std::fabs(scale.x) < 1e-9f || std::fabs(scale.y) < 1e-9f;
+  return area;
 }
 
 bool Widget::IsRaycastable() const {

@@ -18,7 +18,16 @@ class Widget : public Drawable {
 
   // The local rectangle: centre (0, 0), full size `size`.
   Rect LocalRect() const { return {{0, 0}, size}; }
-  bool ContainsCanvasPoint(Vec2 canvas) const;
+  // Where the widget covers the canvas, its place taken once: it answers for many points as
+  // ContainsCanvasPoint does while nothing moves (a bot's look at every button).
+  struct CanvasArea {
+    WorldToLocal toLocal;
+    Rect rect;
+    bool collapsed = true;  // no owner, or scaled to nothing
+    bool Contains(Vec2 canvas) const { return !collapsed && rect.Contains(toLocal(canvas)); }
+  };
+  CanvasArea Area() const;
+  bool ContainsCanvasPoint(Vec2 canvas) const { return Area().Contains(canvas); }
   // Active and enabled, a raycast target, and no CanvasGroup above says otherwise.
   bool IsRaycastable() const;
   // The size of the part that shows (what a HUD covers of the screen), false when nothing

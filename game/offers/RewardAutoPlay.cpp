@@ -99,6 +99,8 @@ void RewardAutoPlay::Update() {
                lookedActivations_ != rf::StructureVersion::Activations() ||
                lookedFrees_ != rf::StructureVersion::Frees();
   if (!moved && now < nextLook_) return;
+  // A look only queues taps: nothing on screen changes or moves between its raycasts.
+  rf::UiRouter::Batch look;
   nextLook_ = now + kLookSeconds;
   lookedMembership_ = rf::StructureVersion::Membership();
   lookedActivations_ = rf::StructureVersion::Activations();

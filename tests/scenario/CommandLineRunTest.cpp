@@ -125,4 +125,20 @@ TEST(CommandLineRun, HeadlessScreenshotOfTheLoadingBarMidLoad) {
   EXPECT_GT(DistinctColours(shot), 20);
 }
 
+// SDL and the fifty libraries it needs come to a run that draws, never to one that does not
+// (the dynamic loader's own log says which libraries it looked for).
+TEST(CommandLineRun, AHeadlessRunLoadsTheDrawingLibrariesOnlyWhenItDraws) {
+  for (bool draws : {false, true}) {
+    SCOPED_TRACE(draws ? "with a screenshot" : "without a picture");
+    testsupport::TempDir dir;
+    std::string shot = draws ? " --screenshot " + dir.File("shot.png") : "";
+    testsupport::GameRun run =
+        RunGame("--headless --frames 30 --profile " + dir.File("p.db") + shot, "LD_DEBUG=libs");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_NE(run.output.find("find library=libsqlite3"), std::string::npos) << "no loader log";
+    EXPECT_EQ(run.output.find("find library=libSDL2-2.0") != std::string::npos, draws);
+    EXPECT_EQ(run.output.find("find library=libSDL2_ttf") != std::string::npos, draws);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,48 @@ TEST_F(UiRouterTest, HitAreaFollowsScaleAndRotation) {
 
   parent->SetLocalScale({0, 0});  // collapsed: hits nothing
   EXPECT_FALSE(scaled->ContainsCanvasPoint({0, 250}));
+}
+
+// A bot's look holds a batch over many raycasts: each answers as a raycast on its own would,
+// and the places it took do not outlive it (a widget moved between two looks is seen moved).
+TEST_F(UiRouterTest, RaycastsInABatchAnswerAsSingleOnesAndSeeMovesOfTheLookBefore) {
+  Object* panel = At(Root("Panel"), {-300, 120});
+  panel->SetRotation(30);
+  panel->SetLocalScale({1.5f, 0.75f});
+  int clicks = 0;
+  Button* turned = MakeButton(panel->CreateChild("btnTurned"), {-260, 140}, &clicks);
+  Object* icon = turned->Owner()->CreateChild("icon");
+  icon->SetLocalPosition({70, 10});
+  icon->SetLocalRotation(-45);
+  AddImage(icon, {60, 40});
+  Button* flat = MakeButton(Root("Flat"), {260, -180}, &clicks);
+  Object* gone = At(Root("Gone"), {0, -200});
+  gone->SetLocalScale({0, 1});
+  AddImage(gone, {400, 400});
+  std::vector<Vec2> points;
+  for (float x = -640; x <= 640; x += 23) {
+    for (float y = -360; y <= 360; y += 19) points.push_back({x, y});
+  }
+  auto single = [&] {
+    std::vector<Component*> found;
+    for (Vec2 p : points) found.push_back(UiRouter::HandlerAt(p));
+    return found;
+  };
+  auto batched = [&] {
+    UiRouter::Batch look;
+    return single();
+  };
+  std::vector<Component*> before = single();
+  EXPECT_EQ(batched(), before);
+  EXPECT_NE(std::count(before.begin(), before.end(), turned), 0);
+  EXPECT_NE(std::count(before.begin(), before.end(), flat), 0);
+
+  Frame();
+  panel->SetLocalRotation(-60);
+  flat->Owner()->SetLocalPosition({-260, 180});
+  std::vector<Component*> after = single();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(batched(), after);
 }
 
 TEST_F(UiRouterTest, MouseHoverHighlightsButNeverClicks) {
