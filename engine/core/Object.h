@@ -84,6 +84,19 @@ class Object {
   Vec2 InverseTransformPoint(Vec2 world) const;
   // InverseTransformPoint for many points while the object stays where it is.
   WorldToLocal InverseTransform() const { return {Position(), LossyScale(), Turn(-Rotation())}; }
+  // Position(), LossyScale() and Rotation() together. A child's follows from its parent's
+  // (PlacementUnder) by the sums and products Position() does, in the same order, so a walk
+  // down a tree gets every object's bits without walking up the chain again at each one.
+  struct Placement {
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+  };
+  Placement WorldPlacement() const { return {Position(), LossyScale(), Rotation()}; }
+  Placement PlacementUnder(const Placement& parent) const {
+    return {parent.position + Rotate(Vec2::Scale(localPosition_, parent.scale), parent.rotation),
+            Vec2::Scale(parent.scale, localScale_), parent.rotation + localRotation_};
+  }
 
   // Components.
   template <class T, class... Args>

@@ -21,19 +21,21 @@ struct Box {
   }
 };
 
-void Collect(const Object& object, bool& any, Box& box) {
-  if (!object.ActiveSelf() || object.IsPendingDestroy()) return;
+bool Shown(const Object& object) { return object.ActiveSelf() && !object.IsPendingDestroy(); }
+
+// `placement` is the object's own (Object::WorldPlacement), carried down the walk.
+void Collect(const Object& object, const Object::Placement& placement, bool& any, Box& box) {
   for (const auto& component : object.Components()) {
     if (!component->IsDrawable() || !static_cast<const Drawable*>(component.get())->IsWidget()) continue;
     auto* widget = static_cast<const Widget*>(component.get());
     if (!widget->Enabled() || widget->IsDestroyed()) continue;
     Vec2 size;
     if (!widget->ShownSize(size)) continue;
-    Vec2 scale = object.LossyScale();
+    Vec2 scale = placement.scale;
     Vec2 half{std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2};
     // Rotated widgets (a cross drawn with two bars) are boxed without their rotation: they sit
     // inside their parent's box anyway.
-    Vec2 c = object.Position();
+    Vec2 c = placement.position;
     Box b{c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
     if (!any) {
       box = b;
@@ -42,7 +44,9 @@ void Collect(const Object& object, bool& any, Box& box) {
       box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
     }
   }
-  for (const auto& child : object.Children()) Collect(*child, any, box);
+  for (const auto& child : object.Children()) {
+    if (Shown(*child)) Collect(*child, child->PlacementUnder(placement), any, box);
+  }
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ Rect SafeArea::Free(const Rect& screen, std::span<const Rect> blockers) {
 bool SafeArea::WidgetBounds(const Object& root, Rect& out) {
   bool any = false;
   Box box{};
-  Collect(root, any, box);
+  if (Shown(root)) Collect(root, root.WorldPlacement(), any, box);
   if (any) out = box.ToRect();
   return any;
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/content/AssetReader.h"
 #include "engine/content/Resources.h"
@@ -46,6 +48,48 @@ using rf::Vec2;
 std::map<std::string, std::unique_ptr<FighterSpec>, std::less<>>& SpecCache() {
   static std::map<std::string, std::unique_ptr<FighterSpec>, std::less<>> cache;
   return cache;
+}
+
+// The bases the specs build on: every fighter names the same ragdoll, ten times the size of
+// its own file, so it is parsed once (with the specs, until ClearCache).
+std::map<std::string, rf::Asset, std::less<>>& BaseCache() {
+  static std::map<std::string, rf::Asset, std::less<>> cache;
+  return cache;
+}
+
+// "C5" -> "Bruiser", from the lines "C5_Bruiser" of "CharacterConfig/CharResources"; the first
+// line of an id counts. Empty when the table is missing (Resources has logged it).
+std::map<std::string, std::string> ReadHeroNames() {
+  std::map<std::string, std::string> names;
+  std::optional<std::string> text = rf::Resources::LoadText("CharacterConfig/CharResources");
+  if (!text) return names;
+  auto trim = [](std::string s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    size_t b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+  };
+  size_t start = 0;
+  while (start <= text->size()) {
+    size_t end = text->find('\n', start);
+    std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+    size_t cut = line.find('_');
+    if (cut != std::string::npos) names.emplace(trim(line.substr(0, cut)), trim(line.substr(cut + 1)));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return names;
+}
+
+std::optional<std::map<std::string, std::string>>& HeroNames() {
+  static std::optional<std::map<std::string, std::string>> names;
+  return names;
+}
+
+const rf::Asset& BaseAsset(const std::string& path) {
+  auto& cache = BaseCache();
+  auto it = cache.find(path);
+  if (it == cache.end()) it = cache.emplace(path, rf::Asset::Load(path)).first;
+  return it->second;
 }
 
 // "#rrggbb" or "#rrggbbaa".
@@ -163,8 +207,7 @@ std::unique_ptr<FighterSpec> ReadSpec(std::string_view path) {
   } else if (look.Present()) {
     ReadLook(look, spec->look);
   }
-  rf::Asset base = rf::Asset::Load(root.GetString("base", FighterTemplates::kBasePath));
-  ReadBase(base.Root(), *spec);
+  ReadBase(BaseAsset(root.GetString("base", FighterTemplates::kBasePath)).Root(), *spec);
   if (zombie) {
     FighterLook& l = spec->look;
     l.skin = rf::Color::Rgb(0x8fa27a);
@@ -402,26 +445,12 @@ bool FighterTemplates::Installed(bool installed, const char* name) {
 }
 
 std::string FighterTemplates::HeroResourceName(CharacterID id) {
-  std::optional<std::string> text = rf::Resources::LoadText("CharacterConfig/CharResources");
-  if (!text) return "";
-  std::string wanted(EnumName(id));
-  size_t start = 0;
-  while (start <= text->size()) {
-    size_t end = text->find('\n', start);
-    std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
-    size_t cut = line.find('_');
-    if (cut != std::string::npos) {
-      auto trim = [](std::string s) {
-        size_t a = s.find_first_not_of(" \t\r");
-        size_t b = s.find_last_not_of(" \t\r");
-        return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-      };
-      if (trim(line.substr(0, cut)) == wanted) return trim(line.substr(cut + 1));
-    }
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return "";
+  // The table is read once (with the specs, until ClearCache): every hero's portrait, template
+  // and skills ask it.
+  auto& names = HeroNames();
+  if (!names) names = ReadHeroNames();
+  auto it = names->find(std::string(EnumName(id)));
+  return it == names->end() ? "" : it->second;
 }
 
 std::string FighterTemplates::HeroTemplatePath(CharacterID id) {
@@ -442,6 +471,8 @@ const FighterSpec& FighterTemplates::Spec(std::string_view path) {
 
 void FighterTemplates::ClearCache() {
   SpecCache().clear();
+  BaseCache().clear();
+  HeroNames().reset();
   PartBody::ClearConfigCache();
   BodyHit::ClearConfigCache();
 }

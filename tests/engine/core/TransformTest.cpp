@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -49,6 +50,42 @@ TEST_F(TransformTest, MapsTakenOnceGiveTheBitsOfThePointByPointTransform) {
       ASSERT_EQ(turned.x, rotated.x);
       ASSERT_EQ(turned.y, rotated.y);
     }
+  }
+}
+
+// A walk down the tree carries each object's placement to its children: every object gets the
+// bits its own Position(), LossyScale() and Rotation() give, also down a chain deeper than the
+// 32 levels Position() unrolls.
+TEST_F(TransformTest, PlacementsCarriedDownATreeGiveTheBitsOfEachObjectsOwn) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> place(-500, 500);
+  std::uniform_real_distribution<float> turn(-720, 720);
+  std::uniform_real_distribution<float> scale(-3, 3);
+  std::vector<std::pair<Object*, Object::Placement>> walk;
+  for (int depth : {1, 5, 40}) {
+    Object* root = SceneManager::Persistent().CreateObject("root");
+    root->SetLocalPosition({place(random), place(random)});
+    root->SetLocalRotation(turn(random));
+    Object::Placement placement = root->WorldPlacement();
+    Object* object = root;
+    for (int level = 0; level < depth; ++level) {
+      for (int sibling = 0; sibling < 3; ++sibling) {
+        Object* child = object->CreateChild("child");
+        child->SetLocalPosition({place(random), place(random)});
+        child->SetLocalRotation(sibling == 0 ? 0 : turn(random));
+        child->SetLocalScale({scale(random), level == 3 ? 0 : scale(random)});
+        walk.emplace_back(child, child->PlacementUnder(placement));
+      }
+      object = walk.back().first;
+      placement = walk.back().second;
+    }
+  }
+  for (const auto& [object, carried] : walk) {
+    ASSERT_EQ(carried.position.x, object->Position().x);
+    ASSERT_EQ(carried.position.y, object->Position().y);
+    ASSERT_EQ(carried.scale.x, object->LossyScale().x);
+    ASSERT_EQ(carried.scale.y, object->LossyScale().y);
+    ASSERT_EQ(carried.rotation, object->Rotation());
   }
 }
 

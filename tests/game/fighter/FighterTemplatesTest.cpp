@@ -153,5 +153,34 @@ TEST_F(FighterTemplatesTest, BrokenTemplateFilesAreReportedAndStillGiveAFighter)
   game::FighterTemplates::ClearCache();
 }
 
+// The hero table and the base the specs share are read once for every hero that asks, and
+// afresh once the cache is cleared (a new resource folder, changed files).
+TEST_F(FighterTemplatesTest, TheHeroTableAndTheSharedBaseAreReadAgainOnlyAfterClearCache) {
+  rf::test::TempResourceRoot root;
+  root.Write("CharacterConfig/CharResources.txt", "C5_Alpha\nC5_Beta\n C6 _ Gamma \r\n");
+  const char* base = R"({"parts": [{"name": "Head", "id": "Head"}]})";
+  root.Write("CharacterPrefabs/Shared.json", base);
+  for (const char* hero : {"One", "Two"}) {
+    root.Write(std::string("CharacterPrefabs/") + hero + ".json", R"({"base": "CharacterPrefabs/Shared"})");
+  }
+  game::FighterTemplates::ClearCache();
+  rf::LogCapture log;
+  EXPECT_EQ(FighterTemplates::HeroResourceName(CharacterID::C5), "Alpha") << "the first line of an id counts";
+  EXPECT_EQ(FighterTemplates::HeroResourceName(CharacterID::C6), "Gamma");
+  EXPECT_EQ(FighterTemplates::HeroResourceName(CharacterID::C7), "");
+  EXPECT_EQ(FighterTemplates::Spec("CharacterPrefabs/One").parts.size(), 1u);
+
+  root.Write("CharacterConfig/CharResources.txt", "C5_Delta\n");
+  root.Write("CharacterPrefabs/Shared.json",
+             R"({"parts": [{"name": "Head", "id": "Head"}, {"name": "BodyT", "id": "BodyT"}]})");
+  EXPECT_EQ(FighterTemplates::HeroResourceName(CharacterID::C5), "Alpha");
+  EXPECT_EQ(FighterTemplates::Spec("CharacterPrefabs/Two").parts.size(), 1u);
+  game::FighterTemplates::ClearCache();
+  EXPECT_EQ(FighterTemplates::HeroResourceName(CharacterID::C5), "Delta");
+  EXPECT_EQ(FighterTemplates::HeroResourceName(CharacterID::C6), "");
+  EXPECT_EQ(FighterTemplates::Spec("CharacterPrefabs/Two").parts.size(), 2u);
+  game::FighterTemplates::ClearCache();
+}
+
 }  // namespace
 }  // namespace fighter_test
