@@ -8,47 +8,15 @@
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/SharedLibrary.h"
+#include "engine/platform/Sdl.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 
 namespace app {
-namespace {
 
-// SDL is opened by the first picture, not linked (see SharedLibrary): a headless run that draws
-// nothing never loads it, nor the display and sound libraries it needs.
-struct SurfaceApi {
-  decltype(&SDL_CreateRGBSurfaceWithFormat) CreateRGBSurfaceWithFormat = nullptr;
-  decltype(&SDL_CreateSoftwareRenderer) CreateSoftwareRenderer = nullptr;
-  decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
-  decltype(&SDL_FreeSurface) FreeSurface = nullptr;
-  decltype(&SDL_GetError) GetError = nullptr;
-  decltype(&SDL_RenderFlush) RenderFlush = nullptr;
-  std::string error;  // why it could not be opened; empty when it was
-};
-
-const SurfaceApi& Sdl() {
-  static const SurfaceApi api = [] {
-    SurfaceApi a;
-    rf::SharedLibrary library("libSDL2-2.0.so.0", "the drawing library");
-    library.Resolve("SDL_CreateRGBSurfaceWithFormat", a.CreateRGBSurfaceWithFormat);
-    library.Resolve("SDL_CreateSoftwareRenderer", a.CreateSoftwareRenderer);
-    library.Resolve("SDL_DestroyRenderer", a.DestroyRenderer);
-    library.Resolve("SDL_FreeSurface", a.FreeSurface);
-    library.Resolve("SDL_GetError", a.GetError);
-    library.Resolve("SDL_RenderFlush", a.RenderFlush);
-    if (!library.Error().empty()) {
-      a = SurfaceApi{};
-      a.error = library.Error();
-    }
-    return a;
-  }();
-  return api;
-}
-
-}  // namespace
+using rf::Sdl;
 
 struct HeadlessFrontEnd::Impl {
   SDL_Surface* surface = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/SharedLibrary.h"
+#include "engine/platform/Sdl.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
@@ -22,58 +22,7 @@
 namespace app {
 namespace {
 
-// SDL is opened with the window, not linked (see SharedLibrary), so that a headless run does
-// not load it and the display and sound libraries it needs.
-struct WindowApi {
-  decltype(&SDL_CreateRenderer) CreateRenderer = nullptr;
-  decltype(&SDL_CreateWindow) CreateWindow = nullptr;
-  decltype(&SDL_Delay) Delay = nullptr;
-  decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
-  decltype(&SDL_DestroyWindow) DestroyWindow = nullptr;
-  decltype(&SDL_GetError) GetError = nullptr;
-  decltype(&SDL_GetKeyName) GetKeyName = nullptr;
-  decltype(&SDL_GetPerformanceCounter) GetPerformanceCounter = nullptr;
-  decltype(&SDL_GetPerformanceFrequency) GetPerformanceFrequency = nullptr;
-  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize = nullptr;
-  decltype(&SDL_GetWindowSize) GetWindowSize = nullptr;
-  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
-  decltype(&SDL_PollEvent) PollEvent = nullptr;
-  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
-  decltype(&SDL_RenderPresent) RenderPresent = nullptr;
-  decltype(&SDL_SetHint) SetHint = nullptr;
-  decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize = nullptr;
-  std::string error;  // why it could not be opened; empty when it was
-};
-
-const WindowApi& Sdl() {
-  static const WindowApi api = [] {
-    WindowApi a;
-    rf::SharedLibrary library("libSDL2-2.0.so.0", "the display library");
-    library.Resolve("SDL_CreateRenderer", a.CreateRenderer);
-    library.Resolve("SDL_CreateWindow", a.CreateWindow);
-    library.Resolve("SDL_Delay", a.Delay);
-    library.Resolve("SDL_DestroyRenderer", a.DestroyRenderer);
-    library.Resolve("SDL_DestroyWindow", a.DestroyWindow);
-    library.Resolve("SDL_GetError", a.GetError);
-    library.Resolve("SDL_GetKeyName", a.GetKeyName);
-    library.Resolve("SDL_GetPerformanceCounter", a.GetPerformanceCounter);
-    library.Resolve("SDL_GetPerformanceFrequency", a.GetPerformanceFrequency);
-    library.Resolve("SDL_GetRendererOutputSize", a.GetRendererOutputSize);
-    library.Resolve("SDL_GetWindowSize", a.GetWindowSize);
-    library.Resolve("SDL_InitSubSystem", a.InitSubSystem);
-    library.Resolve("SDL_PollEvent", a.PollEvent);
-    library.Resolve("SDL_QuitSubSystem", a.QuitSubSystem);
-    library.Resolve("SDL_RenderPresent", a.RenderPresent);
-    library.Resolve("SDL_SetHint", a.SetHint);
-    library.Resolve("SDL_SetWindowMinimumSize", a.SetWindowMinimumSize);
-    if (!library.Error().empty()) {
-      a = WindowApi{};
-      a.error = library.Error();
-    }
-    return a;
-  }();
-  return api;
-}
+using rf::Sdl;
 
 // Far outside any canvas: where the mouse "is" after it left the window (ends hover).
 constexpr rf::Vec2 kNowhere{1e7f, 1e7f};

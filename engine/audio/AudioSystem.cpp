@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Sdl.h"
 #include "engine/platform/SharedLibrary.h"
 
 namespace rf {
@@ -34,11 +35,6 @@ struct MixerApi {
   decltype(&Mix_Resume) Resume = nullptr;
   decltype(&Mix_Volume) Volume = nullptr;
   decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-  // SDL's own audio calls, from the SDL the mixer brings in (it is opened, not linked, too).
-  decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver = nullptr;
-  decltype(&SDL_GetError) GetError = nullptr;
-  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
-  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
   std::string error;  // why it could not be opened; empty when it was
 };
 
@@ -58,14 +54,10 @@ const MixerApi& Mixer() {
     library.Resolve("Mix_Resume", m.Resume);
     library.Resolve("Mix_Volume", m.Volume);
     library.Resolve("Mix_PlayChannelTimed", m.PlayChannelTimed);
-    SharedLibrary sdl("libSDL2-2.0.so.0", "the sound library");
-    sdl.Resolve("SDL_GetCurrentAudioDriver", m.GetCurrentAudioDriver);
-    sdl.Resolve("SDL_GetError", m.GetError);
-    sdl.Resolve("SDL_InitSubSystem", m.InitSubSystem);
-    sdl.Resolve("SDL_QuitSubSystem", m.QuitSubSystem);
-    if (!library.Error().empty() || !sdl.Error().empty()) {
+    // SDL's own audio calls come from the SDL the mixer brings in (opened, not linked, too).
+    if (!library.Error().empty() || !Sdl().error.empty()) {
       m = MixerApi{};
-      m.error = !library.Error().empty() ? library.Error() : sdl.Error();
+      m.error = !library.Error().empty() ? library.Error() : Sdl().error;
     }
     return m;
   }();
@@ -266,21 +258,21 @@ bool AudioSystem::Open() {
     Log::Warning("AudioSystem: no audio device (" + Mixer().error + "); sounds play silently");
     return false;
   }
-  if (Mixer().InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("AudioSystem: no audio device (") + Mixer().GetError() +
+  if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("AudioSystem: no audio device (") + Sdl().GetError() +
                  "); sounds play silently");
     return false;
   }
   if (Mixer().OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, 1024, nullptr, 0) != 0) {
-    Log::Warning(std::string("AudioSystem: no audio device (") + Mixer().GetError() +
+    Log::Warning(std::string("AudioSystem: no audio device (") + Sdl().GetError() +
                  "); sounds play silently");
-    Mixer().QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mixer().AllocateChannels(kMixChannels);
   s.channelOwner.assign(kMixChannels, 0);
   s.device = true;
-  const char* driver = Mixer().GetCurrentAudioDriver();
+  const char* driver = Sdl().GetCurrentAudioDriver();
   Log::Info(std::string("AudioSystem: device open (") + (driver ? driver : "?") + ", " +
             std::to_string(kDeviceRate) + " Hz)");
   return true;
@@ -307,7 +299,7 @@ void AudioSystem::Close() {
     for (auto& c : s.chunks) FreeChunk(*c);
     s.chunks.clear();
     Mixer().CloseAudio();
-    Mixer().QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
   }
   s.chunks.clear();
   s.channelOwner.clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Sdl.h"
 #include "engine/platform/SharedLibrary.h"
 
 namespace rf {
@@ -20,60 +21,7 @@ namespace {
 
 // SDL and SDL_ttf are opened when the first device is made, not linked (see SharedLibrary):
 // with the display and sound servers' client libraries they bring, they are most of what a
-// start would load, and a headless run that draws nothing never needs them.
-struct SdlApi {
-  decltype(&SDL_CreateTextureFromSurface) CreateTextureFromSurface = nullptr;
-  decltype(&SDL_DestroyTexture) DestroyTexture = nullptr;
-  decltype(&SDL_FreeSurface) FreeSurface = nullptr;
-  decltype(&SDL_GetError) GetError = nullptr;
-  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize = nullptr;
-  decltype(&SDL_RenderClear) RenderClear = nullptr;
-  decltype(&SDL_RenderCopyExF) RenderCopyExF = nullptr;
-  decltype(&SDL_RenderCopyF) RenderCopyF = nullptr;
-  decltype(&SDL_RenderGeometry) RenderGeometry = nullptr;
-  decltype(&SDL_RenderReadPixels) RenderReadPixels = nullptr;
-  decltype(&SDL_RenderSetClipRect) RenderSetClipRect = nullptr;
-  decltype(&SDL_SetRenderDrawBlendMode) SetRenderDrawBlendMode = nullptr;
-  decltype(&SDL_SetRenderDrawColor) SetRenderDrawColor = nullptr;
-  decltype(&SDL_SetSurfaceBlendMode) SetSurfaceBlendMode = nullptr;
-  decltype(&SDL_SetTextureAlphaMod) SetTextureAlphaMod = nullptr;
-  decltype(&SDL_SetTextureBlendMode) SetTextureBlendMode = nullptr;
-  decltype(&SDL_SetTextureColorMod) SetTextureColorMod = nullptr;
-  decltype(&SDL_UpperBlit) UpperBlit = nullptr;  // SDL_BlitSurface
-  std::string error;                             // why it could not be opened; empty when it was
-};
-
-const SdlApi& Sdl() {
-  static const SdlApi api = [] {
-    SdlApi a;
-    SharedLibrary library("libSDL2-2.0.so.0", "the drawing library");
-    library.Resolve("SDL_CreateTextureFromSurface", a.CreateTextureFromSurface);
-    library.Resolve("SDL_DestroyTexture", a.DestroyTexture);
-    library.Resolve("SDL_FreeSurface", a.FreeSurface);
-    library.Resolve("SDL_GetError", a.GetError);
-    library.Resolve("SDL_GetRendererOutputSize", a.GetRendererOutputSize);
-    library.Resolve("SDL_RenderClear", a.RenderClear);
-    library.Resolve("SDL_RenderCopyExF", a.RenderCopyExF);
-    library.Resolve("SDL_RenderCopyF", a.RenderCopyF);
-    library.Resolve("SDL_RenderGeometry", a.RenderGeometry);
-    library.Resolve("SDL_RenderReadPixels", a.RenderReadPixels);
-    library.Resolve("SDL_RenderSetClipRect", a.RenderSetClipRect);
-    library.Resolve("SDL_SetRenderDrawBlendMode", a.SetRenderDrawBlendMode);
-    library.Resolve("SDL_SetRenderDrawColor", a.SetRenderDrawColor);
-    library.Resolve("SDL_SetSurfaceBlendMode", a.SetSurfaceBlendMode);
-    library.Resolve("SDL_SetTextureAlphaMod", a.SetTextureAlphaMod);
-    library.Resolve("SDL_SetTextureBlendMode", a.SetTextureBlendMode);
-    library.Resolve("SDL_SetTextureColorMod", a.SetTextureColorMod);
-    library.Resolve("SDL_UpperBlit", a.UpperBlit);
-    if (!library.Error().empty()) {
-      a = SdlApi{};
-      a.error = library.Error();
-    }
-    return a;
-  }();
-  return api;
-}
-
+// start would load, and a headless run that draws nothing never needs them (SDL: engine/platform/Sdl.h).
 struct TtfApi {
   decltype(&TTF_CloseFont) CloseFont = nullptr;
   decltype(&TTF_FontHeight) FontHeight = nullptr;
